@@ -1,0 +1,86 @@
+// The body window: the trash can on the desktop, with the settings it runs by.
+#pragma once
+#include "framework/Dialog.h"
+#include "framework/Handles.h"
+#include "framework/StringList.h"
+#include "recyclebin/DriveSystem.h"
+#include "render/PictureBounds.h"
+
+#include <string>
+
+// WM_USER + 9: the start-up fade is over; lParam is the final opacity.
+constexpr UINT WM_FADEINDONE = WM_USER + 9;
+
+class CBodyDlg : public CDialog {
+public:
+    // The drive seam lets tests present drives the machine does not have.
+    explicit CBodyDlg(const DriveSystem& drives = SystemDrives());
+    ~CBodyDlg() override = default;
+
+    // Settings store.
+    void LoadSettings();
+    void ValidateMediaPaths();
+    void SaveSettings();
+
+    // Pictures.
+    void ChoosePicture();
+    void MeasurePicture();
+    void ApplySize(int pixels);
+    void DrawCan(HWND window, const std::string& picture, int pixels, BYTE opacity) const;
+
+    // Recycle bin.
+    bool IsRecycleBinEmpty();
+    bool IsRecycleBinEmptyByShell() const;
+
+    void TrimWorkingSet() const;
+
+    // The state record.
+    std::string language;
+    IconHandle icon;
+    std::string currentPicture;
+    std::string emptyPicture;
+    std::string fullPicture;
+    int size = 0;
+    int sound = 0;
+    std::string emptySound;
+    std::string fullSound;
+    int interval = 0;
+    int alpha = 0;
+    int windowLevel = 0;
+    int noMove = 0;
+    int useShellQuery = 0;
+    int startup = 0;
+    int hideTrashCan = 0;
+    CStringList recycleFolders;
+    int fontSize = 0;
+    int fontStyle = 0;
+    std::string fontName;
+    std::string labelFormat;
+    int toolTip = 0;
+    int maxSize = 0;
+    int effect = 0;
+    int wait = 0;
+    int labelEffect = 0;
+    PictureBounds pictureBounds;
+    int desktopDetached = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnTimer(UINT_PTR id) override;
+
+private:
+    static constexpr UINT_PTR kPollTimer = 1;
+    static constexpr UINT_PTR kDesktopWatchTimer = 2;
+
+    POINT ReadPosition() const;
+    void StartStartupFade();
+    void RunExitFade(DWORD stepMilliseconds);
+    // True when the command was handled here.
+    bool OnCommand(WPARAM command);
+    void OnDestroy();
+    void OnWindowPosChanging(WINDOWPOS* position) const;
+    LRESULT OnNcHitTest() const;
+
+    const DriveSystem& drives;
+};

@@ -1,0 +1,34 @@
+// A directory search that keeps one entry of look-ahead.
+#pragma once
+#include "Handles.h"
+
+#include <string>
+
+// FindFile starts the search and says whether anything matched; each FindNextFile then steps to
+// the next entry and answers whether yet another entry follows it. So the loop is
+//     bool more = find.FindFile(pattern);
+//     while (more) { more = find.FindNextFile(); ...use the current entry... }
+class CFileFind {
+public:
+    CFileFind() = default;
+    CFileFind(const CFileFind&) = delete;
+    CFileFind& operator=(const CFileFind&) = delete;
+
+    bool FindFile(const std::string& pattern);
+    bool FindNextFile();
+    void Close();
+
+    bool IsDots() const;
+    bool IsDirectory() const;
+    // The current entry's name without its extension.
+    std::string GetFileTitle() const;
+    // The folder of the search pattern joined with the current entry's name.
+    std::string GetFilePath() const;
+
+private:
+    FindHandle search;
+    std::string root;
+    WIN32_FIND_DATAA current{};
+    WIN32_FIND_DATAA next{};
+    bool hasNext = false;
+};

@@ -1,0 +1,106 @@
+// Owners for Win32 handles: each closes its handle exactly once and cannot be copied.
+#pragma once
+#include <windows.h>
+
+template <class Traits>
+class UniqueHandle {
+public:
+    using Type = typename Traits::Type;
+
+    UniqueHandle() = default;
+    explicit UniqueHandle(Type h) : handle(h) {}
+    ~UniqueHandle() { reset(); }
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+    UniqueHandle(UniqueHandle&& other) noexcept : handle(other.release()) {}
+    UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+        if (this != &other) reset(other.release());
+        return *this;
+    }
+
+    Type get() const { return handle; }
+    explicit operator bool() const { return handle != Traits::Invalid(); }
+    Type release() {
+        Type h = handle;
+        handle = Traits::Invalid();
+        return h;
+    }
+    void reset(Type h = Traits::Invalid()) {
+        if (handle != Traits::Invalid()) Traits::Close(handle);
+        handle = h;
+    }
+
+private:
+    Type handle = Traits::Invalid();
+};
+
+struct KernelHandleTraits {
+    using Type = HANDLE;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { CloseHandle(h); }
+};
+struct FindHandleTraits {
+    using Type = HANDLE;
+    static Type Invalid() { return INVALID_HANDLE_VALUE; }
+    static void Close(Type h) { FindClose(h); }
+};
+struct RegKeyTraits {
+    using Type = HKEY;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { RegCloseKey(h); }
+};
+struct IconTraits {
+    using Type = HICON;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { DestroyIcon(h); }
+};
+struct BitmapTraits {
+    using Type = HBITMAP;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { DeleteObject(h); }
+};
+struct BrushTraits {
+    using Type = HBRUSH;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { DeleteObject(h); }
+};
+struct MemoryDCTraits {
+    using Type = HDC;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { DeleteDC(h); }
+};
+
+using KernelHandle = UniqueHandle<KernelHandleTraits>;
+using FindHandle = UniqueHandle<FindHandleTraits>;
+using RegKey = UniqueHandle<RegKeyTraits>;
+using IconHandle = UniqueHandle<IconTraits>;
+using BitmapHandle = UniqueHandle<BitmapTraits>;
+using BrushHandle = UniqueHandle<BrushTraits>;
+using MemoryDC = UniqueHandle<MemoryDCTraits>;
+
+// The screen's (or a window's) device context, released to the window it came from.
+class WindowDC {
+public:
+    explicit WindowDC(HWND w) : window(w), dc(GetDC(w)) {}
+    ~WindowDC() { if (dc) ReleaseDC(window, dc); }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC get() const { return dc; }
+
+private:
+    HWND window;
+    HDC dc;
+};
+
+// Selects an object into a DC and selects the previous one back, so the object can be deleted.
+class SelectGuard {
+public:
+    SelectGuard(HDC d, HGDIOBJ object) : dc(d), previous(SelectObject(d, object)) {}
+    ~SelectGuard() { SelectObject(dc, previous); }
+    SelectGuard(const SelectGuard&) = delete;
+    SelectGuard& operator=(const SelectGuard&) = delete;
+
+private:
+    HDC dc;
+    HGDIOBJ previous;
+};

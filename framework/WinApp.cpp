@@ -1,0 +1,103 @@
+// The application object and its registry profile.
+#include "WinApp.h"
+
+#include "Handles.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+CWinApp* theApp = nullptr;
+
+std::string ExecutableTitle() {
+    std::vector<char> path(MAX_PATH);
+    for (;;) {
+        DWORD length = GetModuleFileNameA(nullptr, path.data(), DWORD(path.size()));
+        if (length == 0) return std::string();
+        if (length < path.size()) break;
+        path.resize(path.size() * 2);
+    }
+    std::string name(path.data());
+    std::string::size_type slash = name.find_last_of("\\/");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    std::string::size_type dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
+
+RegKey OpenSection(const std::string& path, bool create) {
+    HKEY key = nullptr;
+    LSTATUS status = create
+        ? RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key, nullptr)
+        : RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key);
+    return RegKey(status == ERROR_SUCCESS ? key : nullptr);
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const char* name) : appName(name ? name : ExecutableTitle()) { theApp = this; }
+
+CWinApp::~CWinApp() {
+    if (theApp == this) theApp = nullptr;
+}
+
+CWinApp* AfxGetApp() { return theApp; }
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::ExitInstance() { return 0; }
+
+int CWinApp::Run() {
+    // A dialog-based application does all its work inside InitInstance, so a FALSE there
+    // is the normal way to end, exactly like a refused start.
+    InitInstance();
+    return ExitInstance();
+}
+
+void CWinApp::SetRegistryKey(const char* company) { registryKey = company; }
+
+std::string CWinApp::SectionPath(const char* section) const {
+    return "Software\\" + registryKey + "\\" + appName + "\\" + section;
+}
+
+int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
+    RegKey key = OpenSection(SectionPath(section), false);
+    if (!key) return defaultValue;
+    DWORD type = 0, value = 0, bytes = sizeof value;
+    if (RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) != ERROR_SUCCESS ||
+        type != REG_DWORD || bytes != sizeof value)
+        return defaultValue;
+    return int(value);
+}
+
+std::string CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) const {
+    RegKey key = OpenSection(SectionPath(section), false);
+    if (!key) return defaultValue;
+    // The value may grow between the two calls; ask again until it fits.
+    std::vector<char> buffer;
+    for (;;) {
+        DWORD type = 0, bytes = 0;
+        if (RegQueryValueExA(key.get(), entry, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS || type != REG_SZ)
+            return defaultValue;
+        buffer.assign(bytes + 1, '\0');
+        LSTATUS status = RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &bytes);
+        if (status == ERROR_MORE_DATA) continue;
+        if (status != ERROR_SUCCESS || type != REG_SZ) return defaultValue;
+        // A stored string need not carry its terminator; the extra byte above supplies one.
+        return std::string(buffer.data(), strnlen(buffer.data(), bytes));
+    }
+}
+
+bool CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
+    RegKey key = OpenSection(SectionPath(section), true);
+    DWORD data = DWORD(value);
+    return key && RegSetValueExA(key.get(), entry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data) == ERROR_SUCCESS;
+}
+
+bool CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
+    RegKey key = OpenSection(SectionPath(section), true);
+    if (!key) return false;
+    if (!value) return RegDeleteValueA(key.get(), entry) == ERROR_SUCCESS;
+    return RegSetValueExA(key.get(), entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), DWORD(strlen(value) + 1)) == ERROR_SUCCESS;
+}

@@ -1,0 +1,21 @@
+// What the machine says about its drives and their recycle bins, behind one seam.
+#pragma once
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+class DriveSystem {
+public:
+    virtual ~DriveSystem() = default;
+    // Fills the buffer as GetLogicalDriveStringsA does and returns the same length.
+    virtual DWORD LogicalDriveStrings(DWORD length, char* buffer) const = 0;
+    virtual UINT DriveType(const char* root) const = 0;
+    // The drive's file system name ("NTFS", "FAT32"), empty when the volume does not answer.
+    virtual std::string FileSystemName(const char* root) const = 0;
+    // Fills the record for the drive's recycle bin as SHQueryRecycleBinA does.
+    virtual HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const = 0;
+};
+
+// The machine's own drives.
+const DriveSystem& SystemDrives();

@@ -1,0 +1,61 @@
+// Asks the shell, drive by drive, what the recycle bin holds.
+#include "RecycleBinQuery.h"
+
+namespace {
+
+// Every root with its terminator ("C:\" and NUL) takes exactly four characters.
+constexpr DWORD kDriveStringsLength = 128;
+constexpr int kRootStride = 4;
+
+// A drive whose query fails counts as empty: the record starts from zero on every call, so a
+// failed drive can neither repeat another drive's numbers nor contribute values never written.
+SHQUERYRBINFO QueryDrive(const DriveSystem& drives, const char* root) {
+    SHQUERYRBINFO info{};
+    info.cbSize = sizeof info;
+    if (FAILED(drives.QueryRecycleBin(root, &info))) {
+        info.i64Size = 0;
+        info.i64NumItems = 0;
+    }
+    return info;
+}
+
+}  // namespace
+
+void ForEachFixedDrive(const DriveSystem& drives, const std::function<bool(const char*)>& visit) {
+    char roots[kDriveStringsLength + 1] = {};
+    drives.LogicalDriveStrings(kDriveStringsLength, roots);
+    for (DWORD at = 0; at + kRootStride <= kDriveStringsLength && roots[at]; at += kRootStride) {
+        const char* root = roots + at;
+        if (drives.DriveType(root) == DRIVE_FIXED && !visit(root)) return;
+    }
+}
+
+int CountFixedDrives(const DriveSystem& drives) {
+    int count = 0;
+    ForEachFixedDrive(drives, [&](const char*) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+bool IsRecycleBinEmptyByShell(const DriveSystem& drives) {
+    bool full = false;
+    ForEachFixedDrive(drives, [&](const char* root) {
+        full = QueryDrive(drives, root).i64NumItems > 0;
+        return !full;
+    });
+    return !full;
+}
+
+RecycleBinTotals QueryRecycleBinTotals(const DriveSystem& drives) {
+    RecycleBinTotals totals;
+    ForEachFixedDrive(drives, [&](const char* root) {
+        SHQUERYRBINFO info = QueryDrive(drives, root);
+        // The count keeps only the low 32 bits of the sum.
+        totals.itemCount = int32_t(uint32_t(totals.itemCount) + uint32_t(uint64_t(info.i64NumItems)));
+        totals.totalBytes += info.i64Size;
+        return true;
+    });
+    return totals;
+}

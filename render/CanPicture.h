@@ -1,0 +1,26 @@
+// The can's picture, fitted to its size and rendered into a bitmap for the layered window.
+#pragma once
+#include "PictureBounds.h"
+#include "framework/Handles.h"
+
+#include <string>
+
+struct FittedSize {
+    int width;
+    int height;
+};
+
+// Fits a picture into a square of side `size`, keeping its proportions; the shorter side truncates.
+FittedSize FitPicture(const PictureBounds& bounds, int size);
+
+struct CanFrame {
+    BitmapHandle bitmap;
+    const BYTE* pixels = nullptr;  // bottom-up BGRA rows, premultiplied by each pixel's alpha
+    int width = 0;
+    int height = 0;
+    bool colorKey = false;  // the placeholder box: shown through colour keying, not alpha
+};
+
+// Decodes the picture afresh and draws it into a new bitmap of the given size. A picture that
+// cannot be drawn gives the placeholder box instead.
+CanFrame RenderCan(const std::string& picture, FittedSize fitted);

@@ -1,0 +1,44 @@
+// The few GDI+ objects the program uses, each released by its owner.
+#include "Gdiplus.h"
+
+void GdiplusSession::Startup() {
+    Gdiplus::GdiplusStartupInput input;  // version 1, nothing suppressed
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+}
+
+void GdiplusSession::Shutdown() {
+    if (token) Gdiplus::GdiplusShutdown(token);
+    token = 0;
+}
+
+GdipImage::GdipImage(const std::string& path) {
+    if (gdip::GdipLoadImageFromFile(Widen(path).c_str(), &image) != Gdiplus::Ok) image = nullptr;
+}
+
+GdipImage::~GdipImage() {
+    if (image) gdip::GdipDisposeImage(image);
+}
+
+GdipCanvas::GdipCanvas(int width, int height, int stride, void* pixels) {
+    BYTE* firstRow = static_cast<BYTE*>(pixels);
+    // GDI+ walks rows from Scan0 by the stride: for bottom-up rows Scan0 is the last row in memory.
+    if (stride < 0) firstRow -= ptrdiff_t(stride) * (height - 1);
+    if (gdip::GdipCreateBitmapFromScan0(width, height, stride, PixelFormat32bppPARGB, firstRow, &bitmap) != Gdiplus::Ok) {
+        bitmap = nullptr;
+        return;
+    }
+    if (gdip::GdipGetImageGraphicsContext(bitmap, &graphics) != Gdiplus::Ok) graphics = nullptr;
+}
+
+GdipCanvas::~GdipCanvas() {
+    if (graphics) gdip::GdipDeleteGraphics(graphics);
+    if (bitmap) gdip::GdipDisposeImage(bitmap);
+}
+
+std::wstring Widen(const std::string& text) {
+    if (text.empty()) return std::wstring();
+    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring wide(size_t(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), length);
+    return wide;
+}

@@ -1,0 +1,57 @@
+// The few GDI+ objects the program uses, each released by its owner.
+#pragma once
+#include <windows.h>
+// The flat interface is all we call; the C++ wrappers of the header stay unused.
+#include <gdiplus.h>
+
+#include <string>
+
+namespace gdip = Gdiplus::DllExports;
+
+// GDI+ for the whole process, from start-up to shutdown.
+class GdiplusSession {
+public:
+    GdiplusSession() = default;
+    ~GdiplusSession() { Shutdown(); }
+    GdiplusSession(const GdiplusSession&) = delete;
+    GdiplusSession& operator=(const GdiplusSession&) = delete;
+
+    void Startup();
+    void Shutdown();
+
+private:
+    ULONG_PTR token = 0;
+};
+
+// A picture decoded from a file; empty when the file could not be decoded.
+class GdipImage {
+public:
+    explicit GdipImage(const std::string& path);
+    ~GdipImage();
+    GdipImage(const GdipImage&) = delete;
+    GdipImage& operator=(const GdipImage&) = delete;
+
+    Gdiplus::GpImage* get() const { return image; }
+
+private:
+    Gdiplus::GpImage* image = nullptr;
+};
+
+// A GDI+ bitmap laid over pixels that somebody else owns, and a drawing surface on it.
+class GdipCanvas {
+public:
+    // The pixels are 32-bit premultiplied BGRA rows of the given stride (negative for bottom-up).
+    GdipCanvas(int width, int height, int stride, void* pixels);
+    ~GdipCanvas();
+    GdipCanvas(const GdipCanvas&) = delete;
+    GdipCanvas& operator=(const GdipCanvas&) = delete;
+
+    Gdiplus::GpGraphics* get() const { return graphics; }
+
+private:
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    Gdiplus::GpGraphics* graphics = nullptr;
+};
+
+// The ANSI code page's text as UTF-16, as GDI+ takes paths and text.
+std::wstring Widen(const std::string& text);

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds Pailwick and runs the whole test suite under Wine in a throwaway environment.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+export BUILD_DIR=${BUILD_DIR:-$root/build}
+"$root/scripts/build.sh"
+
+run=$(mktemp -d "${TMPDIR:-/tmp}/pailwick-test.XXXXXX")
+source "$root/scripts/wine-env.sh"
+cleanup() { wine_env_stop; rm -rf "$run"; }
+trap cleanup EXIT
+
+# A Japanese system locale for the start-up tests that need one, made privately when missing.
+export PAILWICK_JA_LOCPATH=$run/locale
+mkdir -p "$PAILWICK_JA_LOCPATH"
+localedef -i ja_JP -f UTF-8 "$PAILWICK_JA_LOCPATH/ja_JP.UTF-8" 2>/dev/null ||
+    { echo "localedef could not make ja_JP.UTF-8 (is the locales package installed?)" >&2; exit 1; }
+
+export LANG=C.UTF-8 LC_ALL=
+WINE_ENV_KEEPALIVE=$BUILD_DIR/tests/keepalive.exe wine_env_start "$run/env" headless
+cd "$BUILD_DIR"
+ctest --output-on-failure --timeout 300 "$@"

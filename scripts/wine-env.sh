@@ -1,0 +1,73 @@
+# Sourced: a throwaway Windows environment under Wine in which nothing touches the user's own
+# registry, files or trash. wine_env_start DIR [headless|display]; wine_env_stop.
+
+WINE64=/usr/lib/wine/wine64
+
+_wine_env_die() { echo "wine-env: $*" >&2; exit 1; }
+
+# Makes the prefix unless it is there already, with the settings every run relies on.
+_wine_env_prefix() {
+    export WINEPREFIX=$1
+    [ -f "$WINEPREFIX/system.reg" ] && return 0
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    "$WINE64" wineboot -i >/dev/null 2>&1 || _wine_env_die "wineboot failed in $WINEPREFIX"
+    cat >"$WINE_ENV_DIR/settings.reg" <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\Software\Wine\Drives]
+"z:"="network"
+
+[HKEY_CURRENT_USER\Software\Wine\Drivers]
+"Audio"=""
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+REG
+    # Z: maps the Linux root; as a fixed drive its trash would count twice.
+    "$WINE64" regedit /S "$(winepath_of "$WINE_ENV_DIR/settings.reg")" >/dev/null 2>&1 ||
+        _wine_env_die "could not write the prefix settings"
+    wineserver -k
+    wineserver -w
+}
+
+winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
+
+_wine_env_xvfb() {
+    mkdir -p "$WINE_ENV_DIR/fb"
+    local displayfile=$WINE_ENV_DIR/display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$WINE_ENV_DIR/fb" -nolisten tcp 3>"$displayfile" \
+        >"$WINE_ENV_DIR/xvfb.log" 2>&1 &
+    WINE_ENV_XVFB=$!
+    for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+    [ -s "$displayfile" ] || _wine_env_die "Xvfb did not start (see $WINE_ENV_DIR/xvfb.log)"
+    export DISPLAY=:$(cat "$displayfile")
+    export PAILWICK_FRAMEBUFFER=$WINE_ENV_DIR/fb/Xvfb_screen0
+}
+
+wine_env_start() {
+    export WINE_ENV_DIR=$1
+    local mode=${2:-headless}
+    mkdir -p "$WINE_ENV_DIR"/{home,tmp,runtime,data}
+    chmod 700 "$WINE_ENV_DIR/runtime"
+    export HOME=$WINE_ENV_DIR/home TMPDIR=$WINE_ENV_DIR/tmp XDG_RUNTIME_DIR=$WINE_ENV_DIR/runtime
+    # Wine's recycle bin is the freedesktop trash here; without the folder it deletes for good.
+    export XDG_DATA_HOME=$WINE_ENV_DIR/data
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
+    if [ "$mode" = headless ] || [ -z "${DISPLAY:-}" ]; then _wine_env_xvfb; fi
+    _wine_env_prefix "${WINEPREFIX_DIR:-$WINE_ENV_DIR/prefix}"
+    # Keeps Wine's desktop process alive between short-lived programs.
+    wineserver -p
+    if [ -n "${WINE_ENV_KEEPALIVE:-}" ]; then
+        "$WINE64" "$WINE_ENV_KEEPALIVE" >/dev/null 2>&1 &
+        WINE_ENV_KEEPALIVE_PID=$!
+    fi
+}
+
+wine_env_stop() {
+    [ -n "${WINEPREFIX:-}" ] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
+    [ -n "${WINE_ENV_KEEPALIVE_PID:-}" ] && wait "$WINE_ENV_KEEPALIVE_PID" 2>/dev/null
+    [ -n "${WINE_ENV_XVFB:-}" ] && { kill "$WINE_ENV_XVFB" 2>/dev/null; wait "$WINE_ENV_XVFB" 2>/dev/null; }
+    return 0
+}

@@ -1,0 +1,181 @@
+// The settings store against the real registry: defaults, corrections, and what a save leaves.
+#include "body/BodyDlg.h"
+#include "framework/WinApp.h"
+#include "support/Profile.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kAppName[] = "PailwickSettingsTest";
+
+class Settings : public testing::Test {
+protected:
+    Settings() { app.SetRegistryKey("orvo's tool"); }
+
+    CBodyDlg& Loaded() {
+        body.LoadSettings();
+        return body;
+    }
+
+    CWinApp app{kAppName};
+    Profile profile{kAppName};
+    CBodyDlg body;
+};
+
+}  // namespace
+
+TEST_F(Settings, FreshProfileGivesEveryDefault) {
+    CBodyDlg& b = Loaded();
+    EXPECT_EQ(b.recycleFolders.GetCount(), 0);
+    EXPECT_EQ(b.useShellQuery, 1);  // Wine reports a version 6 system
+    EXPECT_EQ(b.emptyPicture, "icon\\empty.png");
+    EXPECT_EQ(b.fullPicture, "icon\\full.png");
+    EXPECT_EQ(b.sound, 1);
+    EXPECT_EQ(b.emptySound, "sound\\Recycle.wav");
+    EXPECT_EQ(b.fullSound, "sound\\Recycle.wav");
+    EXPECT_EQ(b.size, 128);
+    EXPECT_EQ(b.interval, 2000);
+    EXPECT_EQ(b.alpha, 255);
+    EXPECT_EQ(b.windowLevel, 0);
+    EXPECT_EQ(b.noMove, 0);
+    EXPECT_EQ(b.toolTip, 0);
+    EXPECT_EQ(b.maxSize, 256);
+    EXPECT_EQ(b.effect, 1);
+    EXPECT_EQ(b.fontName, "Tahoma");
+    EXPECT_EQ(b.labelFormat, "%Ffile(s) - %S");
+    EXPECT_EQ(b.fontSize, 18);
+    EXPECT_EQ(b.fontStyle, 1);
+    EXPECT_EQ(b.wait, 500);
+    EXPECT_EQ(b.labelEffect, 1);
+    EXPECT_EQ(b.language, "english");  // the tests run under a non-Japanese locale
+    EXPECT_EQ(b.startup, 1);
+    EXPECT_EQ(b.hideTrashCan, 0);
+}
+
+TEST_F(Settings, SizeAndAlphaAtOrBelowZeroAreCorrected) {
+    const struct { int stored, size, alpha; } cases[] = {{0, 48, 255}, {-5, 48, 255}, {1, 1, 1}, {104, 104, 104}, {300, 300, 300}};
+    for (const auto& c : cases) {
+        profile.SetInt("Status", "Size", DWORD(c.stored));
+        profile.SetInt("Status", "Alpha", DWORD(c.stored));
+        CBodyDlg b;
+        b.LoadSettings();
+        EXPECT_EQ(b.size, c.size) << c.stored;
+        EXPECT_EQ(b.alpha, c.alpha) << c.stored;
+    }
+}
+
+TEST_F(Settings, ValuesOfTheWrongTypeGiveTheDefault) {
+    profile.SetString("Status", "Size", "64");
+    profile.SetString("Status", "Interval", "10");
+    profile.SetInt("Status", "Empty", 7);
+    profile.SetInt("ToolTip", "FontName", 3);
+    CBodyDlg& b = Loaded();
+    EXPECT_EQ(b.size, 128);
+    EXPECT_EQ(b.interval, 2000);
+    EXPECT_EQ(b.emptyPicture, "icon\\empty.png");
+    EXPECT_EQ(b.fontName, "Tahoma");
+}
+
+TEST_F(Settings, LongStringsAreReadWhole) {
+    const std::string label = std::string(70000, 'L') + "%S";
+    profile.SetString("ToolTip", "Label", label);
+    EXPECT_EQ(Loaded().labelFormat, label);
+}
+
+TEST_F(Settings, PicturePathsMustNameAnExistingPng) {
+    TempFolder folder;
+    const std::string gif = folder.WriteFile("can.gif");
+    const std::string capitals = folder.WriteFile("CAN.PNG");
+    const std::string sound = folder.WriteFile("drop.wav");
+    const struct { std::string stored, loaded; } cases[] = {
+        {gif, "icon\\empty.png"},
+        {capitals, capitals},
+        {folder / "missing.png", "icon\\empty.png"},
+    };
+    for (const auto& c : cases) {
+        profile.SetString("Status", "Empty", c.stored);
+        profile.SetString("Status", "Full", c.stored);
+        profile.SetString("Status", "EmptySound", sound);
+        profile.SetString("Status", "FullSound", folder / "missing.wav");
+        CBodyDlg b;
+        b.LoadSettings();
+        b.ValidateMediaPaths();
+        EXPECT_EQ(b.emptyPicture, c.loaded) << c.stored;
+        EXPECT_EQ(b.fullPicture, c.loaded == capitals ? capitals : "icon\\full.png") << c.stored;
+        EXPECT_EQ(b.emptySound, sound);
+        EXPECT_EQ(b.fullSound, "sound\\Recycle.wav");
+    }
+}
+
+TEST_F(Settings, TrashListSkipsRepeatsSoMissingValuesCountOnce) {
+    profile.SetInt("Status", "Drive", 3);
+    profile.SetString("Status", "Trash0", "C:\\RECYCLER\\S-1-5-21");
+    CBodyDlg& b = Loaded();
+    ASSERT_EQ(b.recycleFolders.GetCount(), 2);
+    EXPECT_EQ(b.recycleFolders.GetAt(0), "C:\\RECYCLER\\S-1-5-21");
+    EXPECT_EQ(b.recycleFolders.GetAt(1), "");
+}
+
+TEST_F(Settings, SaveRewritesTheTrashSlotsAndLeavesTheRestAlone) {
+    profile.SetInt("Status", "Drive", 2);
+    profile.SetString("Status", "Trash0", "C:\\Recycled");
+    profile.SetString("Status", "Trash1", "D:\\Recycled");
+    profile.SetString("Status", "Trash7", "stale");
+    profile.SetString("Status", "Trash20", "from an earlier run");
+    profile.SetInt("Status", "Interval", 750);
+    profile.SetString("ToolTip", "FontName", "Verdana");
+    profile.SetInt("ToolTip", "Wait", 90);
+    profile.SetInt("Status", "ToolTip", 1);
+
+    CBodyDlg& b = Loaded();
+    EXPECT_EQ(b.toolTip, 1);
+    b.toolTip = 0;
+    b.SaveSettings();
+
+    EXPECT_EQ(profile.Int("Status", "Drive"), 2u);
+    EXPECT_EQ(profile.String("Status", "Trash0"), "C:\\Recycled");
+    EXPECT_EQ(profile.String("Status", "Trash1"), "D:\\Recycled");
+    for (int i = 2; i < 20; ++i) EXPECT_FALSE(profile.String("Status", ("Trash" + std::to_string(i)).c_str())) << i;
+    EXPECT_EQ(profile.String("Status", "Trash20"), "from an earlier run");
+
+    // Never written back, so hand edits survive.
+    EXPECT_EQ(profile.Int("Status", "Interval"), 750u);
+    EXPECT_EQ(profile.String("ToolTip", "FontName"), "Verdana");
+    EXPECT_EQ(profile.Int("ToolTip", "Wait"), 90u);
+
+    // "ToolTip" and "Tooltip" are one value.
+    int tooltipValues = 0;
+    for (const std::string& name : profile.Names("Status")) tooltipValues += _stricmp(name.c_str(), "tooltip") == 0;
+    EXPECT_EQ(tooltipValues, 1);
+    EXPECT_EQ(profile.Int("Status", "TOOLTIP"), 0u);
+
+    CBodyDlg reloaded;
+    reloaded.LoadSettings();
+    EXPECT_EQ(reloaded.interval, 750);
+    EXPECT_EQ(reloaded.toolTip, 0);
+    EXPECT_EQ(reloaded.fontName, "Verdana");
+}
+
+TEST_F(Settings, SaveWritesTheSavedKeys) {
+    CBodyDlg& b = Loaded();
+    b.size = 104;
+    b.alpha = 200;
+    b.windowLevel = 2;
+    b.language = "japanese";
+    b.recycleFolders.AddTail("C:\\Recycled");
+    b.SaveSettings();
+    EXPECT_EQ(profile.Int("Status", "Size"), 104u);
+    EXPECT_EQ(profile.Int("Status", "Alpha"), 200u);
+    EXPECT_EQ(profile.Int("Status", "WindowLevel"), 2u);
+    EXPECT_EQ(profile.String("Status", "Language"), "japanese");
+    EXPECT_EQ(profile.String("Status", "Empty"), "icon\\empty.png");
+    EXPECT_EQ(profile.Int("Status", "SHQueryRecycleBin"), 1u);
+    EXPECT_EQ(profile.Int("Status", "Drive"), 1u);
+    EXPECT_EQ(profile.String("Status", "Trash0"), "C:\\Recycled");
+    EXPECT_FALSE(profile.Int("Status", "MaxSize"));
+    EXPECT_FALSE(profile.Int("Status", "Effect"));
+    EXPECT_TRUE(profile.Int("Position", "left"));
+    EXPECT_TRUE(profile.Int("Position", "top"));
+}

@@ -1,0 +1,113 @@
+// The real Pailwick.exe, installed into a folder of its own and watched from outside.
+#include "PailwickProcess.h"
+
+#include <filesystem>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";
+constexpr WPARAM kCommandExit = 101;
+
+std::string EnvironmentBlock(const Environment& overrides) {
+    std::map<std::string, std::string> variables;
+    LPCH strings = GetEnvironmentStringsA();
+    for (const char* entry = strings; *entry; entry += strlen(entry) + 1) {
+        std::string text(entry);
+        std::string::size_type equals = text.find('=', 1);
+        if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    FreeEnvironmentStringsA(strings);
+    for (const auto& [key, value] : overrides) variables[key] = value;
+    std::string block;
+    for (const auto& [key, value] : variables) block += key + "=" + value + '\0';
+    return block + '\0';
+}
+
+}  // namespace
+
+std::string BuildFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return fs::path(path).parent_path().parent_path().string();
+}
+
+void PumpMessages(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        Sleep(1);
+    } while (GetTickCount() - start < milliseconds);
+}
+
+HWND FindBodyWindow(DWORD processId) {
+    struct Search { DWORD id; HWND found; } search{processId, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(parameter);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            char title[64] = {};
+            GetWindowTextA(window, title, sizeof title);
+            if (owner != s->id || strcmp(title, kBodyTitle) != 0 || !IsWindowVisible(window)) return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+PailwickProcess::PailwickProcess(std::string name, bool withData) : appName(std::move(name)) {
+    const fs::path build = BuildFolder();
+    fs::copy_file(build / "Pailwick.exe", fs::path(folder()) / (appName + ".exe"));
+    if (!withData) return;
+    for (const char* data : {"icon", "sound"})
+        fs::copy(build / data, fs::path(folder()) / data, fs::copy_options::recursive);
+}
+
+PailwickProcess::~PailwickProcess() {
+    if (process && IsRunning() && !Exit(5000)) TerminateProcess(process.get(), 1);
+    if (process) WaitForSingleObject(process.get(), 5000);
+}
+
+bool PailwickProcess::Start(const Environment& environment) {
+    std::string command = "\"" + install / (appName + ".exe") + "\"";
+    std::string block = EnvironmentBlock(environment);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, block.data(), folder().c_str(), &startup, &info))
+        return false;
+    CloseHandle(info.hThread);
+    process.reset(info.hProcess);
+    processId = info.dwProcessId;
+    return true;
+}
+
+HWND PailwickProcess::WaitForWindow(DWORD timeoutMilliseconds) const {
+    const DWORD start = GetTickCount();
+    do {
+        if (HWND window = FindBodyWindow(processId)) return window;
+        if (!IsRunning()) return nullptr;
+        PumpMessages(10);
+    } while (GetTickCount() - start < timeoutMilliseconds);
+    return nullptr;
+}
+
+bool PailwickProcess::WaitForExit(DWORD timeoutMilliseconds) const {
+    return WaitForSingleObject(process.get(), timeoutMilliseconds) == WAIT_OBJECT_0;
+}
+
+DWORD PailwickProcess::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process.get(), &code);
+    return code;
+}
+
+bool PailwickProcess::Exit(DWORD timeoutMilliseconds) const {
+    if (HWND window = FindBodyWindow(processId)) PostMessageA(window, WM_COMMAND, kCommandExit, 0);
+    return WaitForExit(timeoutMilliseconds);
+}

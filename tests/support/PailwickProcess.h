@@ -1,0 +1,44 @@
+// The real Pailwick.exe, installed into a folder of its own and watched from outside.
+#pragma once
+#include "TempFolder.h"
+#include "framework/Handles.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// The build folder that holds Pailwick.exe and its data folders.
+std::string BuildFolder();
+// Lets this thread's own windows paint while a test waits.
+void PumpMessages(DWORD milliseconds);
+
+class PailwickProcess {
+public:
+    // Copies the program as <name>.exe, with the icon and sound folders unless told not to.
+    explicit PailwickProcess(std::string name = "Pailwick", bool withData = true);
+    ~PailwickProcess();
+
+    const std::string& name() const { return appName; }
+    const std::string& folder() const { return install.path(); }
+
+    bool Start(const Environment& environment = {});
+    // The process's visible body window, or null when none appeared in time.
+    HWND WaitForWindow(DWORD timeoutMilliseconds = 10000) const;
+    bool WaitForExit(DWORD timeoutMilliseconds = 10000) const;
+    bool IsRunning() const { return WaitForExit(0) == false; }
+    DWORD ExitCode() const;
+    // Sends the Exit command and waits for the process to end.
+    bool Exit(DWORD timeoutMilliseconds = 10000) const;
+    DWORD Id() const { return processId; }
+
+private:
+    std::string appName;
+    TempFolder install;
+    KernelHandle process;
+    DWORD processId = 0;
+};
+
+// The body window of the given process: titled as the can and visible.
+HWND FindBodyWindow(DWORD processId);

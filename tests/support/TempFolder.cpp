@@ -1,0 +1,28 @@
+// A folder of its own for one test, removed with everything in it afterwards.
+#include "TempFolder.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+TempFolder::TempFolder() {
+    static std::atomic<int> serial{0};
+    char base[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, base);
+    folder = std::string(base) + "pailwick-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(serial++);
+    std::filesystem::create_directories(folder);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+std::string TempFolder::WriteFile(const std::string& name, const std::string& content) const {
+    const std::string file = *this / name;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
+}
