@@ -1,20 +1,257 @@
-// The can on the screen, as a user sees it.
+// The can on the screen, as a user sees it: where it stands, what it shows, how it fades and ends.
+#include "render/CanPicture.h"
 #include "support/Framebuffer.h"
 #include "support/PailwickProcess.h"
+#include "support/Pixels.h"
 #include "support/Profile.h"
+#include "support/TempFolder.h"
+#include "support/Trash.h"
 
 #include <gtest/gtest.h>
 
-TEST(Can, FreshStartStandsHalfASizeRightOfAndBelowTheCentre) {
-    Profile profile("Pailwick");
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 128;
+constexpr COLORREF kBackdrop = RGB(255, 0, 255);
+
+// A magenta window of the test's own beneath the can, so that what shows through is known.
+class Backdrop {
+public:
+    explicit Backdrop(RECT area) {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.hbrBackground = brush.get();
+        windowClass.lpszClassName = "PailwickTestBackdrop";
+        RegisterClassA(&windowClass);
+        window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE,
+                                 area.left, area.top, area.right - area.left, area.bottom - area.top, nullptr, nullptr,
+                                 windowClass.hInstance, nullptr);
+        UpdateWindow(window);
+        PumpMessages(200);
+    }
+    ~Backdrop() { DestroyWindow(window); }
+
+private:
+    BrushHandle brush{CreateSolidBrush(kBackdrop)};
+    HWND window = nullptr;
+};
+
+// Points of the window, found from the shipped pictures as the program renders them.
+struct CanPoints {
+    POINT body;      // opaque and alike in both pictures
+    POINT fullOnly;  // transparent when empty, opaque when full
+    POINT clear;     // transparent in both
+    Rgb emptyBody, fullPaper;
+};
+
+Rgb RgbOf(const Bgra& p) { return Rgb{p.r, p.g, p.b}; }
+
+CanPoints FindCanPoints() {
+    CanFrame empty = RenderCan(BuildFolder() + "\\icon\\empty.png", FittedSize{kSize, kSize});
+    CanFrame full = RenderCan(BuildFolder() + "\\icon\\full.png", FittedSize{kSize, kSize});
+    CanPoints points{};
+    bool body = false, fullOnly = false, clear = false;
+    // Keep clear of edges, where scaling blends neighbours.
+    for (int y = 2; y < kSize - 2; ++y)
+        for (int x = 2; x < kSize - 2; ++x) {
+            Bgra e = PixelAt(empty.pixels, kSize, kSize, x, y), f = PixelAt(full.pixels, kSize, kSize, x, y);
+            if (!body && e.a == 255 && e == f && e.g > 120) body = true, points.body = {x, y}, points.emptyBody = RgbOf(e);
+            if (!fullOnly && e.a == 0 && f.a == 255 && f.g > 200) fullOnly = true, points.fullOnly = {x, y}, points.fullPaper = RgbOf(f);
+            if (!clear && e.a == 0 && f.a == 0) clear = true, points.clear = {x, y};
+        }
+    EXPECT_TRUE(body && fullOnly && clear) << "the pictures lack an opaque body, paper or a clear corner";
+    return points;
+}
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+Rgb ScreenAt(const Framebuffer& screen, RECT window, POINT p) { return screen.Pixel(window.left + p.x, window.top + p.y); }
+
+RECT DefaultCanRect() {
+    const int left = (GetSystemMetrics(SM_CXSCREEN) + kSize) / 2, top = (GetSystemMetrics(SM_CYSCREEN) + kSize) / 2;
+    return RECT{left, top, left + kSize, top + kSize};
+}
+
+// Waits until the screen at the point matches, pumping the test's own windows meanwhile.
+bool ShowsWithin(const Framebuffer& screen, RECT window, POINT p, const Rgb& expected, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        if (Near(ScreenAt(screen, window, p), expected)) return true;
+        PumpMessages(20);
+    } while (GetTickCount() - start < milliseconds);
+    return false;
+}
+
+class Can : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(screen.Open()) << "no framebuffer: run the tests with scripts/test.sh";
+        ASSERT_TRUE(EmptyTrash());
+        points = FindCanPoints();
+    }
+    void TearDown() override { EmptyTrash(); }
+
+    RECT WindowRect(HWND window) const {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        return rect;
+    }
+
+    Profile profile{"Pailwick"};
+    Framebuffer screen;
+    CanPoints points{};
+    const Rgb backdrop{GetRValue(kBackdrop), GetGValue(kBackdrop), GetBValue(kBackdrop)};
+};
+
+// The green channel of one screen pixel, sampled as fast as the file reads, until `done`.
+template <class Done>
+std::vector<int> SampleGreen(const Framebuffer& screen, int x, int y, Done done) {
+    std::vector<int> seen;
+    const DWORD start = GetTickCount();
+    while (!done() && GetTickCount() - start < 10000) {
+        int g = screen.Pixel(x, y).g;
+        if (seen.empty() || seen.back() != g) seen.push_back(g);
+    }
+    return seen;
+}
+
+}  // namespace
+
+TEST_F(Can, FreshStartShowsTheEmptyCanHalfASizeRightOfAndBelowTheCentre) {
+    Backdrop beneath(DefaultCanRect());
+    profile.SetInt("Status", "Effect", 0);
     PailwickProcess can;
     ASSERT_TRUE(can.Start());
     HWND window = can.WaitForWindow();
     ASSERT_TRUE(window);
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) + 128) / 2);
-    EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) + 128) / 2);
-    EXPECT_EQ(rect.right - rect.left, 128);
-    EXPECT_EQ(rect.bottom - rect.top, 128);
+    const RECT rect = WindowRect(window);
+    const RECT expected = DefaultCanRect();
+    EXPECT_EQ(rect.left, expected.left);
+    EXPECT_EQ(rect.top, expected.top);
+    EXPECT_EQ(rect.right - rect.left, kSize);
+    EXPECT_EQ(rect.bottom - rect.top, kSize);
+
+    EXPECT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 2000)) << "the can's body shows";
+    EXPECT_TRUE(Near(ScreenAt(screen, rect, points.fullOnly), backdrop)) << "the empty can's opening lets the desktop through";
+    EXPECT_TRUE(Near(ScreenAt(screen, rect, points.clear), backdrop)) << "the corner lets the desktop through";
+}
+
+TEST_F(Can, FollowsTheTrashWithinOneInterval) {
+    Backdrop beneath(DefaultCanRect());
+    profile.SetInt("Status", "Effect", 0);
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    const RECT rect = WindowRect(window);
+    ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 2000));
+    ASSERT_TRUE(Near(ScreenAt(screen, rect, points.fullOnly), backdrop));
+
+    TempFolder folder;
+    ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
+    // One interval (2000 ms) and the time a tick takes.
+    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, points.fullPaper, 2000 + 500)) << "paper shows in the full can";
+
+    ASSERT_TRUE(EmptyTrash());
+    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, backdrop, 2000 + 500)) << "the empty can is back";
+}
+
+TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
+    Backdrop beneath(DefaultCanRect());
+    profile.SetInt("Status", "Effect", 0);
+    profile.SetInt("Status", "Alpha", 60);  // colour keying ignores the opacity
+    PailwickProcess can("Pailwick", /*withData=*/false);
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    const RECT rect = WindowRect(window);
+    EXPECT_EQ(rect.right - rect.left, kSize);
+    EXPECT_EQ(rect.bottom - rect.top, kSize);
+
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const Rgb faceColour{GetRValue(face), GetGValue(face), GetBValue(face)};
+    EXPECT_TRUE(ShowsWithin(screen, rect, {kSize / 2, kSize / 2}, faceColour, 2000));
+    EXPECT_TRUE(Near(ScreenAt(screen, rect, {1, 1}), Rgb{1, 1, 1}, 0));
+    EXPECT_TRUE(Near(ScreenAt(screen, rect, {kSize - 2, kSize / 2}), Rgb{1, 1, 1}, 0));
+    EXPECT_TRUE(Near(ScreenAt(screen, rect, {2, 2}), faceColour, 0));
+    EXPECT_TRUE(Near(ScreenAt(screen, rect, {0, 0}), backdrop, 0)) << "the outer ring is keyed out";
+    EXPECT_TRUE(Near(ScreenAt(screen, rect, {kSize - 1, kSize - 1}), backdrop, 0));
+}
+
+TEST_F(Can, FadesInAndEndsAtFullOpacity) {
+    Backdrop beneath(DefaultCanRect());
+    const RECT rect = DefaultCanRect();
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    const POINT p{rect.left + points.body.x, rect.top + points.body.y};
+    std::vector<int> green = SampleGreen(screen, p.x, p.y, [&] { return screen.Pixel(p.x, p.y).g == points.emptyBody.g; });
+    ASSERT_TRUE(can.WaitForWindow());
+    ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 1000)) << "ends at full opacity";
+
+    ASSERT_FALSE(green.empty());
+    std::vector<int> between;
+    for (int g : green)
+        if (g > 0 && g < points.emptyBody.g - 3) between.push_back(g);
+    EXPECT_FALSE(between.empty()) << "no step between black and full was seen";
+    for (size_t i = 1; i < between.size(); ++i) EXPECT_GE(between[i], between[i - 1]) << "the fade must only rise";
+}
+
+TEST_F(Can, ExitFadesOutAndSavesWhereTheCanStood) {
+    profile.SetInt("Status", "Size", 104);
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(WindowRect(window).right - WindowRect(window).left, 104) << "a stored size of 104 stays 104";
+
+    // As if the user had dragged the can there.
+    SetWindowPos(window, nullptr, 100, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpMessages(500);
+    const RECT rect = WindowRect(window);
+    ASSERT_EQ(rect.left, 100);
+    const POINT body{points.body.x * 104 / kSize, points.body.y * 104 / kSize};
+    const Rgb full = ScreenAt(screen, rect, body);
+    ASSERT_GT(full.g, 100) << "the can shows at full opacity before Exit";
+
+    PostMessageA(window, WM_COMMAND, 101, 0);
+    std::vector<int> green = SampleGreen(screen, rect.left + body.x, rect.top + body.y, [&] { return can.WaitForExit(0); });
+    ASSERT_TRUE(can.WaitForExit());
+    std::vector<int> between;
+    for (int g : green)
+        if (g > 0 && g < full.g - 3) between.push_back(g);
+    EXPECT_FALSE(between.empty()) << "no step of the fade-out was seen";
+    for (size_t i = 1; i < between.size(); ++i) EXPECT_LE(between[i], between[i - 1]) << "the fade must only fall";
+
+    EXPECT_EQ(profile.Int("Position", "left"), 100u);
+    EXPECT_EQ(profile.Int("Position", "top"), 120u);
+    EXPECT_EQ(profile.Int("Status", "Size"), 104u);
+    EXPECT_EQ(profile.Int("Status", "Alpha"), 255u);
+    EXPECT_EQ(profile.String("Status", "Empty"), "icon\\empty.png");
+    EXPECT_EQ(profile.String("Status", "Full"), "icon\\full.png");
+    EXPECT_EQ(profile.String("Status", "FullSound"), "sound\\Recycle.wav");
+    EXPECT_EQ(profile.Int("Status", "WindowLevel"), 0u);
+    EXPECT_EQ(profile.Int("Status", "Tooltip"), 0u);
+    EXPECT_EQ(profile.Int("Status", "Drive"), 0u);
+    EXPECT_EQ(profile.Int("Status", "Startup"), 1u);
+    EXPECT_EQ(profile.String("Status", "Language"), "english");
+}
+
+TEST_F(Can, EnterEscAndCloseRequestsLeaveItRunning) {
+    profile.SetInt("Status", "Effect", 0);
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(can.WaitForExit(1000));
+    EXPECT_TRUE(FindBodyWindow(can.Id()));
 }
