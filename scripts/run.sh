@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds Pailwick and starts it under Wine with a prefix of its own, then saves a screenshot.
-# On $DISPLAY when there is one (the program keeps running); otherwise in a headless X server
-# for a few seconds.
+# On $DISPLAY when there is one, where the can keeps running. Without one, in a headless X
+# server for a short show: the can as it starts, with a file put into its trash, and with the
+# file taken out again, side by side in one screenshot.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 export BUILD_DIR=${BUILD_DIR:-$root/build}
-"$root/scripts/build.sh" --target Pailwick
+"$root/scripts/build.sh" --target Pailwick >/dev/null
 
 run=$BUILD_DIR/run
 shot=$run/screenshot.png
@@ -15,18 +16,26 @@ mode=display
 [ -n "${DISPLAY:-}" ] || mode=headless
 # The prefix, the home folder and the trash under build/run persist between runs.
 WINEPREFIX_DIR=$run/prefix wine_env_start "$run/env" "$mode"
-[ "$mode" = headless ] && trap wine_env_stop EXIT
-
 cd "$BUILD_DIR"
 /usr/lib/wine/wine64 Pailwick.exe &
-sleep "${PAILWICK_SHOT_DELAY:-4}"
-if [ "$mode" = headless ]; then
-    convert "xwd:$PAILWICK_FRAMEBUFFER" "$shot"
-else
+
+if [ "$mode" = display ]; then
+    sleep 3
     import -window root "$shot"
-fi
-if [ "$mode" = headless ]; then
-    echo "Pailwick ran headless (Wine prefix $WINEPREFIX); screenshot saved to $shot"
-else
     echo "Pailwick is running on $DISPLAY (Wine prefix $WINEPREFIX); screenshot saved to $shot"
+    exit 0
 fi
+
+trap wine_env_stop EXIT
+# Wine keeps the recycle bin as a freedesktop trash; the show adds and removes one file of its own.
+trash=$XDG_DATA_HOME/Trash
+mkdir -p "$trash/files" "$trash/info"
+can() { sleep 3; convert "xwd:$PAILWICK_FRAMEBUFFER" -crop 200x200+540+410 +repage "$run/$1.png"; }
+can start
+echo "thrown away by scripts/run.sh" >"$trash/files/pailwick-run.txt"
+printf '[Trash Info]\nPath=/tmp/pailwick-run.txt\nDeletionDate=%s\n' "$(date +%FT%T)" >"$trash/info/pailwick-run.txt.trashinfo"
+can filled
+rm -f "$trash/files/pailwick-run.txt" "$trash/info/pailwick-run.txt.trashinfo"
+can emptied
+convert "$run/start.png" "$run/filled.png" "$run/emptied.png" +append "$shot"
+echo "Pailwick ran headless (Wine prefix $WINEPREFIX); screenshot saved to $shot"
