@@ -57,17 +57,28 @@ wine_env_start() {
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
     if [ "$mode" = headless ] || [ -z "${DISPLAY:-}" ]; then _wine_env_xvfb; fi
     _wine_env_prefix "${WINEPREFIX_DIR:-$WINE_ENV_DIR/prefix}"
-    # Keeps Wine's desktop process alive between short-lived programs.
     wineserver -p
+    # Keeps Wine's desktop process alive between short-lived programs. Waiting until it is up
+    # matters: Wine's background processes (desktop, services) start with the first program and
+    # inherit its output, and a test runner reading that output would then wait for them forever.
     if [ -n "${WINE_ENV_KEEPALIVE:-}" ]; then
-        "$WINE64" "$WINE_ENV_KEEPALIVE" >/dev/null 2>&1 &
+        local ready=$WINE_ENV_DIR/keepalive.ready
+        "$WINE64" "$WINE_ENV_KEEPALIVE" "$(winepath_of "$ready")" </dev/null >/dev/null 2>&1 &
         WINE_ENV_KEEPALIVE_PID=$!
+        for _ in $(seq 300); do [ -e "$ready" ] && break; sleep 0.1; done
+        [ -e "$ready" ] || _wine_env_die "Wine's desktop did not start"
     fi
 }
 
+# Ends everything the environment started; safe to call from an EXIT trap under set -e.
 wine_env_stop() {
-    [ -n "${WINEPREFIX:-}" ] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
-    [ -n "${WINE_ENV_KEEPALIVE_PID:-}" ] && wait "$WINE_ENV_KEEPALIVE_PID" 2>/dev/null
-    [ -n "${WINE_ENV_XVFB:-}" ] && { kill "$WINE_ENV_XVFB" 2>/dev/null; wait "$WINE_ENV_XVFB" 2>/dev/null; }
-    return 0
+    if [ -n "${WINEPREFIX:-}" ]; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+    fi
+    if [ -n "${WINE_ENV_KEEPALIVE_PID:-}" ]; then wait "$WINE_ENV_KEEPALIVE_PID" 2>/dev/null || true; fi
+    if [ -n "${WINE_ENV_XVFB:-}" ]; then
+        kill "$WINE_ENV_XVFB" 2>/dev/null || true
+        wait "$WINE_ENV_XVFB" 2>/dev/null || true
+    fi
 }

@@ -255,3 +255,46 @@ TEST_F(Can, EnterEscAndCloseRequestsLeaveItRunning) {
     EXPECT_FALSE(can.WaitForExit(1000));
     EXPECT_TRUE(FindBodyWindow(can.Id()));
 }
+
+namespace {
+
+void SendMouse(POINT at, DWORD buttons) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &input, sizeof input);
+    PumpMessages(30);
+}
+
+// Presses the left button at `from`, moves in small steps by `by`, and lets go.
+void Drag(POINT from, POINT by) {
+    SendMouse(from, 0);
+    SendMouse(from, MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 10; ++step) SendMouse({from.x + by.x * step / 10, from.y + by.y * step / 10}, 0);
+    SendMouse({from.x + by.x, from.y + by.y}, MOUSEEVENTF_LEFTUP);
+    PumpMessages(300);
+}
+
+}  // namespace
+
+TEST_F(Can, IsDraggedByAnyPointUnlessLocked) {
+    const struct { int noMove; POINT moved; } cases[] = {{0, {60, 40}}, {1, {0, 0}}};
+    for (const auto& c : cases) {
+        profile.Clear();
+        profile.SetInt("Status", "Effect", 0);
+        profile.SetInt("Status", "NoMove", DWORD(c.noMove));
+        PailwickProcess can;
+        ASSERT_TRUE(can.Start());
+        HWND window = can.WaitForWindow();
+        ASSERT_TRUE(window);
+        const RECT before = WindowRect(window);
+        Drag({before.left + points.body.x, before.top + points.body.y}, {60, 40});
+        const RECT after = WindowRect(window);
+        EXPECT_EQ(after.left - before.left, c.moved.x) << "NoMove " << c.noMove;
+        EXPECT_EQ(after.top - before.top, c.moved.y) << "NoMove " << c.noMove;
+        ASSERT_TRUE(can.Exit());
+        EXPECT_EQ(profile.Int("Position", "left"), DWORD(after.left)) << "the position is stored at exit";
+    }
+}
