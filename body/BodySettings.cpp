@@ -18,7 +18,7 @@ std::string Upper(std::string text) {
 
 bool FileExists(const std::string& pattern) {
     WIN32_FIND_DATAA data;
-    return FindHandle(FindFirstFileA(pattern.c_str(), &data)).operator bool();
+    return static_cast<bool>(FindHandle(FindFirstFileA(pattern.c_str(), &data)));
 }
 
 bool IsWindowsVistaOrLater() {

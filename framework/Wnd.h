@@ -12,8 +12,8 @@ public:
     HWND GetSafeHwnd() const { return hwnd; }
     RECT GetWindowRect() const;
     void SetWindowText(const char* text) { ::SetWindowTextA(hwnd, text); }
-    // Removes and adds extended styles; flags other than 0 also apply them with SetWindowPos.
-    void ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+    // Removes and adds extended styles, without a frame change.
+    void ModifyStyleEx(DWORD remove, DWORD add);
     void SetWindowPos(HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
         ::SetWindowPos(hwnd, insertAfter, x, y, cx, cy, flags);
     }

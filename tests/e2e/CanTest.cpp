@@ -53,17 +53,19 @@ Rgb RgbOf(const Bgra& p) { return Rgb{p.r, p.g, p.b}; }
 CanPoints FindCanPoints() {
     CanFrame empty = RenderCan(BuildFolder() + "\\icon\\empty.png", FittedSize{kSize, kSize});
     CanFrame full = RenderCan(BuildFolder() + "\\icon\\full.png", FittedSize{kSize, kSize});
-    CanPoints points{};
-    bool body = false, fullOnly = false, clear = false;
-    // Keep clear of edges, where scaling blends neighbours.
+    std::optional<POINT> body, fullOnly, clear;
+    // Keep clear of the edges, where scaling blends neighbours.
     for (int y = 2; y < kSize - 2; ++y)
         for (int x = 2; x < kSize - 2; ++x) {
-            Bgra e = PixelAt(empty.pixels, kSize, kSize, x, y), f = PixelAt(full.pixels, kSize, kSize, x, y);
-            if (!body && e.a == 255 && e == f && e.g > 120) body = true, points.body = {x, y}, points.emptyBody = RgbOf(e);
-            if (!fullOnly && e.a == 0 && f.a == 255 && f.g > 200) fullOnly = true, points.fullOnly = {x, y}, points.fullPaper = RgbOf(f);
-            if (!clear && e.a == 0 && f.a == 0) clear = true, points.clear = {x, y};
+            const Bgra e = PixelAt(empty.pixels, kSize, kSize, x, y), f = PixelAt(full.pixels, kSize, kSize, x, y);
+            if (!body && e.a == 255 && e == f && e.g > 120) body = POINT{x, y};
+            if (!fullOnly && e.a == 0 && f.a == 255 && f.g > 200) fullOnly = POINT{x, y};
+            if (!clear && e.a == 0 && f.a == 0) clear = POINT{x, y};
         }
     EXPECT_TRUE(body && fullOnly && clear) << "the pictures lack an opaque body, paper or a clear corner";
+    CanPoints points{body.value_or(POINT{}), fullOnly.value_or(POINT{}), clear.value_or(POINT{}), {}, {}};
+    points.emptyBody = RgbOf(PixelAt(empty.pixels, kSize, kSize, points.body.x, points.body.y));
+    points.fullPaper = RgbOf(PixelAt(full.pixels, kSize, kSize, points.fullOnly.x, points.fullOnly.y));
     return points;
 }
 
@@ -103,6 +105,12 @@ protected:
         return rect;
     }
 
+    // Starts the can without its start-up fade and waits for its window; null when none came.
+    HWND StartStill(PailwickProcess& can) const {
+        profile.SetInt("Status", "Effect", 0);
+        return can.Start() ? can.WaitForWindow() : nullptr;
+    }
+
     Profile profile{"Pailwick"};
     Framebuffer screen;
     CanPoints points{};
@@ -125,10 +133,8 @@ std::vector<int> SampleGreen(const Framebuffer& screen, int x, int y, Done done)
 
 TEST_F(Can, FreshStartShowsTheEmptyCanHalfASizeRightOfAndBelowTheCentre) {
     Backdrop beneath(DefaultCanRect());
-    profile.SetInt("Status", "Effect", 0);
     PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    HWND window = can.WaitForWindow();
+    HWND window = StartStill(can);
     ASSERT_TRUE(window);
     const RECT rect = WindowRect(window);
     const RECT expected = DefaultCanRect();
@@ -144,10 +150,8 @@ TEST_F(Can, FreshStartShowsTheEmptyCanHalfASizeRightOfAndBelowTheCentre) {
 
 TEST_F(Can, FollowsTheTrashWithinOneInterval) {
     Backdrop beneath(DefaultCanRect());
-    profile.SetInt("Status", "Effect", 0);
     PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    HWND window = can.WaitForWindow();
+    HWND window = StartStill(can);
     ASSERT_TRUE(window);
     const RECT rect = WindowRect(window);
     ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 2000));
@@ -164,11 +168,9 @@ TEST_F(Can, FollowsTheTrashWithinOneInterval) {
 
 TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
     Backdrop beneath(DefaultCanRect());
-    profile.SetInt("Status", "Effect", 0);
     profile.SetInt("Status", "Alpha", 60);  // colour keying ignores the opacity
     PailwickProcess can("Pailwick", /*withData=*/false);
-    ASSERT_TRUE(can.Start());
-    HWND window = can.WaitForWindow();
+    HWND window = StartStill(can);
     ASSERT_TRUE(window);
     const RECT rect = WindowRect(window);
     EXPECT_EQ(rect.right - rect.left, kSize);
@@ -243,10 +245,8 @@ TEST_F(Can, ExitFadesOutAndSavesWhereTheCanStood) {
 }
 
 TEST_F(Can, EnterEscAndCloseRequestsLeaveItRunning) {
-    profile.SetInt("Status", "Effect", 0);
     PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    HWND window = can.WaitForWindow();
+    HWND window = StartStill(can);
     ASSERT_TRUE(window);
     PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
     PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
@@ -283,11 +283,9 @@ TEST_F(Can, IsDraggedByAnyPointUnlessLocked) {
     const struct { int noMove; POINT moved; } cases[] = {{0, {60, 40}}, {1, {0, 0}}};
     for (const auto& c : cases) {
         profile.Clear();
-        profile.SetInt("Status", "Effect", 0);
         profile.SetInt("Status", "NoMove", DWORD(c.noMove));
         PailwickProcess can;
-        ASSERT_TRUE(can.Start());
-        HWND window = can.WaitForWindow();
+        HWND window = StartStill(can);
         ASSERT_TRUE(window);
         const RECT before = WindowRect(window);
         Drag({before.left + points.body.x, before.top + points.body.y}, {60, 40});
