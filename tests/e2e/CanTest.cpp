@@ -143,6 +143,12 @@ TEST_F(Can, FreshStartShowsTheEmptyCanHalfASizeRightOfAndBelowTheCentre) {
     EXPECT_EQ(rect.right - rect.left, kSize);
     EXPECT_EQ(rect.bottom - rect.top, kSize);
 
+    // A layered tool window (no taskbar button) that takes dropped files.
+    const LONG_PTR style = GetWindowLongPtrA(window, GWL_EXSTYLE);
+    EXPECT_EQ(style & (WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT),
+              WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_ACCEPTFILES);
+    EXPECT_EQ(GetWindowLongPtrA(window, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU), 0);
+
     EXPECT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 2000)) << "the can's body shows";
     EXPECT_TRUE(Near(ScreenAt(screen, rect, points.fullOnly), backdrop)) << "the empty can's opening lets the desktop through";
     EXPECT_TRUE(Near(ScreenAt(screen, rect, points.clear), backdrop)) << "the corner lets the desktop through";
