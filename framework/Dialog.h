@@ -26,7 +26,8 @@ protected:
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     virtual void OnTimer(UINT_PTR) {}
     virtual void OnContextMenu(HWND, POINT) {}
-    virtual void OnDropFiles(HDROP) {}
+    // The base only releases the drop.
+    virtual void OnDropFiles(HDROP drop) { DragFinish(drop); }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

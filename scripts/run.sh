@@ -14,10 +14,17 @@ shot=$run/screenshot.png
 source "$root/scripts/wine-env.sh"
 mode=display
 [ -n "${DISPLAY:-}" ] || mode=headless
+[ "$mode" = headless ] && trap wine_env_stop EXIT
 # The prefix, the home folder and the trash under build/run persist between runs.
 WINEPREFIX_DIR=$run/prefix wine_env_start "$run/env" "$mode"
+# A copy left running by an earlier run would hold the single-instance lock.
+# Wine's processes outlive this script on a display, so they keep their output to a log.
+log=$run/wine.log
+wineserver -k || true
+wineserver -w || true
+wineserver -p >"$log" 2>&1 || true
 cd "$BUILD_DIR"
-/usr/lib/wine/wine64 Pailwick.exe &
+/usr/lib/wine/wine64 Pailwick.exe >>"$log" 2>&1 </dev/null &
 
 if [ "$mode" = display ]; then
     sleep 3
@@ -26,7 +33,6 @@ if [ "$mode" = display ]; then
     exit 0
 fi
 
-trap wine_env_stop EXIT
 # Wine keeps the recycle bin as a freedesktop trash; the show adds and removes one file of its own.
 trash=$XDG_DATA_HOME/Trash
 mkdir -p "$trash/files" "$trash/info"

@@ -17,7 +17,8 @@ mkdir -p "$PAILWICK_JA_LOCPATH"
 localedef -i ja_JP -f UTF-8 "$PAILWICK_JA_LOCPATH/ja_JP.UTF-8" 2>/dev/null ||
     { echo "localedef could not make ja_JP.UTF-8 (is the locales package installed?)" >&2; exit 1; }
 
-export LANG=C.UTF-8 LC_ALL=
+# Whatever locale the caller has, the tests run under a neutral one.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 WINE_ENV_KEEPALIVE=$BUILD_DIR/tests/keepalive.exe wine_env_start "$run/env" headless
 cd "$BUILD_DIR"
 ctest --output-on-failure --timeout 300 "$@"

@@ -8,9 +8,10 @@ _wine_env_die() { echo "wine-env: $*" >&2; exit 1; }
 # Makes the prefix unless it is there already, with the settings every run relies on.
 _wine_env_prefix() {
     export WINEPREFIX=$1
-    [ -f "$WINEPREFIX/system.reg" ] && return 0
+    # The marker comes last, so a set-up cut short is done again.
+    [ -f "$WINEPREFIX/pailwick-ready" ] && return 0
     mkdir -p "$WINEPREFIX"
-    wineserver -p
+    wineserver -p 2>/dev/null || true
     "$WINE64" wineboot -i >/dev/null 2>&1 || _wine_env_die "wineboot failed in $WINEPREFIX"
     cat >"$WINE_ENV_DIR/settings.reg" <<'REG'
 Windows Registry Editor Version 5.00
@@ -29,6 +30,7 @@ REG
         _wine_env_die "could not write the prefix settings"
     wineserver -k
     wineserver -w
+    touch "$WINEPREFIX/pailwick-ready"
 }
 
 winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
@@ -36,6 +38,7 @@ winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
 _wine_env_xvfb() {
     mkdir -p "$WINE_ENV_DIR/fb"
     local displayfile=$WINE_ENV_DIR/display
+    rm -f "$displayfile"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$WINE_ENV_DIR/fb" -nolisten tcp 3>"$displayfile" \
         >"$WINE_ENV_DIR/xvfb.log" 2>&1 &
     WINE_ENV_XVFB=$!
@@ -57,7 +60,8 @@ wine_env_start() {
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
     if [ "$mode" = headless ] || [ -z "${DISPLAY:-}" ]; then _wine_env_xvfb; fi
     _wine_env_prefix "${WINEPREFIX_DIR:-$WINE_ENV_DIR/prefix}"
-    wineserver -p
+    # Persistent, so the server does not stop between short-lived programs; one may already run.
+    wineserver -p 2>/dev/null || true
     # Keeps Wine's desktop process alive between short-lived programs. Waiting until it is up
     # matters: Wine's background processes (desktop, services) start with the first program and
     # inherit its output, and a test runner reading that output would then wait for them forever.

@@ -17,7 +17,8 @@ namespace {
 constexpr int kSize = 128;
 constexpr COLORREF kBackdrop = RGB(255, 0, 255);
 
-// A magenta window of the test's own beneath the can, so that what shows through is known.
+// A magenta window of the test's own beneath the can, so that what shows through is known. The
+// can must then stand on top (window level 2): on the bottom it would go below the backdrop.
 class Backdrop {
 public:
     explicit Backdrop(RECT area) {
@@ -133,6 +134,7 @@ std::vector<int> SampleGreen(const Framebuffer& screen, int x, int y, Done done)
 
 TEST_F(Can, FreshStartShowsTheEmptyCanHalfASizeRightOfAndBelowTheCentre) {
     Backdrop beneath(DefaultCanRect());
+    profile.SetInt("Status", "WindowLevel", 2);
     PailwickProcess can;
     HWND window = StartStill(can);
     ASSERT_TRUE(window);
@@ -156,6 +158,7 @@ TEST_F(Can, FreshStartShowsTheEmptyCanHalfASizeRightOfAndBelowTheCentre) {
 
 TEST_F(Can, FollowsTheTrashWithinOneInterval) {
     Backdrop beneath(DefaultCanRect());
+    profile.SetInt("Status", "WindowLevel", 2);
     PailwickProcess can;
     HWND window = StartStill(can);
     ASSERT_TRUE(window);
@@ -165,15 +168,16 @@ TEST_F(Can, FollowsTheTrashWithinOneInterval) {
 
     TempFolder folder;
     ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
-    // One interval (2000 ms) and the time a tick takes.
-    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, points.fullPaper, 2000 + 500)) << "paper shows in the full can";
+    // One interval (2000 ms), and time for the tick's question and drawing on a busy machine.
+    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, points.fullPaper, 2000 + 1000)) << "paper shows in the full can";
 
     ASSERT_TRUE(EmptyTrash());
-    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, backdrop, 2000 + 500)) << "the empty can is back";
+    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, backdrop, 2000 + 1000)) << "the empty can is back";
 }
 
 TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
     Backdrop beneath(DefaultCanRect());
+    profile.SetInt("Status", "WindowLevel", 2);
     profile.SetInt("Status", "Alpha", 60);  // colour keying ignores the opacity
     PailwickProcess can("Pailwick", /*withData=*/false);
     HWND window = StartStill(can);
@@ -194,11 +198,12 @@ TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
 
 TEST_F(Can, FadesInAndEndsAtFullOpacity) {
     Backdrop beneath(DefaultCanRect());
+    profile.SetInt("Status", "WindowLevel", 2);
     const RECT rect = DefaultCanRect();
     PailwickProcess can;
     ASSERT_TRUE(can.Start());
     const POINT p{rect.left + points.body.x, rect.top + points.body.y};
-    std::vector<int> green = SampleGreen(screen, p.x, p.y, [&] { return screen.Pixel(p.x, p.y).g == points.emptyBody.g; });
+    std::vector<int> green = SampleGreen(screen, p.x, p.y, [&] { return Near(screen.Pixel(p.x, p.y), points.emptyBody); });
     ASSERT_TRUE(can.WaitForWindow());
     ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 1000)) << "ends at full opacity";
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class Resources : public testing::Test {
@@ -26,18 +28,30 @@ protected:
 
 }  // namespace
 
-TEST_F(Resources, ProgramIconComesAt16And32And48Pixels) {
-    for (int side : {16, 32, 48}) {
-        IconHandle icon(static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(128), IMAGE_ICON, side, side, 0)));
-        ASSERT_TRUE(icon) << side;
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(icon.get(), &info));
-        BitmapHandle colour(info.hbmColor), mask(info.hbmMask);
-        BITMAP bitmap{};
-        GetObjectA(colour.get(), sizeof bitmap, &bitmap);
-        EXPECT_EQ(bitmap.bmWidth, side);
-        EXPECT_EQ(bitmap.bmHeight, side);
+TEST_F(Resources, ProgramIconComesAt16And32And48PixelsInThreeDepths) {
+    DWORD size = 0;
+    const BYTE* group = Find(RT_GROUP_ICON, 128, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), &size);
+    ASSERT_TRUE(group);
+    // An icon group: reserved, type, count, then 14-byte entries of width, height, colour count,
+    // reserved, planes, bit count, bytes and the icon's own resource number.
+    WORD count = 0;
+    memcpy(&count, group + 4, sizeof count);
+    ASSERT_EQ(size, 6u + 14u * count);
+    std::set<std::pair<int, int>> entries;  // side, bits per pixel
+    for (WORD i = 0; i < count; ++i) {
+        const BYTE* entry = group + 6 + 14 * i;
+        WORD bits = 0;
+        memcpy(&bits, entry + 6, sizeof bits);
+        EXPECT_EQ(entry[0], entry[1]) << "square";
+        entries.emplace(entry[0], bits);
     }
+    std::set<std::pair<int, int>> expected;
+    for (int side : {16, 32, 48})
+        for (int bits : {4, 8, 32}) expected.emplace(side, bits);
+    EXPECT_EQ(entries, expected);
+
+    IconHandle icon(static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(128), IMAGE_ICON, 16, 16, 0)));
+    EXPECT_TRUE(icon) << "the system loads it";
 }
 
 TEST_F(Resources, CanTemplateIsABorderlessPopupThatTakesDroppedFiles) {

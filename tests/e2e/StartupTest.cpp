@@ -11,8 +11,12 @@ TEST(Startup, SecondCopyUnderTheSameNameExitsAtOnceWithoutAWindow) {
     ASSERT_TRUE(first.WaitForWindow());
 
     ASSERT_TRUE(second.Start());
-    ASSERT_TRUE(second.WaitForExit(5000));
-    EXPECT_EQ(FindBodyWindow(second.Id()), nullptr);
+    // Watched until it is gone, so that even a window shown for a moment would be seen.
+    bool showedWindow = false;
+    const DWORD start = GetTickCount();
+    while (!second.WaitForExit(1) && GetTickCount() - start < 5000) showedWindow |= FindBodyWindow(second.Id()) != nullptr;
+    ASSERT_TRUE(second.WaitForExit(0));
+    EXPECT_FALSE(showedWindow);
     EXPECT_TRUE(first.IsRunning());
     EXPECT_TRUE(FindBodyWindow(first.Id()));
 
