@@ -71,8 +71,9 @@ BOOL CBodyDlg::OnInitDialog() {
 }
 
 void CBodyDlg::StartStartupFade() {
-    auto* fade = new StartupFade{GetSafeHwnd(), currentPicture, pictureBounds, size, alpha};
-    if (!BeginWorkerThread(StartupFadeThread, fade, THREAD_PRIORITY_HIGHEST)) delete fade;
+    auto fade = std::make_unique<StartupFade>(StartupFade{GetSafeHwnd(), currentPicture, pictureBounds, size, alpha});
+    // Once the thread runs, it owns the copy.
+    if (BeginWorkerThread(StartupFadeThread, fade.get(), THREAD_PRIORITY_HIGHEST)) fade.release();
 }
 
 void CBodyDlg::ChoosePicture() { currentPicture = IsRecycleBinEmpty() ? emptyPicture : fullPicture; }

@@ -106,6 +106,12 @@ protected:
         return rect;
     }
 
+    // A backdrop where the can will stand, and the can on top of it.
+    void PutBackdropBeneath() {
+        backdropWindow.emplace(DefaultCanRect());
+        profile.SetInt("Status", "WindowLevel", 2);
+    }
+
     // Starts the can without its start-up fade and waits for its window; null when none came.
     HWND StartStill(PailwickProcess& can) const {
         profile.SetInt("Status", "Effect", 0);
@@ -113,6 +119,7 @@ protected:
     }
 
     Profile profile{"Pailwick"};
+    std::optional<Backdrop> backdropWindow;
     Framebuffer screen;
     CanPoints points{};
     const Rgb backdrop{GetRValue(kBackdrop), GetGValue(kBackdrop), GetBValue(kBackdrop)};
@@ -133,8 +140,7 @@ std::vector<int> SampleGreen(const Framebuffer& screen, int x, int y, Done done)
 }  // namespace
 
 TEST_F(Can, FreshStartShowsTheEmptyCanHalfASizeRightOfAndBelowTheCentre) {
-    Backdrop beneath(DefaultCanRect());
-    profile.SetInt("Status", "WindowLevel", 2);
+    PutBackdropBeneath();
     PailwickProcess can;
     HWND window = StartStill(can);
     ASSERT_TRUE(window);
@@ -157,8 +163,7 @@ TEST_F(Can, FreshStartShowsTheEmptyCanHalfASizeRightOfAndBelowTheCentre) {
 }
 
 TEST_F(Can, FollowsTheTrashWithinOneInterval) {
-    Backdrop beneath(DefaultCanRect());
-    profile.SetInt("Status", "WindowLevel", 2);
+    PutBackdropBeneath();
     PailwickProcess can;
     HWND window = StartStill(can);
     ASSERT_TRUE(window);
@@ -176,8 +181,7 @@ TEST_F(Can, FollowsTheTrashWithinOneInterval) {
 }
 
 TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
-    Backdrop beneath(DefaultCanRect());
-    profile.SetInt("Status", "WindowLevel", 2);
+    PutBackdropBeneath();
     profile.SetInt("Status", "Alpha", 60);  // colour keying ignores the opacity
     PailwickProcess can("Pailwick", /*withData=*/false);
     HWND window = StartStill(can);
@@ -197,8 +201,7 @@ TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
 }
 
 TEST_F(Can, FadesInAndEndsAtFullOpacity) {
-    Backdrop beneath(DefaultCanRect());
-    profile.SetInt("Status", "WindowLevel", 2);
+    PutBackdropBeneath();
     const RECT rect = DefaultCanRect();
     PailwickProcess can;
     ASSERT_TRUE(can.Start());
