@@ -17,9 +17,9 @@ mode=display
 [ "$mode" = headless ] && trap wine_env_stop EXIT
 # The prefix, the home folder and the trash under build/run persist between runs.
 WINEPREFIX_DIR=$run/prefix wine_env_start "$run/env" "$mode"
-# A copy left running by an earlier run would hold the single-instance lock.
 # Wine's processes outlive this script on a display, so they keep their output to a log.
 log=$run/wine.log
+# A copy left running by an earlier run would hold the single-instance lock: restart the server.
 wineserver -k || true
 wineserver -w || true
 wineserver -p >"$log" 2>&1 || true
@@ -36,6 +36,7 @@ fi
 # Wine keeps the recycle bin as a freedesktop trash; the show adds and removes one file of its own.
 trash=$XDG_DATA_HOME/Trash
 mkdir -p "$trash/files" "$trash/info"
+# The crop holds the can at its default corner on the 1024 x 768 screen.
 can() { sleep 3; convert "xwd:$PAILWICK_FRAMEBUFFER" -crop 200x200+540+410 +repage "$run/$1.png"; }
 can start
 echo "thrown away by scripts/run.sh" >"$trash/files/pailwick-run.txt"
