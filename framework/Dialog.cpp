@@ -1,11 +1,5 @@
-// A modal dialog made from a template, with a window procedure that derived classes override.
+// A modal dialog made from a template, run by the framework's window procedure like any window.
 #include "Dialog.h"
-
-#include <windowsx.h>
-
-namespace {
-const char kThisProperty[] = "CDialog.this";
-}
 
 CDialog::CDialog(UINT id, HWND owner) : templateId(id), parent(owner) {}
 
@@ -19,26 +13,13 @@ BOOL CDialog::OnInitDialog() { return TRUE; }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG) return FALSE;
-    // From here on the object sees every message through its own window procedure, ahead of
-    // the dialog manager, so it can answer a message without the dialog manager's default.
+    // From here on the object sees every message through the framework's window procedure, ahead
+    // of the dialog manager, so it can answer a message without the dialog manager's default.
     auto* self = reinterpret_cast<CDialog*>(lParam);
-    self->hwnd = window;
-    SetPropA(window, kThisProperty, self);
-    self->dialogManagerProc =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
+    self->Attach(window);
+    self->dialogManagerProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProcedure)));
     return self->OnInitDialog();
-}
-
-LRESULT CALLBACK CDialog::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = static_cast<CDialog*>(GetPropA(window, kThisProperty));
-    if (message == WM_NCDESTROY) {
-        WNDPROC original = self->dialogManagerProc;
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        RemovePropA(window, kThisProperty);
-        self->hwnd = nullptr;
-        return CallWindowProcW(original, window, message, wParam, lParam);
-    }
-    return self->WindowProc(message, wParam, lParam);
 }
 
 LRESULT CDialog::Default(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -46,26 +27,13 @@ LRESULT CDialog::Default(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_TIMER:
-        OnTimer(wParam);
-        break;
-    case WM_CONTEXTMENU:
-        OnContextMenu(reinterpret_cast<HWND>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    if (message == WM_COMMAND && wParam == IDOK) {
+        OnOK();
         return 0;
-    case WM_DROPFILES:
-        OnDropFiles(reinterpret_cast<HDROP>(wParam));
-        return 0;
-    case WM_COMMAND:
-        if (wParam == IDOK) {
-            OnOK();
-            return 0;
-        }
-        if (wParam == IDCANCEL) {
-            OnCancel();
-            return 0;
-        }
-        break;
     }
-    return Default(message, wParam, lParam);
+    if (message == WM_COMMAND && wParam == IDCANCEL) {
+        OnCancel();
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
 }

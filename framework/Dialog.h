@@ -1,8 +1,6 @@
-// A modal dialog made from a template, with a window procedure that derived classes override.
+// A modal dialog made from a template, run by the framework's window procedure like any window.
 #pragma once
 #include "Wnd.h"
-
-#include <shellapi.h>
 
 class CDialog : public CWnd {
 public:
@@ -16,22 +14,16 @@ public:
 protected:
     // Called once the window and its controls exist, before it is shown. TRUE lets the system set the focus.
     virtual BOOL OnInitDialog();
-    // Every message of the dialog comes here first. The base routes WM_TIMER, WM_CONTEXTMENU,
-    // WM_DROPFILES, IDOK and IDCANCEL to their handlers and everything else to Default.
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Routes IDOK and IDCANCEL to OnOK and OnCancel, the rest as every window does.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The dialog manager's own handling of a message.
-    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
-    virtual void OnTimer(UINT_PTR) {}
-    virtual void OnContextMenu(HWND, POINT) {}
-    // The base only releases the drop.
-    virtual void OnDropFiles(HDROP drop) { DragFinish(drop); }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     UINT templateId;
     HWND parent;

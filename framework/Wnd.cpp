@@ -1,5 +1,48 @@
-// A thin wrapper around a window handle.
+// A window object: one window handle and the one window procedure that hands its messages to
+// the object's virtual handlers, for plain windows and dialogs alike.
 #include "Wnd.h"
+
+#include <windowsx.h>
+
+namespace {
+const char kThisProperty[] = "CWnd.this";
+}
+
+CWnd::~CWnd() { DestroyWindow(); }
+
+bool CWnd::RegisterWindowClass(const char* className, UINT classStyle) {
+    WNDCLASSA windowClass{};
+    windowClass.style = classStyle;
+    windowClass.lpfnWndProc = WindowProcedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = className;
+    return RegisterClassA(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, const RECT& rect,
+                    HWND parent, UINT id) {
+    CREATESTRUCTA create{};
+    create.lpCreateParams = this;
+    create.hInstance = GetModuleHandleA(nullptr);
+    create.hMenu = reinterpret_cast<HMENU>(UINT_PTR(id));
+    create.hwndParent = parent;
+    create.cy = rect.bottom - rect.top;
+    create.cx = rect.right - rect.left;
+    create.y = rect.top;
+    create.x = rect.left;
+    create.style = LONG(style);
+    create.lpszName = title;
+    create.lpszClass = className;
+    create.dwExStyle = exStyle;
+    if (!PreCreateWindow(create)) return false;
+    return CreateWindowExA(create.dwExStyle, create.lpszClass, create.lpszName, DWORD(create.style), create.x,
+                           create.y, create.cx, create.cy, create.hwndParent, create.hMenu, create.hInstance,
+                           create.lpCreateParams) != nullptr;
+}
+
+void CWnd::DestroyWindow() {
+    if (hwnd) ::DestroyWindow(hwnd);
+}
 
 RECT CWnd::GetWindowRect() const {
     RECT rect{};
@@ -10,4 +53,50 @@ RECT CWnd::GetWindowRect() const {
 void CWnd::ModifyStyleEx(DWORD remove, DWORD add) {
     LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_EXSTYLE);
     SetWindowLongPtrA(hwnd, GWL_EXSTYLE, (style & ~LONG_PTR(remove)) | LONG_PTR(add));
+}
+
+void CWnd::Attach(HWND window) {
+    hwnd = window;
+    SetPropA(window, kThisProperty, this);
+}
+
+void CWnd::Detach() {
+    RemovePropA(hwnd, kThisProperty);
+    hwnd = nullptr;
+}
+
+LRESULT CALLBACK CWnd::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<CWnd*>(GetPropA(window, kThisProperty));
+    if (!self && message == WM_NCCREATE) {
+        self = static_cast<CWnd*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self->Attach(window);
+    }
+    // A few messages (WM_GETMINMAXINFO) come before WM_NCCREATE, with nobody attached yet.
+    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        // The last message: the default runs while the object still knows its window.
+        const LRESULT result = self->WindowProc(message, wParam, lParam);
+        self->Detach();
+        return result;
+    }
+    return self->WindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::Default(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_TIMER:
+        OnTimer(wParam);
+        break;
+    case WM_CONTEXTMENU:
+        OnContextMenu(reinterpret_cast<HWND>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_DROPFILES:
+        OnDropFiles(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    }
+    return Default(message, wParam, lParam);
 }

@@ -1,13 +1,25 @@
-// A thin wrapper around a window handle.
+// A window object: one window handle and the one window procedure that hands its messages to
+// the object's virtual handlers, for plain windows and dialogs alike.
 #pragma once
 #include <windows.h>
+#include <shellapi.h>
 
 class CWnd {
 public:
     CWnd() = default;
-    virtual ~CWnd() = default;
+    // A window still open is destroyed here, so its procedure never reaches a freed object.
+    virtual ~CWnd();
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
+
+    // Registers a window class run by the framework's window procedure, with no cursor, brush or
+    // icon. Registering a name again is harmless. Returns false when the system refuses.
+    static bool RegisterWindowClass(const char* className, UINT classStyle);
+    // Creates a window of a class from RegisterWindowClass, after PreCreateWindow has had its say.
+    // The object is attached from WM_NCCREATE to WM_NCDESTROY.
+    bool CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, const RECT& rect,
+                  HWND parent, UINT id);
+    void DestroyWindow();
 
     HWND GetSafeHwnd() const { return hwnd; }
     RECT GetWindowRect() const;
@@ -17,6 +29,7 @@ public:
     void SetWindowPos(HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
         ::SetWindowPos(hwnd, insertAfter, x, y, cx, cy, flags);
     }
+    void ShowWindow(int command) { ::ShowWindow(hwnd, command); }
     void SetTimer(UINT_PTR id, UINT milliseconds) { ::SetTimer(hwnd, id, milliseconds, nullptr); }
     void KillTimer(UINT_PTR id) { ::KillTimer(hwnd, id); }
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
@@ -24,5 +37,28 @@ public:
     }
 
 protected:
+    // May change the creation record before the window is made; false cancels the creation.
+    virtual bool PreCreateWindow(CREATESTRUCTA&) { return true; }
+    // Every message of the window comes here first. The base routes WM_TIMER, WM_CONTEXTMENU and
+    // WM_DROPFILES to their handlers and everything else to Default.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The system's own handling of a message: the default window procedure of a plain window.
+    virtual LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // WM_TIMER still gets Default afterwards.
+    virtual void OnTimer(UINT_PTR) {}
+    virtual void OnContextMenu(HWND, POINT) {}
+    // The base only releases the drop.
+    virtual void OnDropFiles(HDROP drop) { DragFinish(drop); }
+
+    // Binds the object to its window; from then on the window procedure finds it.
+    void Attach(HWND window);
+    // The framework's window procedure: plain windows are registered with it, dialogs are
+    // subclassed with it once the dialog manager has made them.
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     HWND hwnd = nullptr;
+
+private:
+    void Detach();
 };
