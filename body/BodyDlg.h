@@ -8,9 +8,6 @@
 
 #include <string>
 
-// WM_USER + 9: the start-up fade is over; lParam is the final opacity.
-constexpr UINT WM_FADEINDONE = WM_USER + 9;
-
 class CBodyDlg : public CDialog {
 public:
     // The drive seam lets tests present drives the machine does not have.
@@ -70,14 +67,13 @@ protected:
     void OnTimer(UINT_PTR id) override;
 
 private:
-    static constexpr UINT_PTR kPollTimer = 1;
-    static constexpr UINT_PTR kDesktopWatchTimer = 2;
-
     POINT ReadPosition() const;
     void StartStartupFade();
     void RunExitFade(DWORD stepMilliseconds);
     // True when the command was handled here.
     bool OnCommand(WPARAM command);
+    void OnExit();
+    LRESULT OnFadeInDone(LPARAM opacity);
     void OnDestroy();
     void OnWindowPosChanging(WINDOWPOS* position) const;
     LRESULT OnNcHitTest() const;

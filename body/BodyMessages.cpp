@@ -1,10 +1,8 @@
-// The body window's messages and commands.
+// The body window's messages.
 #include "BodyDlg.h"
 #include "Fades.h"
 
-namespace {
-constexpr WPARAM kCommandExit = 101;
-}
+#include "res/resource.h"
 
 LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -20,14 +18,13 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (OnCommand(wParam)) return 0;
         break;
     case WM_FADEINDONE:
-        DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(lParam));
-        return 0;
+        return OnFadeInDone(lParam);
     }
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void CBodyDlg::OnTimer(UINT_PTR id) {
-    if (id != kPollTimer) return;
+    if (id != IDT_POLL) return;
     const std::string shown = currentPicture;
     ChoosePicture();
     if (currentPicture == shown) return;
@@ -35,18 +32,9 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
     DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(alpha));
 }
 
-bool CBodyDlg::OnCommand(WPARAM command) {
-    switch (command) {
-    case IDOK:
-    case IDCANCEL:
-        // Enter, Esc and a close request must not end the can; only Exit does.
-        return true;
-    case kCommandExit:
-        if (effect) RunExitFade(kFadeStepMilliseconds);
-        EndDialog(0);
-        return true;
-    }
-    return false;
+LRESULT CBodyDlg::OnFadeInDone(LPARAM opacity) {
+    DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(opacity));
+    return 0;
 }
 
 void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
@@ -57,8 +45,8 @@ void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
 }
 
 void CBodyDlg::OnDestroy() {
-    KillTimer(kPollTimer);
-    KillTimer(kDesktopWatchTimer);
+    KillTimer(IDT_POLL);
+    KillTimer(IDT_DESKTOP_WATCH);
     SaveSettings();
     icon.reset();
 }

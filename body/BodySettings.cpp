@@ -32,43 +32,41 @@ bool IsWindowsVistaOrLater() {
     return version.dwMajorVersion >= 6;
 }
 
-std::string TrashKey(int index) { return "Trash" + std::to_string(index); }
-
 }  // namespace
 
 void CBodyDlg::LoadSettings() {
-    CWinApp& app = *AfxGetApp();
-    const int drive = app.GetProfileInt(kStatus, "Drive", 0);
-    useShellQuery = app.GetProfileInt(kStatus, "SHQueryRecycleBin", IsWindowsVistaOrLater() ? 1 : 0);
+    const CWinApp& app = *AfxGetApp();
+    const int drive = Read(app, kDrive);
+    useShellQuery = Read(app, kShellQuery, IsWindowsVistaOrLater() ? 1 : 0);
     for (int i = 0; i < drive; ++i) {
-        std::string folder = app.GetProfileString(kStatus, TrashKey(i).c_str(), "");
+        std::string folder = Read(app, StringKey{kStatus, TrashKey(i).c_str(), ""});
         if (!ListContains(recycleFolders, folder)) recycleFolders.AddTail(folder);
     }
 
-    emptyPicture = app.GetProfileString(kStatus, "Empty", kDefaultEmptyPicture);
-    fullPicture = app.GetProfileString(kStatus, "Full", kDefaultFullPicture);
-    sound = app.GetProfileInt(kStatus, "Sound", 1);
-    emptySound = app.GetProfileString(kStatus, "EmptySound", kDefaultSound);
-    fullSound = app.GetProfileString(kStatus, "FullSound", kDefaultSound);
-    size = app.GetProfileInt(kStatus, "Size", 128);
-    interval = app.GetProfileInt(kStatus, "Interval", 2000);
-    alpha = app.GetProfileInt(kStatus, "Alpha", 255);
-    windowLevel = app.GetProfileInt(kStatus, "WindowLevel", 0);
-    noMove = app.GetProfileInt(kStatus, "NoMove", 0);
-    toolTip = app.GetProfileInt(kStatus, "ToolTip", 0);
-    maxSize = app.GetProfileInt(kStatus, "MaxSize", 256);
-    effect = app.GetProfileInt(kStatus, "Effect", 1);
+    emptyPicture = Read(app, kEmpty);
+    fullPicture = Read(app, kFull);
+    sound = Read(app, kSound);
+    emptySound = Read(app, kEmptySound);
+    fullSound = Read(app, kFullSound);
+    size = Read(app, kSize);
+    interval = Read(app, kInterval);
+    alpha = Read(app, kAlpha);
+    windowLevel = Read(app, kWindowLevel);
+    noMove = Read(app, kNoMove);
+    toolTip = Read(app, kShowToolTip);
+    maxSize = Read(app, kMaxSize);
+    effect = Read(app, kEffect);
 
-    fontName = app.GetProfileString(kToolTip, "FontName", "Tahoma");
-    labelFormat = app.GetProfileString(kToolTip, "Label", "%Ffile(s) - %S");
-    fontSize = app.GetProfileInt(kToolTip, "FontSize", 18);
-    fontStyle = app.GetProfileInt(kToolTip, "FontStyle", 1);
-    wait = app.GetProfileInt(kToolTip, "Wait", 500);
-    labelEffect = app.GetProfileInt(kToolTip, "Effect", 1);
+    fontName = Read(app, kFontName);
+    labelFormat = Read(app, kLabel);
+    fontSize = Read(app, kFontSize);
+    fontStyle = Read(app, kFontStyle);
+    wait = Read(app, kWait);
+    labelEffect = Read(app, kLabelEffect);
 
-    language = app.GetProfileString(kStatus, "Language", "");
-    startup = app.GetProfileInt(kStatus, "Startup", 1);
-    hideTrashCan = app.GetProfileInt(kStatus, "HideTrashCan", 0);
+    language = Read(app, kLanguage);
+    startup = Read(app, kStartup);
+    hideTrashCan = Read(app, kHideTrashCan);
 
     if (size <= 0) size = 48;
     if (alpha <= 0) alpha = 255;
@@ -87,33 +85,33 @@ void CBodyDlg::ValidateMediaPaths() {
 POINT CBodyDlg::ReadPosition() const {
     const CWinApp& app = *AfxGetApp();
     const POINT fallback = DefaultCanPosition(size, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    return POINT{app.GetProfileInt(kPosition, "left", fallback.x), app.GetProfileInt(kPosition, "top", fallback.y)};
+    return POINT{Read(app, kLeft, fallback.x), Read(app, kTop, fallback.y)};
 }
 
 void CBodyDlg::SaveSettings() {
     CWinApp& app = *AfxGetApp();
     const RECT rect = GetWindowRect();
-    app.WriteProfileInt(kPosition, "left", rect.left);
-    app.WriteProfileInt(kPosition, "top", rect.top);
+    Write(app, kLeft, rect.left);
+    Write(app, kTop, rect.top);
 
-    app.WriteProfileInt(kStatus, "Size", size);
-    app.WriteProfileInt(kStatus, "Alpha", alpha);
-    app.WriteProfileString(kStatus, "Empty", emptyPicture.c_str());
-    app.WriteProfileString(kStatus, "Full", fullPicture.c_str());
-    app.WriteProfileInt(kStatus, "Sound", sound);
-    app.WriteProfileString(kStatus, "EmptySound", emptySound.c_str());
-    app.WriteProfileString(kStatus, "FullSound", fullSound.c_str());
-    app.WriteProfileInt(kStatus, "WindowLevel", windowLevel);
-    app.WriteProfileInt(kStatus, "NoMove", noMove);
-    // The same value that is read as "ToolTip": value names ignore case.
-    app.WriteProfileInt(kStatus, "Tooltip", toolTip);
-    app.WriteProfileInt(kStatus, "Drive", recycleFolders.GetCount());
-    app.WriteProfileInt(kStatus, "SHQueryRecycleBin", useShellQuery);
-    app.WriteProfileInt(kStatus, "Startup", startup);
-    app.WriteProfileInt(kStatus, "HideTrashCan", hideTrashCan);
-    app.WriteProfileString(kStatus, "Language", language.c_str());
+    Write(app, kSize, size);
+    Write(app, kAlpha, alpha);
+    Write(app, kEmpty, emptyPicture);
+    Write(app, kFull, fullPicture);
+    Write(app, kSound, sound);
+    Write(app, kEmptySound, emptySound);
+    Write(app, kFullSound, fullSound);
+    Write(app, kWindowLevel, windowLevel);
+    Write(app, kNoMove, noMove);
+    Write(app, kShowToolTip, toolTip);
+    Write(app, kDrive, recycleFolders.GetCount());
+    Write(app, kShellQuery, useShellQuery);
+    Write(app, kStartup, startup);
+    Write(app, kHideTrashCan, hideTrashCan);
+    Write(app, kLanguage, language);
 
+    // Most slots do not exist; deleting those fails, as it should.
     for (int i = 0; i < kTrashSlotsCleared; ++i) app.WriteProfileString(kStatus, TrashKey(i).c_str(), nullptr);
     int index = 0;
-    for (const std::string& folder : recycleFolders) app.WriteProfileString(kStatus, TrashKey(index++).c_str(), folder.c_str());
+    for (const std::string& folder : recycleFolders) Write(app, StringKey{kStatus, TrashKey(index++).c_str(), ""}, folder);
 }

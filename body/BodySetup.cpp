@@ -1,10 +1,10 @@
-// The body window's set-up, and the picture operations that its messages use again.
+// The body window's set-up, and the trimming of the working set that its messages use again.
 #include "BodyDlg.h"
 #include "Fades.h"
 
+#include "framework/Trace.h"
 #include "framework/WorkerThread.h"
 #include "render/CanWindow.h"
-#include "render/Gdiplus.h"
 #include "res/resource.h"
 
 #include <psapi.h>
@@ -57,14 +57,14 @@ BOOL CBodyDlg::OnInitDialog() {
     const POINT position = ReadPosition();
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
     SetWindowPos(windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, size, size, 0);
-    SetTimer(kDesktopWatchTimer, kDesktopWatchMilliseconds);
+    SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
 
     MeasurePicture();
     if (effect)
         StartStartupFade();
     else
         DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(alpha));
-    SetTimer(kPollTimer, UINT(interval));
+    SetTimer(IDT_POLL, UINT(interval));
 
     TrimWorkingSet();
     return TRUE;
@@ -73,28 +73,23 @@ BOOL CBodyDlg::OnInitDialog() {
 void CBodyDlg::StartStartupFade() {
     auto fade = std::make_unique<StartupFade>(StartupFade{GetSafeHwnd(), currentPicture, pictureBounds, size, alpha});
     // Once the thread runs, it owns the copy.
-    if (BeginWorkerThread(StartupFadeThread, fade.get(), THREAD_PRIORITY_HIGHEST)) fade.release();
-}
-
-void CBodyDlg::ChoosePicture() { currentPicture = IsRecycleBinEmpty() ? emptyPicture : fullPicture; }
-
-void CBodyDlg::MeasurePicture() {
-    GdipImage image(currentPicture);
-    if (!image.get()) return;
-    Gdiplus::RectF bounds;
-    Gdiplus::Unit unit;
-    if (gdip::GdipGetImageBounds(image.get(), &bounds, &unit) == Gdiplus::Ok)
-        pictureBounds = PictureBounds{bounds.X, bounds.Y, bounds.Width, bounds.Height};
-}
-
-void CBodyDlg::ApplySize(int pixels) {
-    size = pixels;
-    ChoosePicture();
+    if (BeginWorkerThread(StartupFadeThread, fade.get(), THREAD_PRIORITY_HIGHEST)) {
+        fade.release();
+        return;
+    }
+    // Without the thread the can would stay invisible; it shows at once instead, unfaded.
+    TraceFailure("CreateThread");
+    PostMessageA(GetSafeHwnd(), WM_FADEINDONE, 0, alpha);
 }
 
 void CBodyDlg::TrimWorkingSet() const {
     DWORD processId = 0;
     GetWindowThreadProcessId(GetSafeHwnd(), &processId);
     KernelHandle process(OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId));
-    EmptyWorkingSet(process.get());
+    // Only memory is at stake: a process that cannot be trimmed runs on as it is.
+    if (!process) {
+        TraceFailure("OpenProcess");
+        return;
+    }
+    if (!EmptyWorkingSet(process.get())) TraceFailure("EmptyWorkingSet");
 }

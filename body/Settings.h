@@ -1,4 +1,4 @@
-// Plain rules of the settings store, kept apart from the registry so they read on their own.
+// The settings store's layout, each key named once with its default, and its plain rules.
 #pragma once
 #include "framework/StringList.h"
 
@@ -6,16 +6,71 @@
 
 #include <string>
 
-// Section and key names of the profile.
+class CWinApp;
+
 namespace settings {
+
 constexpr char kStatus[] = "Status";
 constexpr char kToolTip[] = "ToolTip";
 constexpr char kPosition[] = "Position";
 
+struct IntKey {
+    const char* section;
+    const char* name;
+    int fallback;
+};
+struct StringKey {
+    const char* section;
+    const char* name;
+    const char* fallback;
+};
+
 constexpr char kDefaultEmptyPicture[] = "icon\\empty.png";
 constexpr char kDefaultFullPicture[] = "icon\\full.png";
 constexpr char kDefaultSound[] = "sound\\Recycle.wav";
+
+constexpr IntKey kDrive{kStatus, "Drive", 0};
+// The default depends on the system's version; see LoadSettings.
+constexpr IntKey kShellQuery{kStatus, "SHQueryRecycleBin", 0};
+constexpr StringKey kEmpty{kStatus, "Empty", kDefaultEmptyPicture};
+constexpr StringKey kFull{kStatus, "Full", kDefaultFullPicture};
+constexpr IntKey kSound{kStatus, "Sound", 1};
+constexpr StringKey kEmptySound{kStatus, "EmptySound", kDefaultSound};
+constexpr StringKey kFullSound{kStatus, "FullSound", kDefaultSound};
+constexpr IntKey kSize{kStatus, "Size", 128};
+constexpr IntKey kInterval{kStatus, "Interval", 2000};
+constexpr IntKey kAlpha{kStatus, "Alpha", 255};
+constexpr IntKey kWindowLevel{kStatus, "WindowLevel", 0};
+constexpr IntKey kNoMove{kStatus, "NoMove", 0};
+// Earlier versions wrote this one as "Tooltip"; value names ignore case, so both are this value.
+constexpr IntKey kShowToolTip{kStatus, "ToolTip", 0};
+constexpr IntKey kMaxSize{kStatus, "MaxSize", 256};
+constexpr IntKey kEffect{kStatus, "Effect", 1};
+constexpr StringKey kLanguage{kStatus, "Language", ""};
+constexpr IntKey kStartup{kStatus, "Startup", 1};
+constexpr IntKey kHideTrashCan{kStatus, "HideTrashCan", 0};
+
+constexpr StringKey kFontName{kToolTip, "FontName", "Tahoma"};
+constexpr StringKey kLabel{kToolTip, "Label", "%Ffile(s) - %S"};
+constexpr IntKey kFontSize{kToolTip, "FontSize", 18};
+constexpr IntKey kFontStyle{kToolTip, "FontStyle", 1};
+constexpr IntKey kWait{kToolTip, "Wait", 500};
+constexpr IntKey kLabelEffect{kToolTip, "Effect", 1};
+
+// The defaults of these two need the final size; see DefaultCanPosition.
+constexpr IntKey kLeft{kPosition, "left", 0};
+constexpr IntKey kTop{kPosition, "top", 0};
+
+// The recycle folders are "Trash0", "Trash1", ...; a save clears this many slots first.
+std::string TrashKey(int index);
 constexpr int kTrashSlotsCleared = 20;
+
+int Read(const CWinApp& app, const IntKey& key);
+int Read(const CWinApp& app, const IntKey& key, int fallback);
+std::string Read(const CWinApp& app, const StringKey& key);
+void Write(CWinApp& app, const IntKey& key, int value);
+void Write(CWinApp& app, const StringKey& key, const std::string& value);
+
 }  // namespace settings
 
 // True when an entry equal to `item` (exact, case-sensitive) is already in the list.

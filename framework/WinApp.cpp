@@ -26,12 +26,20 @@ std::string ExecutableTitle() {
     return name;
 }
 
+// The registry answers with a status rather than the thread's last error; a failure is
+// handed on as the last error, so the caller can report it as any other failed call.
+bool Succeeded(LSTATUS status) {
+    if (status == ERROR_SUCCESS) return true;
+    SetLastError(DWORD(status));
+    return false;
+}
+
 RegKey OpenSection(const std::string& path, bool create) {
     HKEY key = nullptr;
     LSTATUS status = create
         ? RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key, nullptr)
         : RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key);
-    return RegKey(status == ERROR_SUCCESS ? key : nullptr);
+    return RegKey(Succeeded(status) ? key : nullptr);
 }
 
 }  // namespace
@@ -91,13 +99,14 @@ std::string CWinApp::GetProfileString(const char* section, const char* entry, co
 
 bool CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
     RegKey key = OpenSection(SectionPath(section), true);
+    if (!key) return false;
     DWORD data = DWORD(value);
-    return key && RegSetValueExA(key.get(), entry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data) == ERROR_SUCCESS;
+    return Succeeded(RegSetValueExA(key.get(), entry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data));
 }
 
 bool CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
     RegKey key = OpenSection(SectionPath(section), true);
     if (!key) return false;
-    if (!value) return RegDeleteValueA(key.get(), entry) == ERROR_SUCCESS;
-    return RegSetValueExA(key.get(), entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), DWORD(strlen(value) + 1)) == ERROR_SUCCESS;
+    if (!value) return Succeeded(RegDeleteValueA(key.get(), entry));
+    return Succeeded(RegSetValueExA(key.get(), entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), DWORD(strlen(value) + 1)));
 }

@@ -22,6 +22,7 @@ public:
     void SetRegistryKey(const char* company);
     int GetProfileInt(const char* section, const char* entry, int defaultValue) const;
     std::string GetProfileString(const char* section, const char* entry, const char* defaultValue = "") const;
+    // On failure the registry's status is the thread's last error.
     bool WriteProfileInt(const char* section, const char* entry, int value);
     // A null value deletes the entry.
     bool WriteProfileString(const char* section, const char* entry, const char* value);

@@ -31,6 +31,15 @@ void DrawPlaceholder(const CanFrame& frame, void* pixels) {
 
 }  // namespace
 
+std::optional<PictureBounds> MeasurePictureFile(const std::string& picture) {
+    GdipImage image(picture);
+    if (!image.get()) return std::nullopt;
+    Gdiplus::RectF bounds;
+    Gdiplus::Unit unit;
+    if (gdip::GdipGetImageBounds(image.get(), &bounds, &unit) != Gdiplus::Ok) return std::nullopt;
+    return PictureBounds{bounds.X, bounds.Y, bounds.Width, bounds.Height};
+}
+
 FittedSize FitPicture(const PictureBounds& bounds, int size) {
     const float w = bounds.width, h = bounds.height;
     if (w > h) return {size, int(h / w * float(size))};

@@ -3,7 +3,11 @@
 #include "PictureBounds.h"
 #include "framework/Handles.h"
 
+#include <optional>
 #include <string>
+
+// The picture's bounds as its decoder reports them; nothing when the file cannot be decoded.
+std::optional<PictureBounds> MeasurePictureFile(const std::string& picture);
 
 struct FittedSize {
     int width;

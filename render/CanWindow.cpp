@@ -2,7 +2,6 @@
 #include "CanWindow.h"
 
 #include "CanPicture.h"
-#include "body/BodyDlg.h"
 
 void UpdateCanWindow(HWND window, const std::string& picture, const PictureBounds& bounds, int size, BYTE opacity) {
     CanFrame frame = RenderCan(picture, FitPicture(bounds, size));
@@ -19,8 +18,4 @@ void UpdateCanWindow(HWND window, const std::string& picture, const PictureBound
     BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, AC_SRC_ALPHA};
     UpdateLayeredWindow(window, screen.get(), &destination, &extent, memory.get(), &source, RGB(0, 0, 0), &blend,
                         frame.colorKey ? ULW_COLORKEY : ULW_ALPHA);
-}
-
-void CBodyDlg::DrawCan(HWND window, const std::string& picture, int pixels, BYTE opacity) const {
-    UpdateCanWindow(window, picture, pictureBounds, pixels, opacity);
 }

@@ -123,6 +123,7 @@ TEST_F(Settings, SaveRewritesTheTrashSlotsAndLeavesTheRestAlone) {
     profile.SetString("Status", "Trash0", "C:\\Recycled");
     profile.SetString("Status", "Trash1", "D:\\Recycled");
     profile.SetString("Status", "Trash7", "stale");
+    profile.SetString("Status", "Trash19", "stale");
     profile.SetString("Status", "Trash20", "from an earlier run");
     profile.SetInt("Status", "Interval", 750);
     profile.SetString("ToolTip", "FontName", "Verdana");

@@ -1,5 +1,6 @@
 // The can on the screen, as a user sees it: where it stands, what it shows, how it fades and ends.
 #include "render/CanPicture.h"
+#include "res/resource.h"
 #include "support/Framebuffer.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
@@ -235,7 +236,7 @@ TEST_F(Can, ExitFadesOutAndSavesWhereTheCanStood) {
     const Rgb full = ScreenAt(screen, rect, body);
     ASSERT_GT(full.g, 100) << "the can shows at full opacity before Exit";
 
-    PostMessageA(window, WM_COMMAND, 101, 0);
+    PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
     std::vector<int> green = SampleGreen(screen, rect.left + body.x, rect.top + body.y, [&] { return can.WaitForExit(0); });
     ASSERT_TRUE(can.WaitForExit());
     std::vector<int> between;

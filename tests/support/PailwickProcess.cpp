@@ -1,6 +1,8 @@
 // The real Pailwick.exe, installed into a folder of its own and watched from outside.
 #include "PailwickProcess.h"
 
+#include "res/resource.h"
+
 #include <filesystem>
 #include <map>
 
@@ -9,7 +11,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";
-constexpr WPARAM kCommandExit = 101;
 
 std::string EnvironmentBlock(const Environment& overrides) {
     std::map<std::string, std::string> variables;
@@ -108,6 +109,6 @@ DWORD PailwickProcess::ExitCode() const {
 }
 
 bool PailwickProcess::Exit(DWORD timeoutMilliseconds) const {
-    if (HWND window = FindBodyWindow(processId)) PostMessageA(window, WM_COMMAND, kCommandExit, 0);
+    if (HWND window = FindBodyWindow(processId)) PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
     return WaitForExit(timeoutMilliseconds);
 }

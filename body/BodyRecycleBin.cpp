@@ -1,6 +1,7 @@
 // Whether the recycle bin counts as empty, as the body window decides it.
-#include "RecycleBinQuery.h"
-#include "body/BodyDlg.h"
+#include "BodyDlg.h"
+
+#include "recyclebin/RecycleBinQuery.h"
 
 bool CBodyDlg::IsRecycleBinEmpty() {
     // The folder way is not built yet: the shell answers whatever useShellQuery holds.
