@@ -20,6 +20,8 @@ public:
 
     bool IsDots() const;
     bool IsDirectory() const;
+    // The current entry's name, without folder.
+    std::string GetFileName() const { return current.cFileName; }
     // The current entry's name without its extension.
     std::string GetFileTitle() const;
     // The folder of the search pattern joined with the current entry's name.

@@ -29,12 +29,6 @@ std::string EnvironmentBlock(const Environment& overrides) {
 
 }  // namespace
 
-std::string BuildFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return fs::path(path).parent_path().parent_path().string();
-}
-
 void PumpMessages(DWORD milliseconds) {
     const DWORD start = GetTickCount();
     do {
@@ -65,7 +59,7 @@ PailwickProcess::PailwickProcess(std::string name, bool withData) : appName(std:
     const fs::path build = BuildFolder();
     fs::copy_file(build / "Pailwick.exe", fs::path(folder()) / (appName + ".exe"));
     if (!withData) return;
-    for (const char* data : {"icon", "sound"})
+    for (const char* data : {"icon", "sound", "language"})
         fs::copy(build / data, fs::path(folder()) / data, fs::copy_options::recursive);
 }
 

@@ -1,5 +1,6 @@
 // The real Pailwick.exe, installed into a folder of its own and watched from outside.
 #pragma once
+#include "BuildFolder.h"
 #include "TempFolder.h"
 #include "framework/Handles.h"
 
@@ -9,14 +10,12 @@
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
-// The build folder that holds Pailwick.exe and its data folders.
-std::string BuildFolder();
 // Lets this thread's own windows paint while a test waits.
 void PumpMessages(DWORD milliseconds);
 
 class PailwickProcess {
 public:
-    // Copies the program as <name>.exe, with the icon and sound folders unless told not to.
+    // Copies the program as <name>.exe, with the icon, sound and language folders unless told not to.
     explicit PailwickProcess(std::string name = "Pailwick", bool withData = true);
     ~PailwickProcess();
 

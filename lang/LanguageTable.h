@@ -1,0 +1,48 @@
+// The interface texts of the menu and the settings dialog, and the languages that can replace them.
+#pragma once
+#include "framework/StringList.h"
+
+#include <array>
+#include <string>
+
+// One text per entry, in the order language files store them: Menu 001-014, then Dialog 001-022.
+enum class LanguageText {
+    MenuOpen, MenuExplore, MenuEmpty, MenuProperties, MenuProgram, MenuEdit, MenuSize, MenuLanguage,
+    MenuAlwaysOnTop, MenuLockedPosition, MenuTrashInformation, MenuPlaySound, MenuAbout, MenuExit,
+    DialogCaption, DialogEmptyPicture, DialogFullPicture, DialogIconSize, DialogTransparency, DialogUnused006,
+    DialogLockedPosition, DialogTrashInformation, DialogPlaySound, DialogDropSound, DialogEmptySound,
+    DialogTest, DialogBrowse, DialogShellQuery, DialogStartup, DialogOk, DialogCancel, DialogWindowLevel,
+    DialogOnBottom, DialogNormal, DialogOnTop, DialogHideStandardIcon,
+};
+
+// Where a language file keeps an entry, and the text it has until a file replaces it.
+struct LanguageEntry {
+    const char* section;
+    const char* key;
+    const char* builtIn;
+};
+
+class CLanguageTable {
+public:
+    static constexpr int kEntryCount = 36;
+    // The entries in order; Entry(LanguageText) is their description.
+    static const LanguageEntry& Entry(LanguageText text);
+
+    // Every entry holds its built-in English text; no languages are listed yet.
+    CLanguageTable();
+    virtual ~CLanguageTable() = default;
+
+    const std::string& Text(LanguageText text) const { return texts[size_t(text)]; }
+    // The display names of the language files, as the last ListLanguages found them.
+    const CStringList& Languages() const { return languages; }
+
+    // Lists the display names of the language files in baseFolder\language, files with none left out.
+    void ListLanguages(const std::string& baseFolder);
+    // Replaces every entry from the first file in baseFolder\language whose display name is name
+    // regardless of case; keys it lacks get their built-in text. Without such a file nothing changes.
+    void LoadLanguage(std::string name, const std::string& baseFolder);
+
+private:
+    std::array<std::string, kEntryCount> texts;
+    CStringList languages;
+};
