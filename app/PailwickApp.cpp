@@ -1,7 +1,15 @@
 // The application object: one copy per executable name, GDI+ for its life, the can as its dialog.
 #include "PailwickApp.h"
 
+#include "framework/WorkerThread.h"
+
 #include <commctrl.h>
+
+namespace {
+// Long enough for a fade thread to finish the frame it is drawing and see that its window is
+// gone (a few of its 20 ms steps), short enough that nobody notices the wait at exit.
+constexpr DWORD kWorkerThreadsWaitMilliseconds = 100;
+}  // namespace
 
 CPailwickApp theApp;
 
@@ -20,6 +28,11 @@ BOOL CPailwickApp::InitInstance() {
 }
 
 int CPailwickApp::ExitInstance() {
-    gdiplus.Shutdown();
+    // The fades draw with GDI+ on their own threads; shutting it down under a drawing crashes.
+    // Should one still run after the wait, GDI+ is left to the end of the process instead.
+    if (WaitForWorkerThreads(kWorkerThreadsWaitMilliseconds))
+        gdiplus.Shutdown();
+    else
+        gdiplus.Abandon();
     return CWinApp::ExitInstance();
 }

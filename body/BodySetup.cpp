@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";
 constexpr UINT kDesktopWatchMilliseconds = 500;
+constexpr DWORD kStartupFadeExitCode = 222;
 
 // Everything the start-up fade draws with, copied when it starts: the thread owns it, so it
 // never reads the body window while the window's thread changes it, nor after it is gone.
@@ -29,11 +30,14 @@ struct StartupFade {
 DWORD WINAPI StartupFadeThread(void* parameter) {
     std::unique_ptr<StartupFade> fade(static_cast<StartupFade*>(parameter));
     for (int opacity : StartupFadeSteps(fade->alpha)) {
+        // The can may be closed before the fade is over; the thread then ends at its next step,
+        // so the application's wait for it at exit stays short.
+        if (!IsWindow(fade->window)) return kStartupFadeExitCode;
         UpdateCanWindow(fade->window, fade->picture, fade->bounds, fade->size, BYTE(opacity));
         Sleep(kFadeStepMilliseconds);
     }
     PostMessageA(fade->window, WM_FADEINDONE, 0, fade->alpha);
-    return 222;
+    return kStartupFadeExitCode;
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ public:
 
     void Startup();
     void Shutdown();
+    // Forgets the session without shutting it down, for a process that ends while a thread may
+    // still draw: the system reclaims the library with the process.
+    void Abandon() { token = 0; }
 
 private:
     ULONG_PTR token = 0;
