@@ -39,6 +39,11 @@ struct KernelHandleTraits {
     static Type Invalid() { return nullptr; }
     static void Close(Type h) { CloseHandle(h); }
 };
+struct FileHandleTraits {
+    using Type = HANDLE;
+    static Type Invalid() { return INVALID_HANDLE_VALUE; }
+    static void Close(Type h) { CloseHandle(h); }
+};
 struct FindHandleTraits {
     using Type = HANDLE;
     static Type Invalid() { return INVALID_HANDLE_VALUE; }
@@ -71,6 +76,7 @@ struct MemoryDCTraits {
 };
 
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
+using FileHandle = UniqueHandle<FileHandleTraits>;
 using FindHandle = UniqueHandle<FindHandleTraits>;
 using RegKey = UniqueHandle<RegKeyTraits>;
 using IconHandle = UniqueHandle<IconTraits>;

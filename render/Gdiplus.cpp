@@ -1,6 +1,8 @@
 // The few GDI+ objects the program uses, each released by its owner.
 #include "Gdiplus.h"
 
+#include "PictureHeader.h"
+
 void GdiplusSession::Startup() {
     Gdiplus::GdiplusStartupInput input;  // version 1, nothing suppressed
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
@@ -12,7 +14,10 @@ void GdiplusSession::Shutdown() {
 }
 
 GdipImage::GdipImage(const std::string& path) {
-    if (gdip::GdipLoadImageFromFile(Widen(path).c_str(), &image) != Gdiplus::Ok) image = nullptr;
+    const std::wstring widePath = Widen(path);
+    // The decoder would take the whole picture into memory before its size could be asked.
+    if (!IsDrawablePicture(widePath)) return;
+    if (gdip::GdipLoadImageFromFile(widePath.c_str(), &image) != Gdiplus::Ok) image = nullptr;
 }
 
 GdipImage::~GdipImage() {

@@ -26,7 +26,7 @@ private:
     ULONG_PTR token = 0;
 };
 
-// A picture decoded from a file; empty when the file could not be decoded.
+// A picture decoded from a file; empty when the file could not be decoded or is too large to draw.
 class GdipImage {
 public:
     explicit GdipImage(const std::string& path);

@@ -1,9 +1,15 @@
 // The can's picture: fitted to its size, and the bytes handed to the layered window.
 #include "render/CanPicture.h"
+#include "render/Gdiplus.h"
+#include "render/PictureHeader.h"
+#include "support/BlankPng.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
 
 TEST(Render, FitKeepsProportionsAndTruncatesTheShorterSide) {
     const struct { float w, h; int size, width, height; } cases[] = {
@@ -62,5 +68,58 @@ TEST(Render, UndrawablePictureGivesTheColourKeyedPlaceholder) {
         EXPECT_EQ(at(2, 2), faceColour);
         EXPECT_EQ(at(10, 6), faceColour);
         EXPECT_EQ(at(17, 9), faceColour);
+    }
+}
+
+TEST(Render, PictureSizeComesFromTheFileHeader) {
+    TempFolder folder;
+    const auto red = [](int, int) { return 0xFFFF0000u; };
+    const struct { const char* name; PictureFormat format; } written[] = {
+        {"p.png", PictureFormat::Png}, {"j.png", PictureFormat::Jpeg}, {"g.png", PictureFormat::Gif}, {"b.png", PictureFormat::Bmp}};
+    for (const auto& c : written) {
+        ASSERT_TRUE(WritePicture(folder / c.name, 37, 23, red, c.format)) << c.name;
+        const std::optional<PictureSize> size = ReadPictureSize(Widen(folder / c.name));
+        ASSERT_TRUE(size) << c.name;
+        EXPECT_EQ(size->width, 37u) << c.name;
+        EXPECT_EQ(size->height, 23u) << c.name;
+    }
+    const std::optional<PictureSize> huge = ReadPictureSize(Widen(folder.WriteFile("huge.png", BlankPng(60000, 50000).substr(0, 40))));
+    ASSERT_TRUE(huge) << "a header alone is enough";
+    EXPECT_EQ(huge->width, 60000u);
+    EXPECT_EQ(huge->height, 50000u);
+    for (const std::string& unknown : {std::string(), std::string("\x89PNG"), std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF")})
+        EXPECT_FALSE(ReadPictureSize(Widen(folder.WriteFile("unknown.png", unknown)))) << unknown.size() << " bytes";
+}
+
+// Every picture that cannot be drawn, or not in reasonable time and memory, shows the placeholder.
+TEST(Render, PicturesBeyondDrawingShowThePlaceholder) {
+    TempFolder folder;
+    std::string randomBytes(4096, '\0');
+    std::mt19937 generator(11);
+    for (char& c : randomBytes) c = char(generator());
+    const std::string small = BlankPng(64, 64);
+    const std::string directory = folder / "folder.png";
+    std::filesystem::create_directories(directory);
+    const std::string jpeg = folder / "photo.png";
+    ASSERT_TRUE(WritePicture(jpeg, 40, 40, [](int, int) { return 0xFF2080C0u; }, PictureFormat::Jpeg));
+    constexpr unsigned kLimitSide = 2048;  // the largest square drawn
+    const struct { const char* name; std::string picture; bool drawn; } cases[] = {
+        {"zero bytes", folder.WriteFile("zero.png", ""), false},
+        {"truncated", folder.WriteFile("truncated.png", small.substr(0, small.size() / 2)), false},
+        {"random bytes", folder.WriteFile("random.png", randomBytes), false},
+        {"header claims 60000 x 60000", folder.WriteFile("claims.png", BlankPng(60000, 60000).substr(0, 200)), false},
+        {"20000 x 20000", folder.WriteFile("huge.png", BlankPng(20000, 20000)), false},
+        {"one row past the limit", folder.WriteFile("past.png", BlankPng(kLimitSide, kLimitSide + 1)), false},
+        {"at the limit", folder.WriteFile("limit.png", BlankPng(kLimitSide, kLimitSide)), true},
+        {"a directory", directory, false},
+        {"a JPEG", jpeg, true},
+    };
+    for (const auto& c : cases) {
+        CanFrame frame = RenderCan(c.picture, FittedSize{32, 32});
+        ASSERT_TRUE(frame.bitmap) << c.name;
+        EXPECT_EQ(frame.colorKey, !c.drawn) << c.name;
+        if (c.drawn) {
+            EXPECT_EQ(PixelAt(frame.pixels, 32, 32, 16, 16).a, 255) << c.name << ": the picture itself, opaque";
+        }
     }
 }

@@ -14,5 +14,11 @@ struct Bgra {
 // The pixel at (x, y), counted from the top, of bottom-up 32-bit rows.
 Bgra PixelAt(const BYTE* bottomUpRows, int width, int height, int x, int y);
 
-// Writes a PNG whose pixel (x, y) is the straight (not premultiplied) ARGB colour from `colour`.
-bool WritePng(const std::string& path, int width, int height, const std::function<uint32_t(int x, int y)>& colour);
+enum class PictureFormat { Png, Jpeg, Gif, Bmp };
+
+// Writes a picture whose pixel (x, y) is the straight (not premultiplied) ARGB colour from `colour`.
+bool WritePicture(const std::string& path, int width, int height, const std::function<uint32_t(int x, int y)>& colour,
+                  PictureFormat format);
+inline bool WritePng(const std::string& path, int width, int height, const std::function<uint32_t(int x, int y)>& colour) {
+    return WritePicture(path, width, height, colour, PictureFormat::Png);
+}
