@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "render/Gdiplus.h"
+
+#include <regex>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -76,11 +80,50 @@ TEST_F(Resources, CanTemplateIsABorderlessPopupThatTakesDroppedFiles) {
     EXPECT_EQ(head.cy, 119);
 }
 
-TEST_F(Resources, ManifestAsksForCommonControls6) {
+TEST_F(Resources, ManifestAsksForCommonControls6DeclaresDpiAwarenessAndTheSupportedSystems) {
     DWORD size = 0;
     const BYTE* bytes = Find(RT_MANIFEST, 1, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), &size);
     ASSERT_TRUE(bytes);
     const std::string manifest(reinterpret_cast<const char*>(bytes), size);
-    EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
-    EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
+    for (const char* part : {
+             "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+             "name=\"Orvo.Pailwick\" version=\"1.5.7.0\"",
+             "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
+             "<supportedOS Id=\"{e2011457-1546-43c5-a5fe-008deee3d3f0}\"/>",  // Vista
+             "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",  // 7
+             "<supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>",  // 8
+             "<supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>",  // 8.1
+             "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",  // 10 and 11
+         })
+        EXPECT_NE(std::regex_replace(manifest, std::regex("\\s+"), " ").find(part), std::string::npos) << part;
+}
+
+TEST(Version, ExplorerAndTaskManagerShowPailwick157) {
+    const std::wstring exe = Widen(BuildFolder() + "\\Pailwick.exe");
+    DWORD ignored = 0;
+    std::vector<BYTE> info(GetFileVersionInfoSizeW(exe.c_str(), &ignored));
+    ASSERT_FALSE(info.empty()) << "a version resource";
+    ASSERT_TRUE(GetFileVersionInfoW(exe.c_str(), 0, DWORD(info.size()), info.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(fixed->dwFileVersionMS, DWORD(MAKELONG(5, 1)));
+    EXPECT_EQ(fixed->dwFileVersionLS, DWORD(MAKELONG(0, 7)));
+    EXPECT_EQ(fixed->dwProductVersionMS, DWORD(MAKELONG(5, 1)));
+    EXPECT_EQ(fixed->dwProductVersionLS, DWORD(MAKELONG(0, 7)));
+    EXPECT_EQ(fixed->dwFileType, DWORD(VFT_APP));
+
+    const struct { const wchar_t* name; const wchar_t* value; } strings[] = {
+        {L"ProductName", L"Pailwick"},       {L"FileVersion", L"1.5.7"},
+        {L"ProductVersion", L"1.5.7"},       {L"OriginalFilename", L"Pailwick.exe"},
+        {L"FileDescription", L"Pailwick trash can on the desktop"},
+    };
+    for (const auto& s : strings) {
+        wchar_t* value = nullptr;
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + s.name;
+        ASSERT_TRUE(VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) << s.name;
+        EXPECT_EQ(std::wstring(value), s.value) << s.name;
+    }
 }
