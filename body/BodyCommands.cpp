@@ -14,6 +14,7 @@ bool CBodyDlg::OnCommand(WPARAM command) {
         OnExit();
         return true;
     }
+    if (command >= IDM_LANGUAGE_FIRST) OnChooseLanguage(int(command - IDM_LANGUAGE_FIRST));
     return false;
 }
 

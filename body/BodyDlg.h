@@ -3,6 +3,7 @@
 #include "framework/Dialog.h"
 #include "framework/Handles.h"
 #include "framework/StringList.h"
+#include "lang/LanguageTable.h"
 #include "recyclebin/DriveSystem.h"
 #include "render/PictureBounds.h"
 
@@ -32,6 +33,7 @@ public:
     void TrimWorkingSet() const;
 
     // The state record.
+    CLanguageTable languageTable;
     std::string language;
     IconHandle icon;
     std::string currentPicture;
@@ -65,6 +67,8 @@ protected:
     BOOL OnInitDialog() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
+    // Builds the menu and shows it at the point; owner receives the chosen command.
+    void OnContextMenu(HWND owner, POINT point) override;
 
 private:
     POINT ReadPosition() const;
@@ -73,6 +77,9 @@ private:
     // True when the command was handled here.
     bool OnCommand(WPARAM command);
     void OnExit();
+    // The language at that position of the language list, loaded and kept as the setting.
+    void OnChooseLanguage(int position);
+    void OnNcRButtonUp();
     LRESULT OnFadeInDone(LPARAM opacity);
     void OnDestroy();
     void OnWindowPosChanging(WINDOWPOS* position) const;

@@ -14,6 +14,9 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_NCHITTEST:
         return OnNcHitTest();
+    case WM_NCRBUTTONUP:
+        OnNcRButtonUp();
+        break;
     case WM_COMMAND:
         if (OnCommand(wParam)) return 0;
         break;

@@ -4,6 +4,7 @@
 
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
+#include "lang/LanguageFiles.h"
 #include "render/CanWindow.h"
 #include "res/resource.h"
 
@@ -53,6 +54,7 @@ BOOL CBodyDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon.get()));
 
     LoadSettings();
+    languageTable.LoadLanguage(language, WorkingDirectory());
     ValidateMediaPaths();
 
     // The layered style must be in place before the first drawing.

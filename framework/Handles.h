@@ -74,6 +74,11 @@ struct MemoryDCTraits {
     static Type Invalid() { return nullptr; }
     static void Close(Type h) { DeleteDC(h); }
 };
+struct MenuTraits {
+    using Type = HMENU;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { DestroyMenu(h); }
+};
 
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
@@ -83,6 +88,8 @@ using IconHandle = UniqueHandle<IconTraits>;
 using BitmapHandle = UniqueHandle<BitmapTraits>;
 using BrushHandle = UniqueHandle<BrushTraits>;
 using MemoryDC = UniqueHandle<MemoryDCTraits>;
+// A menu appended to another as its submenu belongs to that one: release it once appended.
+using MenuHandle = UniqueHandle<MenuTraits>;
 
 // The screen's (or a window's) device context, released to the window it came from.
 class WindowDC {

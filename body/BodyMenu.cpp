@@ -1,0 +1,86 @@
+// The can's context menu, built afresh at every opening from the text table, the settings and the bin.
+#include "BodyDlg.h"
+#include "SizeCommands.h"
+
+#include "framework/Trace.h"
+#include "lang/LanguageFiles.h"
+#include "res/resource.h"
+
+#include <string>
+
+namespace {
+
+UINT CheckedWhen(bool on) { return on ? MF_CHECKED : MF_UNCHECKED; }
+
+void AppendItem(HMENU menu, UINT flags, UINT_PTR command, const std::string& text) {
+    if (!AppendMenuA(menu, MF_STRING | flags, command, text.c_str())) TraceFailure("AppendMenuA");
+}
+
+void AppendSeparator(HMENU menu) {
+    if (!AppendMenuA(menu, MF_SEPARATOR, 0, nullptr)) TraceFailure("AppendMenuA");
+}
+
+// Once appended, the submenu is destroyed with its parent.
+void AppendSubmenu(HMENU parent, MenuHandle& submenu, const std::string& text) {
+    if (AppendMenuA(parent, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu.get()), text.c_str()))
+        submenu.release();
+    else
+        TraceFailure("AppendMenuA");
+}
+
+}  // namespace
+
+void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
+    const CLanguageTable& texts = languageTable;
+    MenuHandle menu(CreatePopupMenu());
+    AppendItem(menu.get(), 0, IDM_OPEN, texts.Text(LanguageText::MenuOpen));
+    AppendItem(menu.get(), 0, IDM_EXPLORE, texts.Text(LanguageText::MenuExplore));
+    AppendItem(menu.get(), IsRecycleBinEmpty() ? MF_GRAYED : 0, IDM_EMPTY_RECYCLE_BIN, texts.Text(LanguageText::MenuEmpty));
+    AppendSeparator(menu.get());
+    AppendItem(menu.get(), 0, IDM_PROPERTIES, texts.Text(LanguageText::MenuProperties));
+    AppendSeparator(menu.get());
+
+    MenuHandle program(CreatePopupMenu());
+    const HMENU programMenu = program.get();
+    AppendSubmenu(menu.get(), program, texts.Text(LanguageText::MenuProgram));
+    AppendItem(programMenu, 0, IDM_EDIT, texts.Text(LanguageText::MenuEdit));
+    AppendSeparator(programMenu);
+
+    MenuHandle sizes(CreatePopupMenu());
+    for (const SizeCommand& item : kSizeCommands) {
+        const std::string text = std::to_string(item.pixels) + " x " + std::to_string(item.pixels);
+        AppendItem(sizes.get(), CheckedWhen(item.pixels == size), item.command, text);
+    }
+    AppendSubmenu(programMenu, sizes, texts.Text(LanguageText::MenuSize));
+
+    languageTable.ListLanguages(WorkingDirectory());
+    if (texts.Languages().GetCount() > 0) {
+        MenuHandle languages(CreatePopupMenu());
+        UINT command = IDM_LANGUAGE_FIRST;
+        for (const std::string& name : texts.Languages())
+            AppendItem(languages.get(), CheckedWhen(SameLanguageName(name, language)), command++, name);
+        AppendSubmenu(programMenu, languages, texts.Text(LanguageText::MenuLanguage));
+    }
+
+    AppendItem(programMenu, CheckedWhen(noMove != 0), IDM_LOCKED_POSITION, texts.Text(LanguageText::MenuLockedPosition));
+    AppendItem(programMenu, CheckedWhen(toolTip != 0), IDM_TRASH_INFORMATION, texts.Text(LanguageText::MenuTrashInformation));
+    AppendItem(programMenu, CheckedWhen(sound != 0), IDM_PLAY_SOUND, texts.Text(LanguageText::MenuPlaySound));
+    AppendSeparator(programMenu);
+    AppendItem(programMenu, 0, IDM_ABOUT, texts.Text(LanguageText::MenuAbout));
+    AppendItem(programMenu, 0, IDM_EXIT, texts.Text(LanguageText::MenuExit));
+
+    // The chosen command reaches the owner as WM_COMMAND once the menu has closed.
+    if (!TrackPopupMenu(menu.get(), 0, point.x, point.y, 0, owner, nullptr)) TraceFailure("TrackPopupMenu");
+}
+
+void CBodyDlg::OnNcRButtonUp() {
+    POINT cursor{};
+    if (!GetCursorPos(&cursor)) TraceFailure("GetCursorPos");
+    OnContextMenu(GetSafeHwnd(), cursor);
+}
+
+void CBodyDlg::OnChooseLanguage(int position) {
+    if (position >= languageTable.Languages().GetCount()) return;
+    language = languageTable.Languages().GetAt(position);
+    languageTable.LoadLanguage(language, WorkingDirectory());
+}

@@ -1,0 +1,290 @@
+// The can's context menu, read while it is open on the real body window, and the commands it sends.
+#include "body/BodyDlg.h"
+#include "framework/WinApp.h"
+#include "res/resource.h"
+#include "support/Profile.h"
+#include "support/TempFolder.h"
+#include "support/Trash.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr char kAppName[] = "PailwickMenuTest";
+
+// A key typed into the open menu: a character (a mnemonic, or '\r' to choose) or a virtual key.
+struct Key {
+    UINT message;
+    WPARAM code;
+};
+const Key kChoose{WM_CHAR, '\r'};
+const Key kDown{WM_KEYDOWN, VK_DOWN};
+Key Mnemonic(char letter) { return Key{WM_CHAR, WPARAM(letter)}; }
+
+// One opening of the menu: what it held when it opened, and the commands posted to the body after.
+struct Opening {
+    std::string outline;
+    std::vector<WPARAM> commands;
+};
+
+// One line per item: its text, its command (none for a submenu), "checked", "grayed"; a
+// separator is "-"; the items of a submenu follow it, indented.
+std::string Outline(HMENU menu, const std::string& indent = "") {
+    std::string outline;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[256] = {};
+        MENUITEMINFOA item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+        item.dwTypeData = text;
+        item.cch = sizeof text;
+        GetMenuItemInfoA(menu, UINT(i), TRUE, &item);
+        if (item.fType & MFT_SEPARATOR) {
+            // Separators count as greyed; that says nothing about the menu.
+            outline += indent + "-\n";
+            continue;
+        }
+        std::string line = indent + text + (item.hSubMenu ? std::string() : " " + std::to_string(item.wID));
+        if (item.fState & MFS_CHECKED) line += " checked";
+        if (item.fState & MFS_GRAYED) line += " grayed";
+        outline += line + "\n";
+        if (item.hSubMenu) outline += Outline(item.hSubMenu, indent + "  ");
+    }
+    return outline;
+}
+
+// Window hooks carry no context of their own: the opening in progress is kept here.
+struct Probe {
+    HWND body = nullptr;
+    Opening* opening = nullptr;
+    std::vector<Key> keys;
+    bool keysTyped = false;
+    bool swallowCommands = false;
+};
+Probe probe;
+
+LRESULT CALLBACK WatchMenu(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && probe.opening) {
+        // The first popup to open is the top menu, which holds all the others.
+        if (sent->message == WM_INITMENUPOPUP && probe.opening->outline.empty())
+            probe.opening->outline = Outline(reinterpret_cast<HMENU>(sent->wParam));
+        if (sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && !probe.keysTyped) {
+            probe.keysTyped = true;
+            if (probe.keys.empty()) EndMenu();
+            for (const Key& key : probe.keys) PostMessageA(sent->hwnd, key.message, key.code, 0);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK WatchCommands(int code, WPARAM wParam, LPARAM lParam) {
+    auto* message = reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && probe.opening && message->message == WM_COMMAND &&
+        message->hwnd == probe.body) {
+        probe.opening->commands.push_back(message->wParam);
+        // Keeps a command such as the settings dialog from running modally inside the test.
+        if (probe.swallowCommands) message->message = WM_NULL;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void PumpPending() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// How the right-click reaches the body window.
+enum class Click { NonClient, ContextMenu };
+
+// Right-clicks the can, types the keys into the menu (none: closes it), and lets the body
+// window handle what the menu sent.
+Opening Open(const CBodyDlg& body, std::vector<Key> keys = {}, Click click = Click::NonClient,
+             bool swallowCommands = false) {
+    Opening opening;
+    probe = Probe{body.GetSafeHwnd(), &opening, std::move(keys), false, swallowCommands};
+    const DWORD thread = GetCurrentThreadId();
+    HHOOK sentHook = SetWindowsHookExA(WH_CALLWNDPROC, WatchMenu, nullptr, thread);
+    HHOOK postedHook = SetWindowsHookExA(WH_GETMESSAGE, WatchCommands, nullptr, thread);
+    const LPARAM point = MAKELPARAM(200, 150);
+    if (click == Click::NonClient)
+        SendMessageA(probe.body, WM_NCRBUTTONUP, HTCAPTION, point);
+    else
+        SendMessageA(probe.body, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(probe.body), point);
+    PumpPending();
+    UnhookWindowsHookEx(postedHook);
+    UnhookWindowsHookEx(sentHook);
+    probe = Probe{};
+    return opening;
+}
+
+std::function<void(CBodyDlg&)> script;
+CBodyDlg* running = nullptr;
+
+void CALLBACK RunScript(HWND, UINT, UINT_PTR id, DWORD) {
+    // Killed first: the menus' own message loops would dispatch it again.
+    KillTimer(nullptr, id);
+    script(*running);
+    PostMessageA(running->GetSafeHwnd(), WM_COMMAND, IDM_EXIT, 0);
+}
+
+// Runs the body window as the program does and plays the steps inside its message loop, with a
+// working directory of its own that may hold a language folder.
+class BodyMenu : public testing::Test {
+protected:
+    BodyMenu() {
+        app.SetRegistryKey("orvo's tool");
+        profile.SetInt("Status", "Effect", 0);
+        profile.SetInt("Status", "Startup", 0);
+        GetCurrentDirectoryA(MAX_PATH, previousDirectory);
+        SetCurrentDirectoryA(folder.path().c_str());
+        EmptyTrash();
+    }
+    ~BodyMenu() override {
+        SetCurrentDirectoryA(previousDirectory);
+        EmptyTrash();
+    }
+
+    void WriteLanguage(const std::string& file, const std::string& content) const {
+        folder.WriteFile("language\\" + file, content);
+    }
+
+    void Run(std::function<void(CBodyDlg&)> steps) {
+        CBodyDlg body;
+        script = std::move(steps);
+        running = &body;
+        SetTimer(nullptr, 0, 0, RunScript);
+        EXPECT_EQ(body.DoModal(), 0);
+        running = nullptr;
+    }
+
+    CWinApp app{kAppName};
+    Profile profile{kAppName};
+    TempFolder folder;
+    char previousDirectory[MAX_PATH] = {};
+};
+
+// The lines of an outline that contain a text.
+std::string LinesWith(const std::string& outline, const std::string& text) {
+    std::string lines;
+    size_t start = 0;
+    while (start < outline.size()) {
+        const size_t end = outline.find('\n', start);
+        const std::string line = outline.substr(start, end - start);
+        if (line.find(text) != std::string::npos) lines += line + "\n";
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(BodyMenu, HoldsEveryCommandWithTheBuiltInTexts) {
+    Run([](CBodyDlg& body) {
+        EXPECT_EQ(Open(body).outline,
+                  "Open(&O) 112\n"
+                  "Explorer(&X) 113\n"
+                  "Empty RecycleBin(&B) 111 grayed\n"
+                  "-\n"
+                  "Properties(&P) 117\n"
+                  "-\n"
+                  "Pailwick(&T)\n"
+                  "  Edit(&E) 109\n"
+                  "  -\n"
+                  "  Size(&S)\n"
+                  "    16 x 16 102\n"
+                  "    32 x 32 103\n"
+                  "    48 x 48 104\n"
+                  "    64 x 64 105\n"
+                  "    72 x 72 106\n"
+                  "    96 x 96 107\n"
+                  "    128 x 128 108 checked\n"
+                  "    192 x 192 110\n"
+                  "    256 x 256 118\n"
+                  "  Locked position(&L) 116\n"
+                  "  Trash information(&I) 119\n"
+                  "  Play sound(&P) 114 checked\n"
+                  "  -\n"
+                  "  About(&A) 16\n"
+                  "  Exit(&X) 101\n");
+    });
+}
+
+TEST_F(BodyMenu, ChecksAndGreyingFollowTheSettingsAndTheBin) {
+    const std::string litter = folder.WriteFile("litter.txt");
+    Run([&](CBodyDlg& body) {
+        const struct {
+            const char* what;
+            std::function<void()> change;
+            std::string checked;  // every checked line, in menu order
+            std::string empty;    // the Empty line
+        } cases[] = {
+            {"no size item for 100, switches on",
+             [&] { body.size = 100; body.noMove = 1; body.toolTip = 1; body.sound = 0; },
+             "  Locked position(&L) 116 checked\n  Trash information(&I) 119 checked\n",
+             "Empty RecycleBin(&B) 111 grayed\n"},
+            {"192 checked, switches off",
+             [&] { body.size = 192; body.noMove = 0; body.toolTip = 0; body.sound = 0; },
+             "    192 x 192 110 checked\n", "Empty RecycleBin(&B) 111 grayed\n"},
+            {"an item in the bin, sound on",
+             [&] { ASSERT_TRUE(TrashFile(litter)); body.sound = 1; },
+             "    192 x 192 110 checked\n  Play sound(&P) 114 checked\n", "Empty RecycleBin(&B) 111\n"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.change();
+            const std::string outline = Open(body).outline;
+            EXPECT_EQ(LinesWith(outline, " checked"), c.checked);
+            EXPECT_EQ(LinesWith(outline, "Empty RecycleBin"), c.empty);
+        }
+    });
+}
+
+TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
+    Run([&](CBodyDlg& body) {
+        EXPECT_EQ(LinesWith(Open(body).outline, "Language(&J)"), "") << "no language folder, no submenu";
+
+        WriteLanguage("en.lng", "[Language]\nlanguage=English\n");
+        WriteLanguage("ja.lng", "[Language]\nlanguage=Japanese\n[Menu]\n001=Hiraku(&O)\n");
+        body.language = "english";
+        const std::string outline = Open(body).outline;
+        body.languageTable.ListLanguages(folder.path());
+        ASSERT_EQ(body.languageTable.Languages().GetCount(), 2);
+        const int japanese = body.languageTable.Languages().GetAt(0) == "Japanese" ? 0 : 1;
+        const std::string japaneseItem = "    Japanese " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + "\n";
+        const std::string englishItem = "    English " + std::to_string(IDM_LANGUAGE_FIRST + 1 - japanese) + " checked\n";
+        // In list order, between the sizes and Locked position.
+        EXPECT_NE(outline.find("    256 x 256 118\n  Language(&J)\n" +
+                               (japanese == 0 ? japaneseItem + englishItem : englishItem + japaneseItem) +
+                               "  Locked position(&L) 116\n"),
+                  std::string::npos)
+            << outline;
+
+        std::vector<Key> keys{Mnemonic('t'), Mnemonic('j')};
+        if (japanese == 1) keys.push_back(kDown);
+        keys.push_back(kChoose);
+        EXPECT_EQ(Open(body, keys).commands, std::vector<WPARAM>{WPARAM(IDM_LANGUAGE_FIRST + japanese)});
+        EXPECT_EQ(body.language, "Japanese");
+        EXPECT_EQ(body.languageTable.Text(LanguageText::MenuOpen), "Hiraku(&O)");
+        const std::string next = Open(body, {}, Click::ContextMenu).outline;
+        EXPECT_EQ(next.substr(0, next.find('\n')), "Hiraku(&O) 112");
+        EXPECT_NE(next.find("    Japanese " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + " checked\n"),
+                  std::string::npos);
+    });
+}
+
+TEST_F(BodyMenu, AnItemWithoutTextStillSendsItsCommand) {
+    WriteLanguage("blank.lng", "[Language]\nlanguage=Blank\n[Menu]\n006=\n");
+    profile.SetString("Status", "Language", "blank");
+    Run([](CBodyDlg& body) {
+        const Opening opening = Open(body, {Mnemonic('t'), kChoose}, Click::NonClient, true);
+        EXPECT_EQ(LinesWith(opening.outline, "109"), "   109\n");
+        EXPECT_EQ(opening.commands, std::vector<WPARAM>{IDM_EDIT});
+    });
+}
