@@ -49,6 +49,11 @@ struct FindHandleTraits {
     static Type Invalid() { return INVALID_HANDLE_VALUE; }
     static void Close(Type h) { FindClose(h); }
 };
+struct ChangeNotificationTraits {
+    using Type = HANDLE;
+    static Type Invalid() { return INVALID_HANDLE_VALUE; }
+    static void Close(Type h) { FindCloseChangeNotification(h); }
+};
 struct RegKeyTraits {
     using Type = HKEY;
     static Type Invalid() { return nullptr; }
@@ -83,6 +88,7 @@ struct MenuTraits {
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
 using FindHandle = UniqueHandle<FindHandleTraits>;
+using ChangeNotification = UniqueHandle<ChangeNotificationTraits>;
 using RegKey = UniqueHandle<RegKeyTraits>;
 using IconHandle = UniqueHandle<IconTraits>;
 using BitmapHandle = UniqueHandle<BitmapTraits>;

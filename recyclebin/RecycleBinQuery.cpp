@@ -40,22 +40,26 @@ int CountFixedDrives(const DriveSystem& drives) {
 }
 
 bool IsRecycleBinEmptyByShell(const DriveSystem& drives) {
-    bool full = false;
-    ForEachFixedDrive(drives, [&](const char* root) {
-        full = QueryDrive(drives, root).i64NumItems > 0;
-        return !full;
-    });
-    return !full;
+    return IsRecycleBinEmptyByShell(drives, ListFixedDrives(drives, false));
 }
 
 RecycleBinTotals QueryRecycleBinTotals(const DriveSystem& drives) {
+    return QueryRecycleBinTotals(drives, ListFixedDrives(drives, false));
+}
+
+bool IsRecycleBinEmptyByShell(const DriveSystem& drives, const FixedDriveList& fixed) {
+    for (const FixedDrive& drive : fixed)
+        if (QueryDrive(drives, drive.root.c_str()).i64NumItems > 0) return false;
+    return true;
+}
+
+RecycleBinTotals QueryRecycleBinTotals(const DriveSystem& drives, const FixedDriveList& fixed) {
     RecycleBinTotals totals;
-    ForEachFixedDrive(drives, [&](const char* root) {
-        SHQUERYRBINFO info = QueryDrive(drives, root);
+    for (const FixedDrive& drive : fixed) {
+        const SHQUERYRBINFO info = QueryDrive(drives, drive.root.c_str());
         // The count keeps only the low 32 bits of the sum.
         totals.itemCount = int32_t(uint32_t(totals.itemCount) + uint32_t(uint64_t(info.i64NumItems)));
         totals.totalBytes += info.i64Size;
-        return true;
-    });
+    }
     return totals;
 }

@@ -1,6 +1,7 @@
 // Asks the shell, drive by drive, what the recycle bin holds.
 #pragma once
 #include "DriveSystem.h"
+#include "FixedDrives.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,3 +19,6 @@ int CountFixedDrives(const DriveSystem& drives = SystemDrives());
 bool IsRecycleBinEmptyByShell(const DriveSystem& drives);
 // Touches nothing but the shell, so any thread may call it.
 RecycleBinTotals QueryRecycleBinTotals(const DriveSystem& drives = SystemDrives());
+// The same questions over a list walked before: they ask the shell and nothing else.
+bool IsRecycleBinEmptyByShell(const DriveSystem& drives, const FixedDriveList& fixed);
+RecycleBinTotals QueryRecycleBinTotals(const DriveSystem& drives, const FixedDriveList& fixed);

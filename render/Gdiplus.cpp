@@ -39,11 +39,3 @@ GdipCanvas::~GdipCanvas() {
     if (graphics) gdip::GdipDeleteGraphics(graphics);
     if (bitmap) gdip::GdipDisposeImage(bitmap);
 }
-
-std::wstring Widen(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(size_t(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), length);
-    return wide;
-}

@@ -4,6 +4,8 @@
 // The flat interface is all we call; the C++ wrappers of the header stay unused.
 #include <gdiplus.h>
 
+#include "framework/Text.h"
+
 #include <string>
 
 namespace gdip = Gdiplus::DllExports;
@@ -55,6 +57,3 @@ private:
     Gdiplus::GpBitmap* bitmap = nullptr;
     Gdiplus::GpGraphics* graphics = nullptr;
 };
-
-// The ANSI code page's text as UTF-16, as GDI+ takes paths and text.
-std::wstring Widen(const std::string& text);

@@ -1,0 +1,21 @@
+// What one recycle-bin question starts from and what it answers.
+#pragma once
+#include "RecycleBinQuery.h"
+#include "framework/StringList.h"
+
+// The folder way's state: a question may change it, when a scan rebuilds the list or turns to
+// the shell for good.
+struct RecycleFolderState {
+    bool useShellQuery = true;
+    CStringList recycleFolders;
+};
+
+struct RecycleBinAnswer {
+    // The number of the newest request the question had taken when it began.
+    unsigned number = 0;
+    bool empty = true;
+    bool hasTotals = false;
+    RecycleBinTotals totals;
+    // As the question left it.
+    RecycleFolderState folders;
+};

@@ -1,0 +1,243 @@
+// The one thread that asks the recycle bin, so that the window asking never waits for the shell.
+#include "RecycleBinWorker.h"
+
+#include "FolderWatch.h"
+#include "framework/Trace.h"
+#include "framework/WorkerThread.h"
+
+#include <mutex>
+
+struct CRecycleBinWorker::Shared {
+    // The worker's thread alone touches these after the start.
+    std::unique_ptr<RecycleBinQuestions> questions;
+    HWND window = nullptr;
+    UINT message = 0;
+    KernelHandle stop{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    KernelHandle wake{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+
+    // Requests from the window and the answer back, under the lock.
+    std::mutex lock;
+    unsigned requested = 0;
+    bool pollPending = false;
+    bool lookPending = true;  // the first question runs at once
+    bool totalsWanted = false;
+    bool drivesChanged = false;
+    bool foldersChanged = false;
+    RecycleFolderState folders;
+    bool hasAnswer = false;
+    RecycleBinAnswer answer;
+};
+
+namespace {
+
+using Shared = CRecycleBinWorker::Shared;
+
+// Everything the thread keeps between questions; none of it is shared.
+class WorkerLoop {
+public:
+    explicit WorkerLoop(std::shared_ptr<Shared> s) : shared(std::move(s)) {
+        std::lock_guard<std::mutex> hold(shared->lock);
+        folders = shared->folders;
+    }
+
+    void Run() {
+        for (;;) {
+            if (watchesDue) WatchPlaces();
+            const bool covered = places.complete && watch.WatchesAll() && !tooManyWatches;
+            const DWORD result = Wait(covered);
+            if (result == WAIT_OBJECT_0) return;
+            bool ask = false;
+            if (result == WAIT_TIMEOUT) {
+                // The minute's question; a folder that went away is found again on the way.
+                ask = true;
+                watchesDue = true;
+            } else if (result >= WAIT_OBJECT_0 + kFirstWatch && result < WAIT_OBJECT_0 + kFirstWatch + watched) {
+                noticed = true;
+                if (watch.Rearm(result - WAIT_OBJECT_0 - kFirstWatch)) watchesDue = true;
+            } else if (result == WAIT_FAILED) {
+                TraceFailure("WaitForMultipleObjects");
+                watch.Watch({});
+                places = BinPlaces();
+            }
+            const Request request = TakeRequest(covered);
+            if (!(ask || request.ask || noticed)) continue;
+            // Watches first: a change made while the question runs then wakes the next one.
+            if (watchesDue) WatchPlaces();
+            noticed = false;
+            if (!Answer(request)) return;
+        }
+    }
+
+private:
+    static constexpr DWORD kFirstWatch = 2;
+
+    struct Request {
+        bool ask = false;
+        bool withTotals = false;
+        unsigned number = 0;
+    };
+
+    const FixedDriveList& Drives() {
+        const auto walk = [this](bool withFileSystems) { return shared->questions->ListDrives(withFileSystems); };
+        return drives.Drives(walk, !folders.useShellQuery, GetTickCount());
+    }
+
+    void WatchPlaces() {
+        places = shared->questions->Places(Drives(), folders);
+        watch.Watch(places.folders);
+        watchesDue = false;
+    }
+
+    DWORD Wait(bool covered) {
+        std::vector<HANDLE> handles{shared->stop.get(), shared->wake.get()};
+        std::vector<HANDLE> notices = watch.Handles();
+        tooManyWatches = notices.size() > MAXIMUM_WAIT_OBJECTS - kFirstWatch;
+        if (tooManyWatches) notices.resize(MAXIMUM_WAIT_OBJECTS - kFirstWatch);
+        handles.insert(handles.end(), notices.begin(), notices.end());
+        watched = DWORD(notices.size());
+        DWORD timeout = INFINITE;
+        if (covered) {
+            const DWORD since = GetTickCount() - lastQuestion;
+            timeout = since >= CRecycleBinWorker::kFullQuestionMilliseconds
+                          ? 0
+                          : CRecycleBinWorker::kFullQuestionMilliseconds - since;
+        }
+        return WaitForMultipleObjects(DWORD(handles.size()), handles.data(), FALSE, timeout);
+    }
+
+    Request TakeRequest(bool covered) {
+        std::lock_guard<std::mutex> hold(shared->lock);
+        Request request;
+        const bool minuteOver = GetTickCount() - lastQuestion >= CRecycleBinWorker::kFullQuestionMilliseconds;
+        request.ask = shared->lookPending || (shared->pollPending && (!covered || minuteOver));
+        shared->lookPending = shared->pollPending = false;
+        if (shared->foldersChanged) {
+            folders = shared->folders;
+            shared->foldersChanged = false;
+            watchesDue = true;
+        }
+        if (shared->drivesChanged) {
+            drives.Invalidate();
+            shared->drivesChanged = false;
+            watchesDue = true;
+        }
+        request.withTotals = shared->totalsWanted;
+        request.number = shared->requested;
+        return request;
+    }
+
+    // Asks, stores the answer and tells the window; false when the owner has gone meanwhile.
+    bool Answer(const Request& request) {
+        RecycleBinAnswer answer;
+        answer.number = request.number;
+        const FixedDriveList& fixed = Drives();
+        const bool wasShell = folders.useShellQuery;
+        const int listed = folders.recycleFolders.GetCount();
+        answer.empty = shared->questions->IsEmpty(fixed, folders);
+        if (request.withTotals) {
+            answer.hasTotals = true;
+            answer.totals = shared->questions->Totals(Drives());
+        }
+        answer.folders = folders;
+        lastQuestion = GetTickCount();
+        if (folders.useShellQuery != wasShell || folders.recycleFolders.GetCount() != listed) watchesDue = true;
+        if (WaitForSingleObject(shared->stop.get(), 0) == WAIT_OBJECT_0) return false;
+        {
+            std::lock_guard<std::mutex> hold(shared->lock);
+            if (request.withTotals) shared->totalsWanted = false;
+            shared->answer = answer;
+            shared->hasAnswer = true;
+        }
+        if (!PostMessageA(shared->window, shared->message, request.number, 0)) TraceFailure("PostMessageA");
+        return true;
+    }
+
+    std::shared_ptr<Shared> shared;
+    RecycleFolderState folders;
+    CFixedDriveCache drives;
+    CFolderWatch watch;
+    BinPlaces places;
+    bool watchesDue = true;
+    bool tooManyWatches = false;
+    bool noticed = false;
+    DWORD watched = 0;
+    DWORD lastQuestion = GetTickCount() - CRecycleBinWorker::kFullQuestionMilliseconds;
+};
+
+DWORD WINAPI WorkerThread(void* parameter) {
+    std::unique_ptr<std::shared_ptr<Shared>> shared(static_cast<std::shared_ptr<Shared>*>(parameter));
+    WorkerLoop(*shared).Run();
+    return 0;
+}
+
+}  // namespace
+
+CRecycleBinWorker::CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questions, RecycleFolderState folders,
+                                     HWND window, UINT message)
+    : shared(std::make_shared<Shared>()) {
+    shared->questions = std::move(questions);
+    shared->folders = std::move(folders);
+    shared->window = window;
+    shared->message = message;
+    if (!shared->stop || !shared->wake) return;
+    // The thread holds its own reference, so everything it reads outlives this object.
+    auto reference = std::make_unique<std::shared_ptr<Shared>>(shared);
+    started = BeginWorkerThread(WorkerThread, reference.get(), THREAD_PRIORITY_BELOW_NORMAL);
+    if (started) reference.release();
+}
+
+CRecycleBinWorker::~CRecycleBinWorker() { SetEvent(shared->stop.get()); }
+
+void CRecycleBinWorker::Poll() {
+    {
+        std::lock_guard<std::mutex> hold(shared->lock);
+        shared->pollPending = true;
+    }
+    SetEvent(shared->wake.get());
+}
+
+unsigned CRecycleBinWorker::LookNow() {
+    unsigned number;
+    {
+        std::lock_guard<std::mutex> hold(shared->lock);
+        number = ++shared->requested;
+        shared->lookPending = true;
+    }
+    SetEvent(shared->wake.get());
+    return number;
+}
+
+unsigned CRecycleBinWorker::LookNow(const RecycleFolderState& folders) {
+    {
+        std::lock_guard<std::mutex> hold(shared->lock);
+        shared->folders = folders;
+        shared->foldersChanged = true;
+    }
+    return LookNow();
+}
+
+void CRecycleBinWorker::WantTotals() {
+    {
+        std::lock_guard<std::mutex> hold(shared->lock);
+        shared->totalsWanted = true;
+        shared->lookPending = true;
+    }
+    SetEvent(shared->wake.get());
+}
+
+void CRecycleBinWorker::DrivesChanged() {
+    {
+        std::lock_guard<std::mutex> hold(shared->lock);
+        shared->drivesChanged = true;
+        shared->lookPending = true;
+    }
+    SetEvent(shared->wake.get());
+}
+
+bool CRecycleBinWorker::TakeAnswer(RecycleBinAnswer& answer) {
+    std::lock_guard<std::mutex> hold(shared->lock);
+    if (!shared->hasAnswer) return false;
+    answer = shared->answer;
+    shared->hasAnswer = false;
+    return true;
+}

@@ -1,0 +1,60 @@
+// The one thread that asks the recycle bin, so that the window asking never waits for the shell.
+#pragma once
+#include "FixedDrives.h"
+#include "RecycleBinAnswer.h"
+#include "RecycleBinPlaces.h"
+
+#include <windows.h>
+
+#include <memory>
+
+// The questions themselves. The worker calls them on its own thread only and owns this object
+// for as long as a question may run, so nothing in it may point into the asking window's data.
+class RecycleBinQuestions {
+public:
+    virtual ~RecycleBinQuestions() = default;
+    virtual FixedDriveList ListDrives(bool withFileSystems) = 0;
+    virtual bool IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders) = 0;
+    virtual RecycleBinTotals Totals(const FixedDriveList& drives) = 0;
+    virtual BinPlaces Places(const FixedDriveList& drives, const RecycleFolderState& folders) = 0;
+};
+
+// Answers are posted to the window as `message` with the answer's number as wParam; the window
+// then takes the newest answer with TakeAnswer. Change notices on the bin's folders make the
+// worker look at once; Poll is the safety net, skipped while notices cover every place of the
+// bin and none came, with one question at least every minute all the same.
+class CRecycleBinWorker {
+public:
+    static constexpr DWORD kFullQuestionMilliseconds = 60 * 1000;
+
+    CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questions, RecycleFolderState folders, HWND window,
+                      UINT message);
+    // Never waits for a question in flight: the thread holds what it reads and ends after it.
+    ~CRecycleBinWorker();
+    CRecycleBinWorker(const CRecycleBinWorker&) = delete;
+    CRecycleBinWorker& operator=(const CRecycleBinWorker&) = delete;
+
+    // False when the thread could not be started; then no answer ever comes.
+    bool Running() const { return started; }
+
+    // The interval's tick: look unless notices have shown that nothing changed.
+    void Poll();
+    // Something changed (the bin was emptied, the folder way's settings changed): the next answer
+    // must come from a question begun after this call. Returns the number that answer carries;
+    // answers with a lower number are stale.
+    unsigned LookNow();
+    // Like LookNow, and the question starts from these folder settings.
+    unsigned LookNow(const RecycleFolderState& folders);
+    // The next answer carries the totals too.
+    void WantTotals();
+    // Drives came or went, or the system's settings changed: walk the drives again before the next question.
+    void DrivesChanged();
+    // The newest answer not taken yet; false when there is none.
+    bool TakeAnswer(RecycleBinAnswer& answer);
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared;
+    bool started = false;
+};

@@ -1,0 +1,24 @@
+// The machine's recycle bin as the worker asks it.
+#pragma once
+#include "RecycleBinWorker.h"
+
+#include <functional>
+#include <memory>
+
+class CSystemRecycleBin : public RecycleBinQuestions {
+public:
+    // The folder way's question: the recycle folders decide, and may be scanned again on the way.
+    using FolderWay = std::function<bool(const FixedDriveList& drives, RecycleFolderState& folders)>;
+
+    // Without a folder way the shell decides whatever the settings say.
+    explicit CSystemRecycleBin(std::shared_ptr<const DriveSystem> drives, FolderWay folderWay = nullptr);
+
+    FixedDriveList ListDrives(bool withFileSystems) override;
+    bool IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders) override;
+    RecycleBinTotals Totals(const FixedDriveList& drives) override;
+    BinPlaces Places(const FixedDriveList& drives, const RecycleFolderState& folders) override;
+
+private:
+    std::shared_ptr<const DriveSystem> system;
+    FolderWay folderWay;
+};
