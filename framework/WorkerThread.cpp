@@ -54,17 +54,28 @@ private:
 
 WorkerThreads workerThreads;
 
+// Suspended, so the thread never runs a step at the wrong priority, and can be listed before it can end.
+KernelHandle CreateSuspendedThread(ThreadProc proc, void* parameter, int priority) {
+    KernelHandle thread(CreateThread(nullptr, 0, proc, parameter, CREATE_SUSPENDED, nullptr));
+    if (thread) SetThreadPriority(thread.get(), priority);
+    return thread;
+}
+
 }  // namespace
 
 bool BeginWorkerThread(ThreadProc proc, void* parameter, int priority) {
-    // Suspended first, so the thread never runs a step at the wrong priority, and is listed
-    // before it can end.
-    KernelHandle thread(CreateThread(nullptr, 0, proc, parameter, CREATE_SUSPENDED, nullptr));
+    KernelHandle thread = CreateSuspendedThread(proc, parameter, priority);
     if (!thread) return false;
-    SetThreadPriority(thread.get(), priority);
     const HANDLE started = thread.get();
     workerThreads.Add(std::move(thread));
     ResumeThread(started);
+    return true;
+}
+
+bool BeginBackgroundThread(ThreadProc proc, void* parameter, int priority) {
+    KernelHandle thread = CreateSuspendedThread(proc, parameter, priority);
+    if (!thread) return false;
+    ResumeThread(thread.get());
     return true;
 }
 

@@ -13,7 +13,8 @@ struct CRecycleBinWorker::Shared {
     HWND window = nullptr;
     UINT message = 0;
     KernelHandle stop{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
-    KernelHandle wake{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    // Set from the start, for the first question.
+    KernelHandle wake{CreateEventA(nullptr, FALSE, TRUE, nullptr)};
 
     // Requests from the window and the answer back, under the lock.
     std::mutex lock;
@@ -180,9 +181,10 @@ CRecycleBinWorker::CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questi
     shared->window = window;
     shared->message = message;
     if (!shared->stop || !shared->wake) return;
-    // The thread holds its own reference, so everything it reads outlives this object.
+    // The thread holds its own reference, so everything it reads outlives this object, and the
+    // application need not wait for it at exit: a question in flight ends with the process.
     auto reference = std::make_unique<std::shared_ptr<Shared>>(shared);
-    started = BeginWorkerThread(WorkerThread, reference.get(), THREAD_PRIORITY_BELOW_NORMAL);
+    started = BeginBackgroundThread(WorkerThread, reference.get(), THREAD_PRIORITY_BELOW_NORMAL);
     if (started) reference.release();
 }
 
