@@ -53,7 +53,7 @@ void BenchDrawing() {
                                   100, 256, 256, nullptr, nullptr, windowClass.hInstance, nullptr);
     std::printf("%-28s %6s %12s %12s\n", "drawing (median of 200)", "size", "render ms", "DrawCan ms");
     for (const char* name : {"empty", "full"}) {
-        const std::string picture = ProgramFolder() + "\\icon\\" + name + ".png";
+        const std::wstring picture = Widen(ProgramFolder() + "\\icon\\" + name + ".png");
         const PictureBounds bounds{0, 0, 256, 256};
         for (int size : {48, 128, 256}) {
             const double render = Median(200, [&] { RenderCan(picture, FitPicture(bounds, size)); });

@@ -24,7 +24,7 @@ public:
     void ChoosePicture();
     void MeasurePicture();
     void ApplySize(int pixels);
-    void DrawCan(HWND window, const std::string& picture, int pixels, BYTE opacity) const;
+    void DrawCan(HWND window, const std::wstring& picture, int pixels, BYTE opacity) const;
 
     // Recycle bin.
     bool IsRecycleBinEmpty();
@@ -36,13 +36,13 @@ public:
     CLanguageTable languageTable;
     std::string language;
     IconHandle icon;
-    std::string currentPicture;
-    std::string emptyPicture;
-    std::string fullPicture;
+    std::wstring currentPicture;
+    std::wstring emptyPicture;
+    std::wstring fullPicture;
     int size = 0;
     int sound = 0;
-    std::string emptySound;
-    std::string fullSound;
+    std::wstring emptySound;
+    std::wstring fullSound;
     int interval = 0;
     int alpha = 0;
     int windowLevel = 0;

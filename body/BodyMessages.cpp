@@ -28,7 +28,7 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CBodyDlg::OnTimer(UINT_PTR id) {
     if (id != IDT_POLL) return;
-    const std::string shown = currentPicture;
+    const std::wstring shown = currentPicture;
     ChoosePicture();
     if (currentPicture == shown) return;
     MeasurePicture();

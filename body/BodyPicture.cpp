@@ -16,6 +16,6 @@ void CBodyDlg::ApplySize(int pixels) {
     ChoosePicture();
 }
 
-void CBodyDlg::DrawCan(HWND window, const std::string& picture, int pixels, BYTE opacity) const {
+void CBodyDlg::DrawCan(HWND window, const std::wstring& picture, int pixels, BYTE opacity) const {
     UpdateCanWindow(window, picture, pictureBounds, pixels, opacity);
 }

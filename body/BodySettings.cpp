@@ -4,21 +4,21 @@
 
 #include "framework/WinApp.h"
 
-#include <cctype>
+#include <cwctype>
 #include <string>
 
 using namespace settings;
 
 namespace {
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+std::wstring Upper(std::wstring text) {
+    for (wchar_t& c : text) c = wchar_t(std::towupper(c));
     return text;
 }
 
-bool FileExists(const std::string& pattern) {
-    WIN32_FIND_DATAA data;
-    return static_cast<bool>(FindHandle(FindFirstFileA(pattern.c_str(), &data)));
+bool FileExists(const std::wstring& pattern) {
+    WIN32_FIND_DATAW data;
+    return static_cast<bool>(FindHandle(FindFirstFileW(pattern.c_str(), &data)));
 }
 
 bool IsWindowsVistaOrLater() {
@@ -74,8 +74,8 @@ void CBodyDlg::LoadSettings() {
 }
 
 void CBodyDlg::ValidateMediaPaths() {
-    if (Upper(emptyPicture).find(".PNG") == std::string::npos) emptyPicture = kDefaultEmptyPicture;
-    if (Upper(fullPicture).find(".PNG") == std::string::npos) fullPicture = kDefaultFullPicture;
+    if (Upper(emptyPicture).find(L".PNG") == std::wstring::npos) emptyPicture = kDefaultEmptyPicture;
+    if (Upper(fullPicture).find(L".PNG") == std::wstring::npos) fullPicture = kDefaultFullPicture;
     if (!FileExists(emptyPicture)) emptyPicture = kDefaultEmptyPicture;
     if (!FileExists(fullPicture)) fullPicture = kDefaultFullPicture;
     if (!FileExists(emptySound)) emptySound = kDefaultSound;

@@ -22,7 +22,7 @@ constexpr DWORD kStartupFadeExitCode = 222;
 // never reads the body window while the window's thread changes it, nor after it is gone.
 struct StartupFade {
     HWND window;
-    std::string picture;
+    std::wstring picture;
     PictureBounds bounds;
     int size;
     int alpha;

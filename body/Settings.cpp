@@ -16,6 +16,8 @@ std::string Read(const CWinApp& app, const StringKey& key) {
     return app.GetProfileString(key.section, key.name, key.fallback);
 }
 
+std::wstring Read(const CWinApp& app, const PathKey& key) { return app.GetProfileString(key.section, key.name, key.fallback); }
+
 // A failed write leaves the stored value as it was; the run goes on with the field.
 void Write(CWinApp& app, const IntKey& key, int value) {
     if (!app.WriteProfileInt(key.section, key.name, value)) TraceFailure("WriteProfileInt");
@@ -23,6 +25,10 @@ void Write(CWinApp& app, const IntKey& key, int value) {
 
 void Write(CWinApp& app, const StringKey& key, const std::string& value) {
     if (!app.WriteProfileString(key.section, key.name, value.c_str())) TraceFailure("WriteProfileString");
+}
+
+void Write(CWinApp& app, const PathKey& key, const std::wstring& value) {
+    if (!app.WriteProfileString(key.section, key.name, value)) TraceFailure("WriteProfileString");
 }
 
 }  // namespace settings

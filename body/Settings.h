@@ -24,19 +24,25 @@ struct StringKey {
     const char* name;
     const char* fallback;
 };
+// A file's path: kept in UTF-16, so that a name in any script is opened and saved back unchanged.
+struct PathKey {
+    const char* section;
+    const char* name;
+    const wchar_t* fallback;
+};
 
-constexpr char kDefaultEmptyPicture[] = "icon\\empty.png";
-constexpr char kDefaultFullPicture[] = "icon\\full.png";
-constexpr char kDefaultSound[] = "sound\\Recycle.wav";
+constexpr wchar_t kDefaultEmptyPicture[] = L"icon\\empty.png";
+constexpr wchar_t kDefaultFullPicture[] = L"icon\\full.png";
+constexpr wchar_t kDefaultSound[] = L"sound\\Recycle.wav";
 
 constexpr IntKey kDrive{kStatus, "Drive", 0};
 // The default depends on the system's version; see LoadSettings.
 constexpr IntKey kShellQuery{kStatus, "SHQueryRecycleBin", 0};
-constexpr StringKey kEmpty{kStatus, "Empty", kDefaultEmptyPicture};
-constexpr StringKey kFull{kStatus, "Full", kDefaultFullPicture};
+constexpr PathKey kEmpty{kStatus, "Empty", kDefaultEmptyPicture};
+constexpr PathKey kFull{kStatus, "Full", kDefaultFullPicture};
 constexpr IntKey kSound{kStatus, "Sound", 1};
-constexpr StringKey kEmptySound{kStatus, "EmptySound", kDefaultSound};
-constexpr StringKey kFullSound{kStatus, "FullSound", kDefaultSound};
+constexpr PathKey kEmptySound{kStatus, "EmptySound", kDefaultSound};
+constexpr PathKey kFullSound{kStatus, "FullSound", kDefaultSound};
 constexpr IntKey kSize{kStatus, "Size", 128};
 constexpr IntKey kInterval{kStatus, "Interval", 2000};
 constexpr IntKey kAlpha{kStatus, "Alpha", 255};
@@ -68,8 +74,10 @@ constexpr int kTrashSlotsCleared = 20;
 int Read(const CWinApp& app, const IntKey& key);
 int Read(const CWinApp& app, const IntKey& key, int fallback);
 std::string Read(const CWinApp& app, const StringKey& key);
+std::wstring Read(const CWinApp& app, const PathKey& key);
 void Write(CWinApp& app, const IntKey& key, int value);
 void Write(CWinApp& app, const StringKey& key, const std::string& value);
+void Write(CWinApp& app, const PathKey& key, const std::wstring& value);
 
 }  // namespace settings
 

@@ -1,4 +1,4 @@
-// Text in the ANSI code page as the wide calls take it.
+// Conversions between the ANSI code page's 8-bit text and UTF-16.
 #include "Text.h"
 
 #include <windows.h>
@@ -9,4 +9,12 @@ std::wstring Widen(const std::string& text) {
     std::wstring wide(size_t(length), L'\0');
     MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), length);
     return wide;
+}
+
+std::string Narrow(const std::wstring& text) {
+    if (text.empty()) return std::string();
+    int length = WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(size_t(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), narrow.data(), length, nullptr, nullptr);
+    return narrow;
 }

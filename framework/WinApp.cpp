@@ -2,8 +2,9 @@
 #include "WinApp.h"
 
 #include "Handles.h"
+#include "Text.h"
 
-#include <cstring>
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -34,11 +35,11 @@ bool Succeeded(LSTATUS status) {
     return false;
 }
 
-RegKey OpenSection(const std::string& path, bool create) {
+RegKey OpenSection(const std::wstring& path, bool create) {
     HKEY key = nullptr;
     LSTATUS status = create
-        ? RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key, nullptr)
-        : RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key);
+        ? RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key, nullptr)
+        : RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key);
     return RegKey(Succeeded(status) ? key : nullptr);
 }
 
@@ -65,48 +66,75 @@ int CWinApp::Run() {
 
 void CWinApp::SetRegistryKey(const char* company) { registryKey = company; }
 
-std::string CWinApp::SectionPath(const char* section) const {
-    return "Software\\" + registryKey + "\\" + appName + "\\" + section;
+std::wstring CWinApp::SectionPath(const char* section) const {
+    return Widen("Software\\" + registryKey + "\\" + appName + "\\" + section);
 }
 
 int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
     RegKey key = OpenSection(SectionPath(section), false);
     if (!key) return defaultValue;
     DWORD type = 0, value = 0, bytes = sizeof value;
-    if (RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) != ERROR_SUCCESS ||
+    if (RegQueryValueExW(key.get(), Widen(entry).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) !=
+            ERROR_SUCCESS ||
         type != REG_DWORD || bytes != sizeof value)
         return defaultValue;
     return int(value);
 }
 
-std::string CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) const {
+std::wstring CWinApp::GetProfileString(const char* section, const char* entry, const wchar_t* defaultValue) const {
     RegKey key = OpenSection(SectionPath(section), false);
     if (!key) return defaultValue;
+    const std::wstring name = Widen(entry);
     // The value may grow between the two calls; ask again until it fits.
-    std::vector<char> buffer;
+    std::vector<wchar_t> buffer;
     for (;;) {
         DWORD type = 0, bytes = 0;
-        if (RegQueryValueExA(key.get(), entry, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS || type != REG_SZ)
+        if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS || type != REG_SZ)
             return defaultValue;
-        buffer.assign(bytes + 1, '\0');
-        LSTATUS status = RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &bytes);
+        buffer.assign(bytes / sizeof(wchar_t) + 1, L'\0');
+        LSTATUS status = RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &bytes);
         if (status == ERROR_MORE_DATA) continue;
         if (status != ERROR_SUCCESS || type != REG_SZ) return defaultValue;
-        // A stored string need not carry its terminator; the extra byte above supplies one.
-        return std::string(buffer.data(), strnlen(buffer.data(), bytes));
+        // A stored string need not carry its terminator, nor fill its last character; the extra
+        // character above supplies one.
+        return std::wstring(buffer.data(), wcsnlen(buffer.data(), bytes / sizeof(wchar_t)));
     }
+}
+
+std::string CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) const {
+    return Narrow(GetProfileString(section, entry, Widen(defaultValue).c_str()));
 }
 
 bool CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
     RegKey key = OpenSection(SectionPath(section), true);
     if (!key) return false;
     DWORD data = DWORD(value);
-    return Succeeded(RegSetValueExA(key.get(), entry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data));
+    return Succeeded(RegSetValueExW(key.get(), Widen(entry).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data));
+}
+
+bool CWinApp::WriteProfileString(const char* section, const char* entry, const std::wstring& value) {
+    RegKey key = OpenSection(SectionPath(section), true);
+    if (!key) return false;
+    return Succeeded(RegSetValueExW(key.get(), Widen(entry).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                    DWORD((value.size() + 1) * sizeof(wchar_t))));
 }
 
 bool CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
+    if (value) return WriteProfileString(section, entry, Widen(value));
     RegKey key = OpenSection(SectionPath(section), true);
-    if (!key) return false;
-    if (!value) return Succeeded(RegDeleteValueA(key.get(), entry));
-    return Succeeded(RegSetValueExA(key.get(), entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), DWORD(strlen(value) + 1)));
+    return key && Succeeded(RegDeleteValueW(key.get(), Widen(entry).c_str()));
+}
+
+std::vector<std::wstring> CWinApp::GetProfileEntries(const char* section) const {
+    std::vector<std::wstring> names;
+    RegKey key = OpenSection(SectionPath(section), false);
+    if (!key) return names;
+    // Value names are at most 16383 characters.
+    std::vector<wchar_t> name(16384);
+    for (DWORD index = 0;; ++index) {
+        DWORD length = DWORD(name.size());
+        if (RegEnumValueW(key.get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        names.emplace_back(name.data(), length);
+    }
+    return names;
 }

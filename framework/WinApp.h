@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <vector>
 
 class CWinApp {
 public:
@@ -20,15 +21,21 @@ public:
 
     // Profile values then live under HKEY_CURRENT_USER\Software\<company>\<application name>\<section>.
     void SetRegistryKey(const char* company);
+    // Strings are kept in UTF-16, so that names in any script survive; section and entry names are
+    // ASCII. The 8-bit forms are in the ANSI code page, for texts that stay 8-bit by design.
     int GetProfileInt(const char* section, const char* entry, int defaultValue) const;
+    std::wstring GetProfileString(const char* section, const char* entry, const wchar_t* defaultValue) const;
     std::string GetProfileString(const char* section, const char* entry, const char* defaultValue = "") const;
     // On failure the registry's status is the thread's last error.
     bool WriteProfileInt(const char* section, const char* entry, int value);
+    bool WriteProfileString(const char* section, const char* entry, const std::wstring& value);
     // A null value deletes the entry.
     bool WriteProfileString(const char* section, const char* entry, const char* value);
+    // The names of a section's values, as the registry keeps them.
+    std::vector<std::wstring> GetProfileEntries(const char* section) const;
 
 private:
-    std::string SectionPath(const char* section) const;
+    std::wstring SectionPath(const char* section) const;
 
     std::string appName;
     std::string registryKey;

@@ -31,7 +31,7 @@ void DrawPlaceholder(const CanFrame& frame, void* pixels) {
 
 }  // namespace
 
-std::optional<PictureBounds> MeasurePictureFile(const std::string& picture) {
+std::optional<PictureBounds> MeasurePictureFile(const std::wstring& picture) {
     GdipImage image(picture);
     if (!image.get()) return std::nullopt;
     Gdiplus::RectF bounds;
@@ -47,7 +47,7 @@ FittedSize FitPicture(const PictureBounds& bounds, int size) {
     return {size, size};
 }
 
-CanFrame RenderCan(const std::string& picture, FittedSize fitted) {
+CanFrame RenderCan(const std::wstring& picture, FittedSize fitted) {
     CanFrame frame;
     frame.width = fitted.width;
     frame.height = fitted.height;

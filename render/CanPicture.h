@@ -7,7 +7,7 @@
 #include <string>
 
 // The picture's bounds as its decoder reports them; nothing when the file cannot be decoded.
-std::optional<PictureBounds> MeasurePictureFile(const std::string& picture);
+std::optional<PictureBounds> MeasurePictureFile(const std::wstring& picture);
 
 struct FittedSize {
     int width;
@@ -27,4 +27,4 @@ struct CanFrame {
 
 // Decodes the picture afresh and draws it into a new bitmap of the given size. A picture that
 // cannot be drawn gives the placeholder box instead.
-CanFrame RenderCan(const std::string& picture, FittedSize fitted);
+CanFrame RenderCan(const std::wstring& picture, FittedSize fitted);

@@ -3,7 +3,7 @@
 
 #include "CanPicture.h"
 
-void UpdateCanWindow(HWND window, const std::string& picture, const PictureBounds& bounds, int size, BYTE opacity) {
+void UpdateCanWindow(HWND window, const std::wstring& picture, const PictureBounds& bounds, int size, BYTE opacity) {
     CanFrame frame = RenderCan(picture, FitPicture(bounds, size));
     if (!frame.bitmap) return;
 

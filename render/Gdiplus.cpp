@@ -13,11 +13,10 @@ void GdiplusSession::Shutdown() {
     token = 0;
 }
 
-GdipImage::GdipImage(const std::string& path) {
-    const std::wstring widePath = Widen(path);
+GdipImage::GdipImage(const std::wstring& path) {
     // The decoder would take the whole picture into memory before its size could be asked.
-    if (!IsDrawablePicture(widePath)) return;
-    if (gdip::GdipLoadImageFromFile(widePath.c_str(), &image) != Gdiplus::Ok) image = nullptr;
+    if (!IsDrawablePicture(path)) return;
+    if (gdip::GdipLoadImageFromFile(path.c_str(), &image) != Gdiplus::Ok) image = nullptr;
 }
 
 GdipImage::~GdipImage() {

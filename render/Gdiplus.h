@@ -31,7 +31,7 @@ private:
 // A picture decoded from a file; empty when the file could not be decoded or is too large to draw.
 class GdipImage {
 public:
-    explicit GdipImage(const std::string& path);
+    explicit GdipImage(const std::wstring& path);
     ~GdipImage();
     GdipImage(const GdipImage&) = delete;
     GdipImage& operator=(const GdipImage&) = delete;

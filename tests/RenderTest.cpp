@@ -29,7 +29,7 @@ TEST(Render, PictureArrivesWithPremultipliedAlpha) {
     const std::string picture = folder / "halves.png";
     ASSERT_TRUE(WritePng(picture, 64, 32, [](int x, int) { return x < 32 ? 0x00FFFFFFu : 0x80C86432u; }));
 
-    CanFrame frame = RenderCan(picture, FittedSize{64, 32});
+    CanFrame frame = RenderCan(Widen(picture), FittedSize{64, 32});
     ASSERT_TRUE(frame.bitmap);
     EXPECT_FALSE(frame.colorKey);
     for (int y : {0, 16, 31}) {
@@ -47,7 +47,7 @@ TEST(Render, UndrawablePictureGivesTheColourKeyedPlaceholder) {
     TempFolder folder;
     const std::string notAPicture = folder.WriteFile("broken.png", "not a picture");
     for (const std::string& picture : {folder / "missing.png", notAPicture}) {
-        CanFrame frame = RenderCan(picture, FittedSize{20, 12});
+        CanFrame frame = RenderCan(Widen(picture), FittedSize{20, 12});
         ASSERT_TRUE(frame.bitmap) << picture;
         EXPECT_TRUE(frame.colorKey) << picture;
         auto at = [&](int x, int y) { return PixelAt(frame.pixels, 20, 12, x, y); };
@@ -103,16 +103,20 @@ TEST(Render, PicturesBeyondDrawingShowThePlaceholder) {
     const std::string jpeg = folder / "photo.png";
     ASSERT_TRUE(WritePicture(jpeg, 40, 40, [](int, int) { return 0xFF2080C0u; }, PictureFormat::Jpeg));
     constexpr unsigned kLimitSide = 2048;  // the largest square drawn
-    const struct { const char* name; std::string picture; bool drawn; } cases[] = {
-        {"zero bytes", folder.WriteFile("zero.png", ""), false},
-        {"truncated", folder.WriteFile("truncated.png", small.substr(0, small.size() / 2)), false},
-        {"random bytes", folder.WriteFile("random.png", randomBytes), false},
-        {"header claims 60000 x 60000", folder.WriteFile("claims.png", BlankPng(60000, 60000).substr(0, 200)), false},
-        {"20000 x 20000", folder.WriteFile("huge.png", BlankPng(20000, 20000)), false},
-        {"one row past the limit", folder.WriteFile("past.png", BlankPng(kLimitSide, kLimitSide + 1)), false},
-        {"at the limit", folder.WriteFile("limit.png", BlankPng(kLimitSide, kLimitSide)), true},
-        {"a directory", directory, false},
-        {"a JPEG", jpeg, true},
+    auto file = [&](const char* name, const std::string& content) { return Widen(folder.WriteFile(name, content)); };
+    const struct { const char* name; std::wstring picture; bool drawn; } cases[] = {
+        {"zero bytes", file("zero.png", ""), false},
+        {"truncated", file("truncated.png", small.substr(0, small.size() / 2)), false},
+        {"random bytes", file("random.png", randomBytes), false},
+        {"header claims 60000 x 60000", file("claims.png", BlankPng(60000, 60000).substr(0, 200)), false},
+        {"20000 x 20000", file("huge.png", BlankPng(20000, 20000)), false},
+        {"one row past the limit", file("past.png", BlankPng(kLimitSide, kLimitSide + 1)), false},
+        {"at the limit", file("limit.png", BlankPng(kLimitSide, kLimitSide)), true},
+        {"a directory", Widen(directory), false},
+        {"a JPEG", Widen(jpeg), true},
+        // Outside code page 1252: Japanese, and an emoji beyond the 16-bit range.
+        {"a Japanese name", folder.WriteFile(L"\u30B4\u30DF\u7BB1.png", small), true},
+        {"an emoji name", folder.WriteFile(L"\U0001F5D1.png", small), true},
     };
     for (const auto& c : cases) {
         CanFrame frame = RenderCan(c.picture, FittedSize{32, 32});

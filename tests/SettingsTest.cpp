@@ -1,5 +1,6 @@
 // The settings store against the real registry: defaults, corrections, and what a save leaves.
 #include "body/BodyDlg.h"
+#include "framework/Text.h"
 #include "framework/WinApp.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
@@ -30,11 +31,11 @@ TEST_F(Settings, FreshProfileGivesEveryDefault) {
     CBodyDlg& b = Loaded();
     EXPECT_EQ(b.recycleFolders.GetCount(), 0);
     EXPECT_EQ(b.useShellQuery, 1);  // Wine reports a version 6 system
-    EXPECT_EQ(b.emptyPicture, "icon\\empty.png");
-    EXPECT_EQ(b.fullPicture, "icon\\full.png");
+    EXPECT_EQ(b.emptyPicture, L"icon\\empty.png");
+    EXPECT_EQ(b.fullPicture, L"icon\\full.png");
     EXPECT_EQ(b.sound, 1);
-    EXPECT_EQ(b.emptySound, "sound\\Recycle.wav");
-    EXPECT_EQ(b.fullSound, "sound\\Recycle.wav");
+    EXPECT_EQ(b.emptySound, L"sound\\Recycle.wav");
+    EXPECT_EQ(b.fullSound, L"sound\\Recycle.wav");
     EXPECT_EQ(b.size, 128);
     EXPECT_EQ(b.interval, 2000);
     EXPECT_EQ(b.alpha, 255);
@@ -74,7 +75,7 @@ TEST_F(Settings, ValuesOfTheWrongTypeGiveTheDefault) {
     CBodyDlg& b = Loaded();
     EXPECT_EQ(b.size, 128);
     EXPECT_EQ(b.interval, 2000);
-    EXPECT_EQ(b.emptyPicture, "icon\\empty.png");
+    EXPECT_EQ(b.emptyPicture, L"icon\\empty.png");
     EXPECT_EQ(b.fontName, "Tahoma");
 }
 
@@ -89,10 +90,10 @@ TEST_F(Settings, PicturePathsMustNameAnExistingPng) {
     const std::string gif = folder.WriteFile("can.gif");
     const std::string capitals = folder.WriteFile("CAN.PNG");
     const std::string sound = folder.WriteFile("drop.wav");
-    const struct { std::string stored, loaded; } cases[] = {
-        {gif, "icon\\empty.png"},
-        {capitals, capitals},
-        {folder / "missing.png", "icon\\empty.png"},
+    const struct { std::string stored; std::wstring loaded; } cases[] = {
+        {gif, L"icon\\empty.png"},
+        {capitals, Widen(capitals)},
+        {folder / "missing.png", L"icon\\empty.png"},
     };
     for (const auto& c : cases) {
         profile.SetString("Status", "Empty", c.stored);
@@ -103,9 +104,30 @@ TEST_F(Settings, PicturePathsMustNameAnExistingPng) {
         b.LoadSettings();
         b.ValidateMediaPaths();
         EXPECT_EQ(b.emptyPicture, c.loaded) << c.stored;
-        EXPECT_EQ(b.fullPicture, c.loaded == capitals ? capitals : "icon\\full.png") << c.stored;
-        EXPECT_EQ(b.emptySound, sound);
-        EXPECT_EQ(b.fullSound, "sound\\Recycle.wav");
+        EXPECT_EQ(b.fullPicture, c.loaded == Widen(capitals) ? Widen(capitals) : L"icon\\full.png") << c.stored;
+        EXPECT_EQ(b.emptySound, Widen(sound));
+        EXPECT_EQ(b.fullSound, L"sound\\Recycle.wav");
+    }
+}
+
+TEST_F(Settings, PictureAndSoundNamesInAnyScriptSurviveLoadAndSave) {
+    TempFolder folder;
+    // Outside code page 1252: Japanese, and an emoji beyond the 16-bit range.
+    for (const std::wstring name : {L"\u30B4\u30DF\u7BB1", L"\U0001F5D1"}) {
+        const std::wstring base = Widen(folder.path()) + L"\\" + name;
+        const struct { const char* key; std::wstring path; } values[] = {
+            {"Empty", base + L" empty.png"}, {"Full", base + L" full.png"},
+            {"EmptySound", base + L" empty.wav"}, {"FullSound", base + L" full.wav"},
+        };
+        for (const auto& v : values) {
+            ASSERT_TRUE(FileHandle(CreateFileW(v.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
+            profile.SetWideString("Status", v.key, v.path);
+        }
+        CBodyDlg b;
+        b.LoadSettings();
+        b.ValidateMediaPaths();
+        b.SaveSettings();
+        for (const auto& v : values) EXPECT_EQ(profile.WideString("Status", v.key), v.path) << v.key;
     }
 }
 
@@ -169,7 +191,7 @@ TEST_F(Settings, SaveWritesTheSavedKeys) {
     b.noMove = 1;
     b.startup = 0;
     b.hideTrashCan = 1;
-    b.emptySound = "C:\\chime.wav";
+    b.emptySound = L"C:\\chime.wav";
     b.recycleFolders.AddTail("C:\\Recycled");
     b.SaveSettings();
     EXPECT_EQ(profile.Int("Status", "Size"), 104u);

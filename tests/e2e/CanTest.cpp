@@ -1,4 +1,5 @@
 // The can on the screen, as a user sees it: where it stands, what it shows, how it fades and ends.
+#include "framework/Text.h"
 #include "render/CanPicture.h"
 #include "res/resource.h"
 #include "support/Framebuffer.h"
@@ -53,8 +54,8 @@ struct CanPoints {
 Rgb RgbOf(const Bgra& p) { return Rgb{p.r, p.g, p.b}; }
 
 CanPoints FindCanPoints() {
-    CanFrame empty = RenderCan(BuildFolder() + "\\icon\\empty.png", FittedSize{kSize, kSize});
-    CanFrame full = RenderCan(BuildFolder() + "\\icon\\full.png", FittedSize{kSize, kSize});
+    CanFrame empty = RenderCan(Widen(BuildFolder() + "\\icon\\empty.png"), FittedSize{kSize, kSize});
+    CanFrame full = RenderCan(Widen(BuildFolder() + "\\icon\\full.png"), FittedSize{kSize, kSize});
     std::optional<POINT> body, fullOnly, clear;
     // Keep clear of the edges, where scaling blends neighbours.
     for (int y = 2; y < kSize - 2; ++y)

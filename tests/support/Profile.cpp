@@ -37,6 +37,15 @@ void Profile::SetString(const char* section, const char* name, const std::string
               ERROR_SUCCESS);
 }
 
+void Profile::SetWideString(const char* section, const char* name, const std::wstring& value) const {
+    RegKey key = Open(Key(section), true);
+    ASSERT_TRUE(key);
+    const std::wstring wideName(name, name + strlen(name));  // value names here are ASCII
+    ASSERT_EQ(RegSetValueExW(key.get(), wideName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                             DWORD((value.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+}
+
 std::optional<DWORD> Profile::Int(const char* section, const char* name) const {
     RegKey key = Open(Key(section), false);
     DWORD type = 0, value = 0, bytes = sizeof value;
@@ -54,6 +63,18 @@ std::optional<std::string> Profile::String(const char* section, const char* name
     std::string value(bytes, '\0');
     RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &bytes);
     value.resize(strnlen(value.c_str(), value.size()));
+    return value;
+}
+
+std::optional<std::wstring> Profile::WideString(const char* section, const char* name) const {
+    RegKey key = Open(Key(section), false);
+    const std::wstring wideName(name, name + strlen(name));
+    DWORD type = 0, bytes = 0;
+    if (!key || RegQueryValueExW(key.get(), wideName.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS || type != REG_SZ)
+        return std::nullopt;
+    std::wstring value(bytes / sizeof(wchar_t), L'\0');
+    RegQueryValueExW(key.get(), wideName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &bytes);
+    value.resize(wcsnlen(value.c_str(), value.size()));
     return value;
 }
 

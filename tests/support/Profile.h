@@ -18,6 +18,9 @@ public:
     void SetString(const char* section, const char* name, const std::string& value) const;
     std::optional<DWORD> Int(const char* section, const char* name) const;
     std::optional<std::string> String(const char* section, const char* name) const;
+    // Strings in any script, through the registry's UTF-16 calls.
+    void SetWideString(const char* section, const char* name, const std::wstring& value) const;
+    std::optional<std::wstring> WideString(const char* section, const char* name) const;
     // Value names of a section, as the registry keeps them.
     std::vector<std::string> Names(const char* section) const;
     void Clear() const;

@@ -26,3 +26,9 @@ std::string TempFolder::WriteFile(const std::string& name, const std::string& co
     std::ofstream(file, std::ios::binary) << content;
     return file;
 }
+
+std::wstring TempFolder::WriteFile(const std::wstring& name, const std::string& content) const {
+    const std::filesystem::path file = std::filesystem::path(folder) / name;
+    std::ofstream(file, std::ios::binary) << content;
+    return file.wstring();
+}

@@ -14,6 +14,8 @@ public:
     std::string operator/(const std::string& name) const { return folder + "\\" + name; }
     // Writes a file inside the folder and returns its path.
     std::string WriteFile(const std::string& name, const std::string& content = "x") const;
+    // The same for a name in any script; returns the path in UTF-16.
+    std::wstring WriteFile(const std::wstring& name, const std::string& content) const;
 
 private:
     std::string folder;
