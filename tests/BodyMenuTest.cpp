@@ -2,6 +2,7 @@
 #include "body/BodyDlg.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
+#include "support/MenuOutline.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
@@ -30,29 +31,12 @@ struct Opening {
     std::vector<WPARAM> commands;
 };
 
-// One line per item: its text, its command (none for a submenu), "checked", "grayed"; a
-// separator is "-"; the items of a submenu follow it, indented.
-std::string Outline(HMENU menu, const std::string& indent = "") {
-    std::string outline;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        char text[256] = {};
-        MENUITEMINFOA item{};
-        item.cbSize = sizeof item;
-        item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
-        item.dwTypeData = text;
-        item.cch = sizeof text;
-        GetMenuItemInfoA(menu, UINT(i), TRUE, &item);
-        if (item.fType & MFT_SEPARATOR) {
-            // Separators count as greyed; that says nothing about the menu.
-            outline += indent + "-\n";
-            continue;
-        }
-        std::string line = indent + text + (item.hSubMenu ? std::string() : " " + std::to_string(item.wID));
-        if (item.fState & MFS_CHECKED) line += " checked";
-        if (item.fState & MFS_GRAYED) line += " grayed";
-        outline += line + "\n";
-        if (item.hSubMenu) outline += Outline(item.hSubMenu, indent + "  ");
-    }
+// The menu as MenuOutline writes it, in the ANSI code page the program's texts are in.
+std::string Outline(HMENU menu) {
+    const std::wstring wide = MenuOutline(menu);
+    std::string outline(wide.size() * 2, '\0');
+    outline.resize(size_t(WideCharToMultiByte(CP_ACP, 0, wide.data(), int(wide.size()), &outline[0],
+                                              int(outline.size()), nullptr, nullptr)));
     return outline;
 }
 

@@ -1,4 +1,5 @@
 // The program on a system whose default language is Japanese.
+#include "support/MenuReader.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
 
@@ -13,4 +14,58 @@ TEST(JapaneseSystem, FreshProfileChoosesJapanese) {
     ASSERT_TRUE(can.WaitForWindow());
     ASSERT_TRUE(can.Exit());
     EXPECT_EQ(profile.String("Status", "Language"), "japanese");
+}
+
+namespace {
+
+std::wstring FirstLine(const std::wstring& outline) { return outline.substr(0, outline.find(L'\n')); }
+
+// A text of the shipped Japanese file, read through the W function in the system's code page.
+std::wstring ShippedJapanese(const wchar_t* section, const wchar_t* key) {
+    const std::string path = BuildFolder() + "\\language\\japanese.lng";
+    const std::wstring widePath(path.begin(), path.end());
+    wchar_t text[260] = {};
+    GetPrivateProfileStringW(section, key, L"<missing>", text, 260, widePath.c_str());
+    return text;
+}
+
+}  // namespace
+
+TEST(JapaneseSystem, MenuSpeaksTheChosenLanguage) {
+    ASSERT_EQ(GetACP(), 932u) << "the test must run under a Japanese locale";
+    Profile profile("Pailwick");
+    profile.SetString("Status", "Language", "japanese");
+    profile.SetInt("Status", "Effect", 0);
+    profile.SetInt("Status", "Startup", 0);
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    const HWND body = can.WaitForWindow();
+    ASSERT_TRUE(body);
+    MenuReader reader(body);
+    ASSERT_TRUE(reader.Hooked());
+
+    const std::wstring japanese = reader.Open({kMenuClose});
+    ASSERT_FALSE(japanese.empty()) << "no menu opened";
+    EXPECT_EQ(FirstLine(japanese), L"開く(&O) 112");
+    for (const wchar_t* key : {L"001", L"002", L"003", L"004", L"005", L"006", L"007", L"008", L"010", L"011",
+                               L"012", L"013", L"014"})
+        EXPECT_NE(japanese.find(ShippedJapanese(L"Menu", key)), std::wstring::npos) << key << "\n" << japanese;
+    EXPECT_EQ(japanese.find(L"Open(&O)"), std::wstring::npos);
+
+    // The English item, wherever the folder's enumeration put it, chosen from the keyboard.
+    const bool englishFirst = japanese.find(L"    english 1924\n") != std::wstring::npos;
+    ASSERT_NE(japanese.find(englishFirst ? L"    japanese 1925 checked\n" : L"    english 1925\n"), std::wstring::npos)
+        << japanese;
+    std::vector<MenuKey> keys{MenuMnemonic('t'), MenuMnemonic('j')};
+    if (!englishFirst) keys.push_back(kMenuDown);
+    keys.push_back(kMenuChoose);
+    ASSERT_FALSE(reader.Open(keys).empty());
+
+    const std::wstring english = reader.Open({kMenuClose});
+    EXPECT_EQ(FirstLine(english), L"Open(&O) 112");
+    EXPECT_NE(english.find(englishFirst ? L"    english 1924 checked\n" : L"    english 1925 checked\n"),
+              std::wstring::npos)
+        << english;
+    ASSERT_TRUE(can.Exit());
+    EXPECT_EQ(profile.String("Status", "Language"), "english");
 }
