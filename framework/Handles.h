@@ -64,6 +64,11 @@ struct IconTraits {
     static Type Invalid() { return nullptr; }
     static void Close(Type h) { DestroyIcon(h); }
 };
+struct ModuleTraits {
+    using Type = HMODULE;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { FreeLibrary(h); }
+};
 struct BitmapTraits {
     using Type = HBITMAP;
     static Type Invalid() { return nullptr; }
@@ -91,6 +96,7 @@ using FindHandle = UniqueHandle<FindHandleTraits>;
 using ChangeNotification = UniqueHandle<ChangeNotificationTraits>;
 using RegKey = UniqueHandle<RegKeyTraits>;
 using IconHandle = UniqueHandle<IconTraits>;
+using Module = UniqueHandle<ModuleTraits>;
 using BitmapHandle = UniqueHandle<BitmapTraits>;
 using BrushHandle = UniqueHandle<BrushTraits>;
 using MemoryDC = UniqueHandle<MemoryDCTraits>;

@@ -1,0 +1,16 @@
+// What the machine says about its display devices, behind one seam.
+#pragma once
+#include <windows.h>
+
+class DisplaySystem {
+public:
+    virtual ~DisplaySystem() = default;
+    // Fills the record for the device of that index among all adapters, as EnumDisplayDevicesA
+    // does; false past the last device, or when the system offers no such enumeration.
+    virtual bool Device(DWORD index, DISPLAY_DEVICEA* device) const = 0;
+    // Fills the record with the device's current mode, as EnumDisplaySettingsA does.
+    virtual bool CurrentMode(const char* deviceName, DEVMODEA* mode) const = 0;
+};
+
+// The machine's own display devices.
+const DisplaySystem& SystemDisplays();

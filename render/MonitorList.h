@@ -1,0 +1,29 @@
+// The desktop's monitors as they were at the last rebuild, for the label to keep itself on one.
+#pragma once
+#include "DisplaySystem.h"
+
+#include <windows.h>
+
+#include <mutex>
+#include <vector>
+
+// The window's thread rebuilds the list when the display settings change, while a label fade
+// thread may be placing the label by it: both go through the lock, and a reader takes a copy,
+// so a rebuild never frees what a placement is reading.
+class MonitorList {
+public:
+    // Built at once from the displays, which must outlive the list.
+    explicit MonitorList(const DisplaySystem& displays = SystemDisplays());
+    MonitorList(const MonitorList&) = delete;
+    MonitorList& operator=(const MonitorList&) = delete;
+
+    // Lists the monitors afresh (the label's UpdateMonitors).
+    void Update();
+    // The monitors of the last rebuild, in the order the system lists them.
+    std::vector<RECT> Monitors() const;
+
+private:
+    const DisplaySystem& displays;
+    mutable std::mutex lock;
+    std::vector<RECT> monitors;
+};

@@ -1,0 +1,28 @@
+// Display devices the machine does not have, listed the way the system lists its own.
+#pragma once
+#include "render/DisplaySystem.h"
+
+#include <string>
+#include <vector>
+
+struct FakeDisplay {
+    RECT area;  // position and size of the current mode
+    bool attached = true;
+    bool modeReadable = true;
+    // False makes the system refuse this index, which ends every enumeration there.
+    bool listed = true;
+};
+
+class DisplayTable : public DisplaySystem {
+public:
+    explicit DisplayTable(std::vector<FakeDisplay> table = {}) : displays(std::move(table)) {}
+
+    bool Device(DWORD index, DISPLAY_DEVICEA* device) const override;
+    bool CurrentMode(const char* deviceName, DEVMODEA* mode) const override;
+
+    // Changed as the user plugs monitors in and out.
+    std::vector<FakeDisplay> displays;
+};
+
+// The layout of two monitors side by side: the primary at (0, 0)-(1280, 1024), the second to its right.
+std::vector<FakeDisplay> TwoMonitorsSideBySide();
