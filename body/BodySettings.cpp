@@ -4,6 +4,7 @@
 
 #include "framework/WinApp.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <string>
 
@@ -32,11 +33,14 @@ bool IsWindowsVistaOrLater() {
     return version.dwMajorVersion >= 6;
 }
 
+int VirtualScreenSide() { return std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)); }
+
 }  // namespace
 
 void CBodyDlg::LoadSettings() {
     const CWinApp& app = *AfxGetApp();
-    const int drive = Read(app, kDrive);
+    // Only the values that exist cost time, whatever "Drive" claims.
+    const int drive = TrashEntriesToRead(Read(app, kDrive), app.GetProfileEntries(kStatus));
     useShellQuery = Read(app, kShellQuery, IsWindowsVistaOrLater() ? 1 : 0);
     for (int i = 0; i < drive; ++i) {
         std::string folder = Read(app, StringKey{kStatus, TrashKey(i).c_str(), ""});
@@ -68,7 +72,13 @@ void CBodyDlg::LoadSettings() {
     startup = Read(app, kStartup);
     hideTrashCan = Read(app, kHideTrashCan);
 
-    if (size <= 0) size = 48;
+    // Beyond the bound, one drawing would take seconds and gigabytes, and the window would land
+    // off the screen; such a size is as unusable as 0.
+    const int sizeBound = SizeBound(VirtualScreenSide(), maxSize);
+    if (size <= 0 || size > sizeBound) size = 48;
+    // The settings dialog offers sizes up to "MaxSize".
+    maxSize = std::min(maxSize, sizeBound);
+    interval = CorrectedInterval(interval);
     if (alpha <= 0) alpha = 255;
     if (language.empty()) language = DefaultLanguage(GetSystemDefaultLangID());
 }

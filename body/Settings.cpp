@@ -4,6 +4,10 @@
 #include "framework/Trace.h"
 #include "framework/WinApp.h"
 
+#include <algorithm>
+#include <climits>
+#include <cwctype>
+
 namespace settings {
 
 std::string TrashKey(int index) { return "Trash" + std::to_string(index); }
@@ -32,6 +36,47 @@ void Write(CWinApp& app, const PathKey& key, const std::wstring& value) {
 }
 
 }  // namespace settings
+
+namespace {
+
+// The index of a value named "Trash<index>" as TrashKey writes it (any case, as the registry
+// matches names), or -1.
+int TrashIndex(const std::wstring& name) {
+    constexpr wchar_t kPrefix[] = L"trash";
+    constexpr size_t kPrefixLength = 5;
+    if (name.size() <= kPrefixLength || name.size() > kPrefixLength + 10) return -1;
+    for (size_t i = 0; i < kPrefixLength; ++i)
+        if (std::towlower(name[i]) != kPrefix[i]) return -1;
+    // "Trash01" is never asked for: indices are written without leading zeros.
+    if (name[kPrefixLength] == L'0' && name.size() > kPrefixLength + 1) return -1;
+    long long index = 0;
+    for (size_t i = kPrefixLength; i < name.size(); ++i) {
+        if (name[i] < L'0' || name[i] > L'9') return -1;
+        index = index * 10 + (name[i] - L'0');
+    }
+    return index > INT_MAX ? -1 : int(index);
+}
+
+}  // namespace
+
+int TrashEntriesToRead(int drive, const std::vector<std::wstring>& valueNames) {
+    int last = -1;
+    for (const std::wstring& name : valueNames) last = std::max(last, TrashIndex(name));
+    // Up to the last stored value, and one missing value after it when "Drive" reaches past it.
+    return std::max(0, std::min(drive, last + 2));
+}
+
+int SizeBound(int screenSide, int maxSize) {
+    // The picture limit's side: larger sizes draw more pixels than a fade step has time for.
+    constexpr int kLargestSaneMaxSize = 2048;
+    return maxSize <= kLargestSaneMaxSize ? std::max(screenSide, maxSize) : screenSide;
+}
+
+int CorrectedInterval(int interval) {
+    constexpr int kDefaultInterval = 2000;
+    constexpr int kDay = 24 * 60 * 60 * 1000;
+    return interval <= 0 || interval > kDay ? kDefaultInterval : interval;
+}
 
 bool ListContains(const CStringList& list, const std::string& item) {
     for (const std::string& entry : list)

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class CWinApp;
 
@@ -80,6 +81,18 @@ void Write(CWinApp& app, const StringKey& key, const std::string& value);
 void Write(CWinApp& app, const PathKey& key, const std::wstring& value);
 
 }  // namespace settings
+
+// How many "Trash%d" values to read for a stored "Drive", given the names of the values that
+// exist: every entry past the last stored one reads as the empty string and repeats are skipped,
+// so one of them stands for all.
+int TrashEntriesToRead(int drive, const std::vector<std::wstring>& valueNames);
+
+// The largest "Size" that is drawn: the larger side of the virtual screen, or a larger "MaxSize"
+// while that is no larger than the largest picture drawn.
+int SizeBound(int screenSide, int maxSize);
+
+// "Interval" within what a timer does: 0 or less, or above a day, gives the default.
+int CorrectedInterval(int interval);
 
 // True when an entry equal to `item` (exact, case-sensitive) is already in the list.
 bool ListContains(const CStringList& list, const std::string& item);

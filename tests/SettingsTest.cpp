@@ -1,11 +1,16 @@
 // The settings store against the real registry: defaults, corrections, and what a save leaves.
 #include "body/BodyDlg.h"
+#include "body/Settings.h"
 #include "framework/Text.h"
 #include "framework/WinApp.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -55,8 +60,13 @@ TEST_F(Settings, FreshProfileGivesEveryDefault) {
     EXPECT_EQ(b.hideTrashCan, 0);
 }
 
-TEST_F(Settings, SizeAndAlphaAtOrBelowZeroAreCorrected) {
-    const struct { int stored, size, alpha; } cases[] = {{0, 48, 255}, {-5, 48, 255}, {1, 1, 1}, {104, 104, 104}, {300, 300, 300}};
+TEST_F(Settings, SizeAndAlphaOutOfBoundsAreCorrected) {
+    // A size is drawn up to the larger side of the virtual screen ("MaxSize" 256 is below it).
+    const int side = std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    const struct { int stored, size, alpha; } cases[] = {
+        {0, 48, 255},     {-5, 48, 255},   {1, 1, 1},       {104, 104, 104},           {300, 300, 300},
+        {side, side, side}, {side + 1, 48, side + 1}, {20000, 48, 20000}, {INT_MAX, 48, INT_MAX}, {INT_MIN, 48, 255},
+    };
     for (const auto& c : cases) {
         profile.SetInt("Status", "Size", DWORD(c.stored));
         profile.SetInt("Status", "Alpha", DWORD(c.stored));
@@ -64,6 +74,41 @@ TEST_F(Settings, SizeAndAlphaAtOrBelowZeroAreCorrected) {
         b.LoadSettings();
         EXPECT_EQ(b.size, c.size) << c.stored;
         EXPECT_EQ(b.alpha, c.alpha) << c.stored;
+    }
+}
+
+TEST_F(Settings, SizeBoundIsTheScreenOrASaneMaxSize) {
+    const struct { int screenSide, maxSize, bound; } cases[] = {
+        {1920, 256, 1920}, {1024, 2048, 2048}, {1024, 2049, 1024}, {1024, INT_MAX, 1024}, {1024, -1, 1024},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SizeBound(c.screenSide, c.maxSize), c.bound) << c.screenSide << ", " << c.maxSize;
+}
+
+TEST_F(Settings, MaxSizeAboveTheBoundLoadsAsTheBound) {
+    const int side = std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    ASSERT_LT(side, 2048) << "the cases need a screen smaller than a sane MaxSize";
+    // A sane MaxSize lets the size reach it, beyond the screen.
+    const struct { int storedMaxSize, maxSize, size; } cases[] = {{256, 256, 48}, {2048, 2048, 2048}, {INT_MAX, side, 48}};
+    for (const auto& c : cases) {
+        profile.SetInt("Status", "MaxSize", DWORD(c.storedMaxSize));
+        profile.SetInt("Status", "Size", 2048);
+        CBodyDlg b;
+        b.LoadSettings();
+        EXPECT_EQ(b.maxSize, c.maxSize) << c.storedMaxSize;
+        EXPECT_EQ(b.size, c.size) << c.storedMaxSize;
+    }
+}
+
+TEST_F(Settings, IntervalBeyondWhatATimerDoesLoadsAsTheDefault) {
+    const struct { DWORD stored; int interval; } cases[] = {
+        {0, 2000},   {0xFFFFFFFF, 2000}, {0x80000000, 2000}, {0x7FFFFFFF, 2000},
+        {1, 1},      {750, 750},         {86400000, 86400000}, {86400001, 2000},
+    };
+    for (const auto& c : cases) {
+        profile.SetInt("Status", "Interval", c.stored);
+        CBodyDlg b;
+        b.LoadSettings();
+        EXPECT_EQ(b.interval, c.interval) << c.stored;
     }
 }
 
@@ -131,13 +176,27 @@ TEST_F(Settings, PictureAndSoundNamesInAnyScriptSurviveLoadAndSave) {
     }
 }
 
-TEST_F(Settings, TrashListSkipsRepeatsSoMissingValuesCountOnce) {
-    profile.SetInt("Status", "Drive", 3);
-    profile.SetString("Status", "Trash0", "C:\\RECYCLER\\S-1-5-21");
-    CBodyDlg& b = Loaded();
-    ASSERT_EQ(b.recycleFolders.GetCount(), 2);
-    EXPECT_EQ(b.recycleFolders.GetAt(0), "C:\\RECYCLER\\S-1-5-21");
-    EXPECT_EQ(b.recycleFolders.GetAt(1), "");
+// Every entry up to "Drive" is read; missing ones read as the empty string, and repeats are skipped.
+TEST_F(Settings, TrashListSkipsRepeatsSoMissingValuesCountOnceWhateverTheDrive) {
+    using Stored = std::vector<std::pair<const char*, const char*>>;
+    const struct { int drive; Stored stored; std::vector<std::string> list; } cases[] = {
+        {3, {{"Trash0", "A"}}, {"A", ""}},
+        {2, {{"Trash0", "A"}, {"Trash1", "A"}, {"Trash5", "F"}}, {"A"}},
+        {6, {{"Trash0", "A"}, {"Trash1", "A"}, {"Trash5", "F"}}, {"A", "", "F"}},
+        {2000000000, {{"Trash0", "A"}, {"Trash2", "B"}}, {"A", "", "B"}},
+        {INT_MAX, {}, {""}},
+        {3, {{"TRASH1", "B"}, {"Trash01", "not Trash1"}, {"Trash", "no number"}}, {"", "B"}},
+        {-5, {{"Trash0", "A"}}, {}},
+    };
+    for (const auto& c : cases) {
+        profile.Clear();
+        profile.SetInt("Status", "Drive", DWORD(c.drive));
+        for (const auto& [name, value] : c.stored) profile.SetString("Status", name, value);
+        CBodyDlg b;
+        b.LoadSettings();
+        std::vector<std::string> list(b.recycleFolders.begin(), b.recycleFolders.end());
+        EXPECT_EQ(list, c.list) << c.drive;
+    }
 }
 
 TEST_F(Settings, SaveRewritesTheTrashSlotsAndLeavesTheRestAlone) {
