@@ -1,0 +1,46 @@
+// Reading a shortcut file back through the shell's own link object.
+#include "ShortcutFile.h"
+
+#include "framework/Com.h"
+
+#include <shlobj.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Wine's link object loads the file's show command as SW_SHOWNORMAL whatever it holds, so it is
+// read where Windows reads it: the header's field at byte 60.
+int StoredShowCommand(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    int32_t showCommand = -1;
+    file.seekg(60);
+    file.read(reinterpret_cast<char*>(&showCommand), sizeof showCommand);
+    return file ? showCommand : -1;
+}
+
+}  // namespace
+
+std::optional<ShortcutProperties> ReadShortcut(const std::wstring& path) {
+    ComInitialization com;
+    ComPtr<IShellLinkW> link;
+    ComPtr<IPersistFile> file;
+    if (FAILED(com.Result()) ||
+        FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put())) ||
+        FAILED(link->QueryInterface(IID_IPersistFile, file.put())) || FAILED(file->Load(path.c_str(), STGM_READ)))
+        return std::nullopt;
+    ShortcutProperties properties;
+    wchar_t text[MAX_PATH];
+    // Wine's GetPath answers from the file's 8-bit path field, which it writes in the ANSI code
+    // page; the item list keeps every character, and it is what the shell starts.
+    PIDLIST_ABSOLUTE items = nullptr;
+    if (SUCCEEDED(link->GetIDList(&items)) && SHGetPathFromIDListW(items, text)) properties.target = text;
+    CoTaskMemFree(items);
+    if (SUCCEEDED(link->GetWorkingDirectory(text, MAX_PATH))) properties.workingDirectory = text;
+    if (SUCCEEDED(link->GetDescription(text, MAX_PATH))) properties.description = text;
+    if (SUCCEEDED(link->GetArguments(text, MAX_PATH))) properties.arguments = text;
+    if (SUCCEEDED(link->GetIconLocation(text, MAX_PATH, &properties.iconIndex))) properties.iconPath = text;
+    properties.showCommand = StoredShowCommand(path);
+    return properties;
+}

@@ -1,0 +1,18 @@
+// Reading a shortcut file back through the shell's own link object.
+#pragma once
+#include <optional>
+#include <string>
+
+struct ShortcutProperties {
+    // The path of the link's item list, which the shell follows to start the target.
+    std::wstring target;
+    std::wstring workingDirectory;
+    std::wstring description;
+    std::wstring arguments;
+    std::wstring iconPath;
+    int iconIndex = -1;
+    int showCommand = -1;
+};
+
+// The properties of the shortcut at `path`, or nothing when the shell cannot load it.
+std::optional<ShortcutProperties> ReadShortcut(const std::wstring& path);
