@@ -11,3 +11,9 @@ void TraceFailure(const char* call) {
     std::snprintf(line, sizeof line, "%s failed: %lu\n", call, static_cast<unsigned long>(error));
     OutputDebugStringA(line);
 }
+
+void TraceFailure(const char* call, long result) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%s failed: 0x%08lX\n", call, static_cast<unsigned long>(result));
+    OutputDebugStringA(line);
+}

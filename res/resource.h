@@ -4,9 +4,41 @@
 // Dialog templates
 #define IDD_ABOUT 100
 #define IDD_BODY 102
+#define IDD_SETTINGS 129
 
 // Icons
 #define IDI_PROGRAM 128
+
+// Controls of the settings dialog
+#define IDC_STATIC (-1)
+#define IDC_EMPTY_FRAME 1000
+#define IDC_FULL_FRAME 1001
+#define IDC_EMPTY_PICTURE 1003
+#define IDC_FULL_PICTURE 1004
+#define IDC_ALPHA_TRACKBAR 1005
+#define IDC_SOUND 1006
+#define IDC_SIZE_TRACKBAR 1007
+#define IDC_FULL_SOUND_PATH 1008
+#define IDC_EMPTY_SOUND_PATH 1009
+#define IDC_FULL_SOUND_TEST 1010
+#define IDC_FULL_SOUND_BROWSE 1011
+#define IDC_EMPTY_SOUND_TEST 1012
+#define IDC_EMPTY_SOUND_BROWSE 1013
+#define IDC_FULL_SOUND_LABEL 1014
+#define IDC_EMPTY_SOUND_LABEL 1015
+#define IDC_NO_MOVE 1016
+#define IDC_MAX_SIZE_LABEL 1018
+#define IDC_TOOL_TIP 1019
+#define IDC_SHELL_QUERY 1020
+#define IDC_SIZE_LABEL 1021
+#define IDC_ALPHA_LABEL 1022
+#define IDC_STARTUP 1023
+#define IDC_WINDOW_LEVEL 1025
+#define IDC_WINDOW_LEVEL_LABEL 1026
+#define IDC_HIDE_TRASH_CAN 1029
+// The two picture previews, children of the frames above
+#define IDC_EMPTY_PREVIEW 1692
+#define IDC_FULL_PREVIEW 1693
 
 // Commands: the whole wParam of WM_COMMAND
 #define IDM_ABOUT 16

@@ -4,6 +4,7 @@
 #include "ShellLink.h"
 #include "framework/Com.h"
 #include "framework/Handles.h"
+#include "framework/Trace.h"
 
 #include <shlobj.h>
 
@@ -14,7 +15,10 @@ constexpr wchar_t kDescription[] = L"Pailwick";
 
 std::wstring StartupShortcutPath() {
     wchar_t folder[MAX_PATH] = {};
-    if (!SHGetSpecialFolderPathW(GetDesktopWindow(), folder, CSIDL_STARTUP, TRUE)) return std::wstring();
+    if (!SHGetSpecialFolderPathW(GetDesktopWindow(), folder, CSIDL_STARTUP, TRUE)) {
+        TraceFailure("SHGetSpecialFolderPathW");
+        return std::wstring();
+    }
     return std::wstring(folder) + kShortcutName;
 }
 
@@ -33,18 +37,22 @@ std::wstring ProgramFolder(const std::wstring& programPath) {
 
 void SetStartupShortcut(int create) {
     wchar_t program[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    if (!GetModuleFileNameW(nullptr, program, MAX_PATH)) TraceFailure("GetModuleFileNameW");
     const std::wstring shortcut = StartupShortcutPath();
     if (shortcut.empty()) return;
     if (!create) {
-        DeleteFileW(shortcut.c_str());
+        if (!DeleteFileW(shortcut.c_str())) TraceFailure("DeleteFileW");
         return;
     }
     // COM only for the one shortcut; without it nothing is written, and the next start tries again.
     ComInitialization com;
-    if (FAILED(com.Result())) return;
-    CreateShortcut(shortcut.c_str(), program, kDescription, nullptr, ProgramFolder(program).c_str(), nullptr, 0,
-                   SW_SHOWNORMAL);
+    if (FAILED(com.Result())) {
+        TraceFailure("CoInitialize", com.Result());
+        return;
+    }
+    const HRESULT saved = CreateShortcut(shortcut.c_str(), program, kDescription, nullptr, ProgramFolder(program).c_str(),
+                                         nullptr, 0, SW_SHOWNORMAL);
+    if (FAILED(saved)) TraceFailure("CreateShortcut", saved);
 }
 
 void BringStartupShortcutInLine(int startup) {
