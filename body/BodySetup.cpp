@@ -7,6 +7,7 @@
 #include "lang/LanguageFiles.h"
 #include "render/CanWindow.h"
 #include "res/resource.h"
+#include "shell/StartupShortcut.h"
 
 #include <psapi.h>
 
@@ -71,6 +72,7 @@ BOOL CBodyDlg::OnInitDialog() {
     else
         DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(alpha));
     SetTimer(IDT_POLL, UINT(interval));
+    BringStartupShortcutInLine(startup);
 
     TrimWorkingSet();
     return TRUE;

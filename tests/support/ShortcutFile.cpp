@@ -20,16 +20,19 @@ int StoredShowCommand(const std::wstring& path) {
     return file ? showCommand : -1;
 }
 
+// The shortcut loaded into a link object; empty when the shell cannot load it. COM must be running.
+bool LoadLink(const std::wstring& path, ComPtr<IShellLinkW>& link) {
+    ComPtr<IPersistFile> file;
+    return SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put())) &&
+           SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.put())) && SUCCEEDED(file->Load(path.c_str(), STGM_READ));
+}
+
 }  // namespace
 
 std::optional<ShortcutProperties> ReadShortcut(const std::wstring& path) {
     ComInitialization com;
     ComPtr<IShellLinkW> link;
-    ComPtr<IPersistFile> file;
-    if (FAILED(com.Result()) ||
-        FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put())) ||
-        FAILED(link->QueryInterface(IID_IPersistFile, file.put())) || FAILED(file->Load(path.c_str(), STGM_READ)))
-        return std::nullopt;
+    if (FAILED(com.Result()) || !LoadLink(path, link)) return std::nullopt;
     ShortcutProperties properties;
     wchar_t text[MAX_PATH];
     // Wine's GetPath answers from the file's 8-bit path field, which it writes in the ANSI code
@@ -43,4 +46,22 @@ std::optional<ShortcutProperties> ReadShortcut(const std::wstring& path) {
     if (SUCCEEDED(link->GetIconLocation(text, MAX_PATH, &properties.iconIndex))) properties.iconPath = text;
     properties.showCommand = StoredShowCommand(path);
     return properties;
+}
+
+KernelHandle StartShortcutTarget(const std::wstring& path) {
+    ComInitialization com;
+    ComPtr<IShellLinkW> link;
+    if (FAILED(com.Result()) || !LoadLink(path, link)) return KernelHandle();
+    PIDLIST_ABSOLUTE items = nullptr;
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(link->GetIDList(&items)) || FAILED(link->GetWorkingDirectory(folder, MAX_PATH))) return KernelHandle();
+    SHELLEXECUTEINFOW start{};
+    start.cbSize = sizeof start;
+    start.fMask = SEE_MASK_IDLIST | SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    start.lpIDList = items;
+    start.lpDirectory = folder;
+    start.nShow = SW_SHOWNORMAL;
+    const BOOL started = ShellExecuteExW(&start);
+    CoTaskMemFree(items);
+    return KernelHandle(started ? start.hProcess : nullptr);
 }

@@ -1,5 +1,7 @@
 // Reading a shortcut file back through the shell's own link object.
 #pragma once
+#include "framework/Handles.h"
+
 #include <optional>
 #include <string>
 
@@ -16,3 +18,7 @@ struct ShortcutProperties {
 
 // The properties of the shortcut at `path`, or nothing when the shell cannot load it.
 std::optional<ShortcutProperties> ReadShortcut(const std::wstring& path);
+
+// Starts what the shortcut's item list names, in its working directory, as the shell starts a
+// shortcut's target; the process, or an empty handle when the shell could not start it.
+KernelHandle StartShortcutTarget(const std::wstring& path);
