@@ -57,7 +57,8 @@ void BenchDrawing() {
         const PictureBounds bounds{0, 0, 256, 256};
         for (int size : {48, 128, 256}) {
             const double render = Median(200, [&] { RenderCan(picture, FitPicture(bounds, size)); });
-            const double draw = Median(200, [&] { UpdateCanWindow(window, picture, bounds, size, 255); });
+            CCanPictureCache pictures;
+            const double draw = Median(200, [&] { UpdateCanWindow(window, pictures, picture, bounds, size, 255); });
             std::printf("%-28s %6d %12.3f %12.3f\n", name, size, render, draw);
         }
     }

@@ -5,8 +5,10 @@
 #include "framework/StringList.h"
 #include "lang/LanguageTable.h"
 #include "recyclebin/DriveSystem.h"
+#include "render/CanPictureCache.h"
 #include "render/PictureBounds.h"
 
+#include <memory>
 #include <string>
 
 class CBodyDlg : public CDialog {
@@ -61,6 +63,8 @@ public:
     int wait = 0;
     int labelEffect = 0;
     PictureBounds pictureBounds;
+    // The picture as it shows, rendered once; shared with the start-up fade while it runs.
+    std::shared_ptr<CCanPictureCache> canPicture = std::make_shared<CCanPictureCache>();
     int desktopDetached = 0;
 
 protected:

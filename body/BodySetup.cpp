@@ -23,6 +23,7 @@ constexpr DWORD kStartupFadeExitCode = 222;
 // never reads the body window while the window's thread changes it, nor after it is gone.
 struct StartupFade {
     HWND window;
+    std::shared_ptr<CCanPictureCache> pictures;
     std::wstring picture;
     PictureBounds bounds;
     int size;
@@ -35,7 +36,7 @@ DWORD WINAPI StartupFadeThread(void* parameter) {
         // The can may be closed before the fade is over; the thread then ends at its next step,
         // so the application's wait for it at exit stays short.
         if (!IsWindow(fade->window)) return kStartupFadeExitCode;
-        UpdateCanWindow(fade->window, fade->picture, fade->bounds, fade->size, BYTE(opacity));
+        UpdateCanWindow(fade->window, *fade->pictures, fade->picture, fade->bounds, fade->size, BYTE(opacity));
         Sleep(kFadeStepMilliseconds);
     }
     PostMessageA(fade->window, WM_FADEINDONE, 0, fade->alpha);
@@ -79,7 +80,7 @@ BOOL CBodyDlg::OnInitDialog() {
 }
 
 void CBodyDlg::StartStartupFade() {
-    auto fade = std::make_unique<StartupFade>(StartupFade{GetSafeHwnd(), currentPicture, pictureBounds, size, alpha});
+    auto fade = std::make_unique<StartupFade>(StartupFade{GetSafeHwnd(), canPicture, currentPicture, pictureBounds, size, alpha});
     // Once the thread runs, it owns the copy.
     if (BeginWorkerThread(StartupFadeThread, fade.get(), THREAD_PRIORITY_HIGHEST)) {
         fade.release();

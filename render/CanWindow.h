@@ -1,11 +1,13 @@
 // Shows the can's picture as a layered window's whole content.
 #pragma once
+#include "CanPictureCache.h"
 #include "PictureBounds.h"
 
 #include <windows.h>
 
 #include <string>
 
-// Fits the picture to `size`, renders it afresh and hands it to the window at the window's
-// current position. Keeps nothing between calls, so any thread may call it.
-void UpdateCanWindow(HWND window, const std::wstring& picture, const PictureBounds& bounds, int size, BYTE opacity);
+// Fits the picture to `size` and hands it to the window at the window's current position. The
+// picture comes from the cache, so a step of a fade only changes the opacity.
+void UpdateCanWindow(HWND window, CCanPictureCache& pictures, const std::wstring& picture,
+                     const PictureBounds& bounds, int size, BYTE opacity);

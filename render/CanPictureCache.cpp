@@ -1,0 +1,43 @@
+// The can's picture, rendered once and kept while it shows, so a fade step costs one update.
+#include "CanPictureCache.h"
+
+CCanPictureCache::CCanPictureCache(Renderer renderer) : render(std::move(renderer)) {}
+
+bool CCanPictureCache::Key::operator==(const Key& other) const {
+    return picture == other.picture && width == other.width && height == other.height && exists == other.exists &&
+           lastWrite == other.lastWrite && length == other.length;
+}
+
+CCanPictureCache::Key CCanPictureCache::KeyOf(const std::wstring& picture, FittedSize fitted) {
+    Key key;
+    key.picture = picture;
+    key.width = fitted.width;
+    key.height = fitted.height;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    // A file that cannot be read now keys as missing: its placeholder is kept until it is back.
+    key.exists = GetFileAttributesExW(picture.c_str(), GetFileExInfoStandard, &data) != 0;
+    if (key.exists) {
+        key.lastWrite = (ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+        key.length = (ULONGLONG(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    }
+    return key;
+}
+
+void CCanPictureCache::Use(const std::wstring& picture, FittedSize fitted, const std::function<void(const CanFrame&)>& use) {
+    Key wanted = KeyOf(picture, fitted);
+    std::lock_guard<std::mutex> hold(lock);
+    if (!kept || !(wanted == key)) {
+        // The old frame goes first, so no more than one is ever held.
+        frame = CanFrame();
+        frame = render(picture, fitted);
+        key = std::move(wanted);
+        kept = frame.bitmap.get() != nullptr;
+    }
+    use(frame);
+}
+
+void CCanPictureCache::Clear() {
+    std::lock_guard<std::mutex> hold(lock);
+    frame = CanFrame();
+    kept = false;
+}

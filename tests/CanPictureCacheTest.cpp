@@ -1,0 +1,108 @@
+// The can's picture rendered once: kept across drawings and fade steps, rendered again when the
+// file or the size changes.
+#include "render/CanPictureCache.h"
+#include "render/CanWindow.h"
+#include "support/Pixels.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kSide = 16;
+
+bool WriteSolid(const std::string& path, uint32_t argb) {
+    return WritePng(path, kSide, kSide, [argb](int, int) { return argb; });
+}
+
+// The write time moved on explicitly: two writes within one tick of the file system's clock
+// would otherwise carry the same time, and a replacement shows the cache nothing new.
+void MoveWriteTimeOn(const std::string& path, int seconds) {
+    KernelHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(file) << path;
+    FILETIME written{};
+    GetFileTime(file.get(), nullptr, nullptr, &written);
+    ULARGE_INTEGER time{{written.dwLowDateTime, written.dwHighDateTime}};
+    time.QuadPart += ULONGLONG(seconds) * 10000000ull;
+    written = FILETIME{time.LowPart, time.HighPart};
+    ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &written));
+}
+
+}  // namespace
+
+TEST(CanPictureCache, RendersOncePerFileSizeAndVersion) {
+    TempFolder folder;
+    const std::string picture = folder / "can.png";
+    const std::string other = folder / "other.png";
+    ASSERT_TRUE(WriteSolid(picture, 0xFFFF0000u));
+    ASSERT_TRUE(WriteSolid(other, 0xFF00FF00u));
+
+    int renders = 0;
+    CCanPictureCache cache([&](const std::string& path, FittedSize fitted) {
+        ++renders;
+        return RenderCan(path, fitted);
+    });
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        std::string drawn;
+        int size;
+        int renders;
+        bool placeholder;
+        int red;  // of the middle pixel, where the picture shows
+    } steps[] = {
+        {"first drawing", [] {}, picture, kSide, 1, false, 255},
+        {"the same again", [] {}, picture, kSide, 1, false, 255},
+        {"another size", [] {}, picture, kSide / 2, 2, false, 255},
+        {"another file", [] {}, other, kSide / 2, 3, false, 0},
+        {"back to the first", [] {}, picture, kSide / 2, 4, false, 255},
+        {"replaced on disk, same name and length",
+         [&] {
+             ASSERT_TRUE(WriteSolid(picture, 0xFF0000FFu));
+             MoveWriteTimeOn(picture, 2);
+         },
+         picture, kSide / 2, 5, false, 0},
+        {"deleted", [&] { ASSERT_TRUE(DeleteFileA(picture.c_str())); }, picture, kSide / 2, 6, true, -1},
+        {"still missing", [] {}, picture, kSide / 2, 6, true, -1},
+        {"back on disk", [&] { ASSERT_TRUE(WriteSolid(picture, 0xFFFF0000u)); }, picture, kSide / 2, 7, false, 255},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        bool used = false;
+        cache.Use(s.drawn, FittedSize{s.size, s.size}, [&](const CanFrame& frame) {
+            used = true;
+            ASSERT_TRUE(frame.bitmap) << s.step;
+            EXPECT_EQ(frame.width, s.size) << s.step;
+            EXPECT_EQ(frame.colorKey, s.placeholder) << s.step;
+            if (s.red >= 0) {
+                EXPECT_EQ(PixelAt(frame.pixels, s.size, s.size, s.size / 2, s.size / 2).r, s.red) << s.step;
+            }
+        });
+        EXPECT_TRUE(used) << s.step;
+        EXPECT_EQ(renders, s.renders) << s.step;
+    }
+}
+
+TEST(CanPictureCache, AFadeDecodesThePictureOnce) {
+    TempFolder folder;
+    const std::string picture = folder / "can.png";
+    ASSERT_TRUE(WriteSolid(picture, 0xFFFF0000u));
+    int renders = 0;
+    CCanPictureCache cache([&](const std::string& path, FittedSize fitted) {
+        ++renders;
+        return RenderCan(path, fitted);
+    });
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "PailwickTestFade";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW, windowClass.lpszClassName, "", WS_POPUP, 0, 0, kSide,
+                                  kSide, nullptr, nullptr, windowClass.hInstance, nullptr);
+    ASSERT_TRUE(window);
+    for (int opacity = 0; opacity <= 255; opacity += 15)
+        UpdateCanWindow(window, cache, picture, PictureBounds{0, 0, kSide, kSide}, kSide, BYTE(opacity));
+    EXPECT_EQ(renders, 1);
+    DestroyWindow(window);
+}
