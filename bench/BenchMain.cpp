@@ -79,8 +79,6 @@ void FillTrash(const TempFolder& folder, int& held, int target) {
 
 void BenchQueries() {
     EmptyTrash();
-    CBodyDlg body;
-    body.useShellQuery = 1;
     TempFolder folder;
     int held = 0;
     std::printf("\n%-28s %6s %12s %12s\n", "recycle bin (median of 50)", "items", "empty? ms", "totals ms");
@@ -89,7 +87,7 @@ void BenchQueries() {
         FillTrash(folder, held, items);
         const double filled = Now() - fillStart;
         const RecycleBinTotals totals = QueryRecycleBinTotals();
-        const double empty = Median(50, [&] { body.IsRecycleBinEmpty(); });
+        const double empty = Median(50, [] { IsRecycleBinEmptyByShell(SystemDrives()); });
         const double sums = Median(50, [] { QueryRecycleBinTotals(); });
         std::printf("%-28s %6d %12.3f %12.3f   (holds %d items, %lld bytes; filling took %.0f ms)\n", "shell", items, empty,
                     sums, totals.itemCount, static_cast<long long>(totals.totalBytes), filled);

@@ -5,6 +5,7 @@
 #include "framework/StringList.h"
 #include "lang/LanguageTable.h"
 #include "recyclebin/DriveSystem.h"
+#include "recyclebin/RecycleBinWorker.h"
 #include "render/CanPictureCache.h"
 #include "render/PictureBounds.h"
 
@@ -13,8 +14,11 @@
 
 class CBodyDlg : public CDialog {
 public:
-    // The drive seam lets tests present drives the machine does not have.
-    explicit CBodyDlg(const DriveSystem& drives = SystemDrives());
+    // The drive seam lets tests present drives the machine does not have. The recycle bin's
+    // worker shares the drives, so they outlive a question still running at exit.
+    explicit CBodyDlg(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives());
+    // For drives that outlive the window and its worker.
+    explicit CBodyDlg(const DriveSystem& drives);
     ~CBodyDlg() override = default;
 
     // Settings store.
@@ -28,9 +32,9 @@ public:
     void ApplySize(int pixels);
     void DrawCan(HWND window, const std::wstring& picture, int pixels, BYTE opacity) const;
 
-    // Recycle bin.
-    bool IsRecycleBinEmpty();
-    bool IsRecycleBinEmptyByShell() const;
+    // Recycle bin, as the worker last answered; the window's thread never asks the bin itself.
+    bool IsRecycleBinEmpty() const { return recycleBinEmpty; }
+    RecycleFolderState FolderState() const;
 
     void TrimWorkingSet() const;
 
@@ -86,8 +90,21 @@ private:
     void OnNcRButtonUp();
     LRESULT OnFadeInDone(LPARAM opacity);
     void OnDestroy();
+    void StartRecycleBinWorker();
+    // Waits, for at most the given time, for an answer that is not stale and takes it.
+    bool AwaitFreshAnswer(DWORD milliseconds);
+    void AskBeforeMenu();
+    // True when an answer was taken that is not stale.
+    bool TakeRecycleBinAnswer();
+    LRESULT OnRecycleBinAnswer();
+    void OnDrivesChanged();
     void OnWindowPosChanging(WINDOWPOS* position) const;
     LRESULT OnNcHitTest() const;
 
-    const DriveSystem& drives;
+    std::shared_ptr<const DriveSystem> drives;
+    std::unique_ptr<CRecycleBinWorker> recycleBin;
+    bool recycleBinEmpty = true;
+    RecycleBinTotals recycleBinTotals;
+    // Answers numbered below this began before the bin or the settings last changed.
+    unsigned freshAnswerFrom = 0;
 };

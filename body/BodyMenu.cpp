@@ -31,6 +31,7 @@ void AppendSubmenu(HMENU parent, MenuHandle& submenu, const std::string& text) {
 }  // namespace
 
 void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
+    AskBeforeMenu();
     const CLanguageTable& texts = languageTable;
     MenuHandle menu(CreatePopupMenu());
     AppendItem(menu.get(), 0, IDM_OPEN, texts.Text(LanguageText::MenuOpen));

@@ -20,6 +20,12 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (OnCommand(wParam)) return 0;
         break;
+    case WM_RECYCLEBINANSWER:
+        return OnRecycleBinAnswer();
+    case WM_DEVICECHANGE:
+    case WM_SETTINGCHANGE:
+        OnDrivesChanged();
+        break;
     case WM_FADEINDONE:
         return OnFadeInDone(lParam);
     }
@@ -27,12 +33,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CBodyDlg::OnTimer(UINT_PTR id) {
-    if (id != IDT_POLL) return;
-    const std::wstring shown = currentPicture;
-    ChoosePicture();
-    if (currentPicture == shown) return;
-    MeasurePicture();
-    DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(alpha));
+    // The answer comes as WM_RECYCLEBINANSWER.
+    if (id == IDT_POLL && recycleBin) recycleBin->Poll();
 }
 
 LRESULT CBodyDlg::OnFadeInDone(LPARAM opacity) {
@@ -50,6 +52,8 @@ void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
 void CBodyDlg::OnDestroy() {
     KillTimer(IDT_POLL);
     KillTimer(IDT_DESKTOP_WATCH);
+    // A question in flight runs on without the window; its answer goes nowhere.
+    recycleBin.reset();
     SaveSettings();
     icon.reset();
 }

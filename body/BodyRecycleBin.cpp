@@ -1,11 +1,69 @@
-// Whether the recycle bin counts as empty, as the body window decides it.
+// The body window's view of the recycle bin: the worker asks, the window takes its answers.
 #include "BodyDlg.h"
 
-#include "recyclebin/RecycleBinQuery.h"
+#include "recyclebin/SystemRecycleBin.h"
+#include "res/resource.h"
 
-bool CBodyDlg::IsRecycleBinEmpty() {
-    // The folder way is not built yet: the shell answers whatever useShellQuery holds.
-    return IsRecycleBinEmptyByShell();
+namespace {
+// The can's first drawing should show the right picture, but a slow bin must not hold the start
+// for long: after this the can starts with what it has and changes when the answer comes.
+constexpr DWORD kFirstAnswerMilliseconds = 500;
+// The menu greys Empty RecycleBin by a fresh answer where one comes quickly, else by the last.
+constexpr DWORD kMenuAnswerMilliseconds = 250;
+}  // namespace
+
+RecycleFolderState CBodyDlg::FolderState() const { return RecycleFolderState{useShellQuery != 0, recycleFolders}; }
+
+void CBodyDlg::StartRecycleBinWorker() {
+    // The worker's first question starts at once.
+    recycleBin = std::make_unique<CRecycleBinWorker>(std::make_unique<CSystemRecycleBin>(drives), FolderState(),
+                                                     GetSafeHwnd(), WM_RECYCLEBINANSWER);
+    AwaitFreshAnswer(kFirstAnswerMilliseconds);
 }
 
-bool CBodyDlg::IsRecycleBinEmptyByShell() const { return ::IsRecycleBinEmptyByShell(drives); }
+void CBodyDlg::AskBeforeMenu() {
+    if (!recycleBin) return;
+    freshAnswerFrom = recycleBin->LookNow();
+    AwaitFreshAnswer(kMenuAnswerMilliseconds);
+}
+
+bool CBodyDlg::AwaitFreshAnswer(DWORD milliseconds) {
+    // Only the answer is taken from the queue; messages sent meanwhile are still answered, so
+    // the window never stops responding while it waits.
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG message;
+        while (PeekMessageA(&message, GetSafeHwnd(), WM_RECYCLEBINANSWER, WM_RECYCLEBINANSWER, PM_REMOVE))
+            if (TakeRecycleBinAnswer()) return true;
+        const DWORD spent = GetTickCount() - start;
+        if (spent >= milliseconds) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - spent, QS_POSTMESSAGE | QS_SENDMESSAGE);
+    }
+}
+
+bool CBodyDlg::TakeRecycleBinAnswer() {
+    RecycleBinAnswer answer;
+    if (!recycleBin || !recycleBin->TakeAnswer(answer)) return false;
+    // Begun before the bin was emptied or the settings changed: it would undo what is true now.
+    if (answer.number < freshAnswerFrom) return false;
+    recycleBinEmpty = answer.empty;
+    if (answer.hasTotals) recycleBinTotals = answer.totals;
+    // A scan on the way may have rebuilt the folder list or turned to the shell for good.
+    useShellQuery = answer.folders.useShellQuery ? 1 : 0;
+    recycleFolders = answer.folders.recycleFolders;
+    return true;
+}
+
+LRESULT CBodyDlg::OnRecycleBinAnswer() {
+    if (!TakeRecycleBinAnswer()) return 0;
+    const std::wstring shown = currentPicture;
+    ChoosePicture();
+    if (currentPicture == shown) return 0;
+    MeasurePicture();
+    DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(alpha));
+    return 0;
+}
+
+void CBodyDlg::OnDrivesChanged() {
+    if (recycleBin) recycleBin->DrivesChanged();
+}

@@ -45,7 +45,10 @@ DWORD WINAPI StartupFadeThread(void* parameter) {
 
 }  // namespace
 
-CBodyDlg::CBodyDlg(const DriveSystem& driveSystem) : CDialog(IDD_BODY), drives(driveSystem) {}
+CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem) : CDialog(IDD_BODY), drives(std::move(driveSystem)) {}
+
+CBodyDlg::CBodyDlg(const DriveSystem& driveSystem)
+    : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {})) {}
 
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -58,6 +61,7 @@ BOOL CBodyDlg::OnInitDialog() {
     LoadSettings();
     languageTable.LoadLanguage(language, WorkingDirectory());
     ValidateMediaPaths();
+    StartRecycleBinWorker();
 
     // The layered style must be in place before the first drawing.
     ModifyStyleEx(WS_EX_CONTROLPARENT, WS_EX_LAYERED | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
@@ -80,7 +84,8 @@ BOOL CBodyDlg::OnInitDialog() {
 }
 
 void CBodyDlg::StartStartupFade() {
-    auto fade = std::make_unique<StartupFade>(StartupFade{GetSafeHwnd(), canPicture, currentPicture, pictureBounds, size, alpha});
+    auto fade =
+        std::make_unique<StartupFade>(StartupFade{GetSafeHwnd(), canPicture, currentPicture, pictureBounds, size, alpha});
     // Once the thread runs, it owns the copy.
     if (BeginWorkerThread(StartupFadeThread, fade.get(), THREAD_PRIORITY_HIGHEST)) {
         fade.release();

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <memory>
 #include <string>
 
 class DriveSystem {
@@ -19,3 +20,5 @@ public:
 
 // The machine's own drives.
 const DriveSystem& SystemDrives();
+// The same, for an owner that may outlive the end of main: a thread still asking at exit.
+std::shared_ptr<const DriveSystem> SharedSystemDrives();

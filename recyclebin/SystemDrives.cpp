@@ -21,7 +21,10 @@ public:
 
 }  // namespace
 
-const DriveSystem& SystemDrives() {
-    static const RealDrives drives;
+std::shared_ptr<const DriveSystem> SharedSystemDrives() {
+    // Whoever holds a copy keeps the drives alive after this one is destroyed at exit.
+    static const std::shared_ptr<const DriveSystem> drives = std::make_shared<RealDrives>();
     return drives;
 }
+
+const DriveSystem& SystemDrives() { return *SharedSystemDrives(); }

@@ -70,4 +70,6 @@
 // Private window messages
 // The start-up fade is over; lParam is the final opacity.
 #define WM_FADEINDONE (WM_USER + 9)
+// The recycle-bin worker has an answer; wParam is its number.
+#define WM_RECYCLEBINANSWER (WM_USER + 12)
 #define WM_IMAGEDROP (WM_USER + 101)

@@ -1,5 +1,4 @@
 // Asking the recycle bin: drives from a table, then the real shell's trash under Wine.
-#include "body/BodyDlg.h"
 #include "recyclebin/RecycleBinQuery.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
@@ -121,17 +120,16 @@ TEST(RecycleBinQuery, ShellStopsAtTheFirstFullDrive) {
 
 TEST(RecycleBinQuery, FollowsTheRealTrash) {
     ASSERT_TRUE(EmptyTrash());
-    CBodyDlg body;
-    body.useShellQuery = 1;
-    EXPECT_TRUE(body.IsRecycleBinEmpty());
+    const FixedDriveList fixed = ListFixedDrives(SystemDrives(), false);
+    EXPECT_TRUE(IsRecycleBinEmptyByShell(SystemDrives(), fixed));
 
     TempFolder folder;
     ASSERT_TRUE(TrashFile(folder.WriteFile("thrown away.txt", std::string(1000, 'x'))));
-    EXPECT_FALSE(body.IsRecycleBinEmpty());
+    EXPECT_FALSE(IsRecycleBinEmptyByShell(SystemDrives(), fixed));
     RecycleBinTotals totals = QueryRecycleBinTotals();
     EXPECT_EQ(totals.itemCount, 1);
     EXPECT_EQ(totals.totalBytes, 1000);
 
     ASSERT_TRUE(EmptyTrash());
-    EXPECT_TRUE(body.IsRecycleBinEmpty());
+    EXPECT_TRUE(IsRecycleBinEmptyByShell(SystemDrives(), fixed));
 }
