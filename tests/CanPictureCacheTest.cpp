@@ -2,6 +2,7 @@
 // file or the size changes.
 #include "render/CanPictureCache.h"
 #include "render/CanWindow.h"
+#include "framework/Text.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
 
@@ -39,7 +40,7 @@ TEST(CanPictureCache, RendersOncePerFileSizeAndVersion) {
     ASSERT_TRUE(WriteSolid(other, 0xFF00FF00u));
 
     int renders = 0;
-    CCanPictureCache cache([&](const std::string& path, FittedSize fitted) {
+    CCanPictureCache cache([&](const std::wstring& path, FittedSize fitted) {
         ++renders;
         return RenderCan(path, fitted);
     });
@@ -70,7 +71,7 @@ TEST(CanPictureCache, RendersOncePerFileSizeAndVersion) {
     for (const auto& s : steps) {
         s.change();
         bool used = false;
-        cache.Use(s.drawn, FittedSize{s.size, s.size}, [&](const CanFrame& frame) {
+        cache.Use(Widen(s.drawn), FittedSize{s.size, s.size}, [&](const CanFrame& frame) {
             used = true;
             ASSERT_TRUE(frame.bitmap) << s.step;
             EXPECT_EQ(frame.width, s.size) << s.step;
@@ -89,7 +90,7 @@ TEST(CanPictureCache, AFadeDecodesThePictureOnce) {
     const std::string picture = folder / "can.png";
     ASSERT_TRUE(WriteSolid(picture, 0xFFFF0000u));
     int renders = 0;
-    CCanPictureCache cache([&](const std::string& path, FittedSize fitted) {
+    CCanPictureCache cache([&](const std::wstring& path, FittedSize fitted) {
         ++renders;
         return RenderCan(path, fitted);
     });
@@ -102,7 +103,7 @@ TEST(CanPictureCache, AFadeDecodesThePictureOnce) {
                                   kSide, nullptr, nullptr, windowClass.hInstance, nullptr);
     ASSERT_TRUE(window);
     for (int opacity = 0; opacity <= 255; opacity += 15)
-        UpdateCanWindow(window, cache, picture, PictureBounds{0, 0, kSide, kSide}, kSide, BYTE(opacity));
+        UpdateCanWindow(window, cache, Widen(picture), PictureBounds{0, 0, kSide, kSide}, kSide, BYTE(opacity));
     EXPECT_EQ(renders, 1);
     DestroyWindow(window);
 }
