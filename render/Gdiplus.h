@@ -57,3 +57,29 @@ private:
     Gdiplus::GpBitmap* bitmap = nullptr;
     Gdiplus::GpGraphics* graphics = nullptr;
 };
+
+// Owners of the GDI+ objects that come and go with one drawing: fonts, formats, brushes and
+// surfaces on a device context.
+template <class T, Gdiplus::GpStatus(WINGDIPAPI* Delete)(T*)>
+class GdipOwner {
+public:
+    GdipOwner() = default;
+    ~GdipOwner() {
+        if (object) Delete(object);
+    }
+    GdipOwner(const GdipOwner&) = delete;
+    GdipOwner& operator=(const GdipOwner&) = delete;
+
+    T* get() const { return object; }
+    // For the creating call to fill in; only on an empty owner.
+    T** receive() { return &object; }
+
+private:
+    T* object = nullptr;
+};
+
+using GdipFontFamily = GdipOwner<Gdiplus::GpFontFamily, gdip::GdipDeleteFontFamily>;
+using GdipFont = GdipOwner<Gdiplus::GpFont, gdip::GdipDeleteFont>;
+using GdipStringFormat = GdipOwner<Gdiplus::GpStringFormat, gdip::GdipDeleteStringFormat>;
+using GdipBrush = GdipOwner<Gdiplus::GpBrush, gdip::GdipDeleteBrush>;
+using GdipGraphics = GdipOwner<Gdiplus::GpGraphics, gdip::GdipDeleteGraphics>;

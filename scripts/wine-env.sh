@@ -28,6 +28,10 @@ REG
     # Z: maps the Linux root; as a fixed drive its trash would count twice.
     "$WINE64" regedit /S "$(winepath_of "$WINE_ENV_DIR/settings.reg")" >/dev/null 2>&1 ||
         _wine_env_die "could not write the prefix settings"
+    # Wine's own Tahoma (package fonts-wine), the label's default font; this Wine build does not
+    # look in its data folder for fonts, only in the prefix's Fonts folder and fontconfig's.
+    cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" ||
+        _wine_env_die "Wine's Tahoma is missing (package fonts-wine)"
     wineserver -k
     wineserver -w
     touch "$WINEPREFIX/pailwick-ready"

@@ -1,0 +1,78 @@
+// The label's lettering: white text with a dark translucent outline and shadow on a clear ground.
+#include "LabelDrawing.h"
+
+#include "Dib.h"
+
+namespace {
+
+constexpr Gdiplus::ARGB kShade = 0xB4000000;   // 180, 0, 0, 0
+constexpr Gdiplus::ARGB kLetter = 0xFFFFFFFF;  // 255, 255, 255, 255
+
+struct Pass {
+    Gdiplus::ARGB colour;
+    float x, y;
+};
+// The eight neighbours of (1, 1) make the outline, two steps towards the lower right the
+// shadow; the lettering goes on top twice, which makes its anti-aliased edges fuller.
+constexpr Pass kPasses[] = {
+    {kShade, 0, 1}, {kShade, 0, 0}, {kShade, 1, 0}, {kShade, 2, 0},  {kShade, 2, 1},   {kShade, 2, 2},
+    {kShade, 1, 2}, {kShade, 0, 2}, {kShade, 2, 3}, {kShade, 3, 3}, {kLetter, 1, 1}, {kLetter, 1, 1},
+};
+
+// The family and font of the label; both empty when the system does not know the name.
+struct Typeface {
+    GdipFontFamily family;
+    GdipFont font;
+
+    explicit Typeface(const LabelFont& label) {
+        if (gdip::GdipCreateFontFamilyFromName(Widen(label.name).c_str(), nullptr, family.receive()) != Gdiplus::Ok)
+            return;
+        gdip::GdipCreateFont(family.get(), float(label.size), label.style, Gdiplus::UnitPixel, font.receive());
+    }
+};
+
+}  // namespace
+
+Gdiplus::SizeF MeasureLabelText(HWND window, const std::string& text, const LabelFont& font) {
+    Gdiplus::RectF bounds(0, 0, 0, 0);
+    Typeface typeface(font);
+    if (!typeface.font.get()) return Gdiplus::SizeF(0, 0);
+    WindowDC dc(window);
+    GdipGraphics graphics;
+    GdipStringFormat format;
+    if (gdip::GdipCreateFromHDC(dc.get(), graphics.receive()) != Gdiplus::Ok ||
+        gdip::GdipCreateStringFormat(0, LANG_NEUTRAL, format.receive()) != Gdiplus::Ok)
+        return Gdiplus::SizeF(0, 0);
+    gdip::GdipSetStringFormatAlign(format.get(), Gdiplus::StringAlignmentFar);
+    const std::wstring wide = Widen(text);
+    const Gdiplus::RectF layout(0, 0, float(GetSystemMetrics(SM_CXSCREEN)), float(GetSystemMetrics(SM_CYSCREEN)));
+    gdip::GdipMeasureString(graphics.get(), wide.c_str(), INT(wide.size()), typeface.font.get(), &layout,
+                            format.get(), &bounds, nullptr, nullptr);
+    return Gdiplus::SizeF(bounds.Width, bounds.Height);
+}
+
+LabelFrame RenderLabel(const std::string& text, const LabelFont& font, int width, int height) {
+    LabelFrame frame;
+    frame.width = width;
+    frame.height = height;
+    void* pixels = nullptr;
+    frame.bitmap = CreateDIB(width, height, 32, &pixels);
+    if (!frame.bitmap) return frame;
+    frame.pixels = static_cast<const BYTE*>(pixels);
+
+    Typeface typeface(font);
+    GdipCanvas canvas(width, height, -width * 4, pixels);
+    if (!typeface.font.get() || !canvas.get()) return frame;
+    gdip::GdipSetSmoothingMode(canvas.get(), Gdiplus::SmoothingModeAntiAlias);
+    gdip::GdipSetTextRenderingHint(canvas.get(), Gdiplus::TextRenderingHintAntiAliasGridFit);
+    const std::wstring wide = Widen(text);
+    for (const Pass& pass : kPasses) {
+        GdipBrush brush;
+        if (gdip::GdipCreateSolidFill(pass.colour, reinterpret_cast<Gdiplus::GpSolidFill**>(brush.receive())) !=
+            Gdiplus::Ok)
+            continue;
+        const Gdiplus::RectF origin(pass.x, pass.y, 0, 0);
+        gdip::GdipDrawString(canvas.get(), wide.c_str(), -1, typeface.font.get(), &origin, nullptr, brush.get());
+    }
+    return frame;
+}

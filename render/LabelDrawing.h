@@ -1,0 +1,27 @@
+// The label's lettering: white text with a dark translucent outline and shadow on a clear ground.
+#pragma once
+#include "Gdiplus.h"
+#include "framework/Handles.h"
+
+#include <string>
+
+struct LabelFont {
+    std::string name;
+    int size = 0;   // em size in pixels
+    int style = 0;  // 1 bold, 2 italic, 4 underline, 8 strikeout
+};
+
+struct LabelFrame {
+    BitmapHandle bitmap;
+    const BYTE* pixels = nullptr;  // bottom-up BGRA rows, premultiplied by each pixel's alpha
+    int width = 0;
+    int height = 0;
+};
+
+// The text's extent as the label's window would show it, far-aligned inside the primary screen;
+// 0 x 0 for a font the system does not know.
+Gdiplus::SizeF MeasureLabelText(HWND window, const std::string& text, const LabelFont& font);
+
+// Renders the text in its twelve passes (eight for the outline, two for the shadow, the white
+// lettering twice) into a new transparent bitmap.
+LabelFrame RenderLabel(const std::string& text, const LabelFont& font, int width, int height);

@@ -1,0 +1,160 @@
+// The information label: a small fading window next to the pointer that tells what the recycle
+// bin holds while the pointer rests on the can.
+#include "LabelWnd.h"
+
+#include "LabelPlacement.h"
+#include "framework/Trace.h"
+
+#include <windowsx.h>
+
+namespace {
+
+constexpr char kLabelClass[] = "PailwickLabel";
+constexpr char kLabelTitle[] = "PailwickLabelWnd";
+constexpr DWORD kLabelExStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+constexpr UINT kPointerPollMilliseconds = 50;
+
+std::string TitleOf(HWND window) {
+    char title[256] = {};
+    GetWindowTextA(window, title, sizeof title);
+    return title;
+}
+
+}  // namespace
+
+CLabelWnd::CLabelWnd(LabelTotalsSource totalsSource, const DisplaySystem& displays, LabelFadeStage* fadeStage)
+    : monitors(displays), totals(std::move(totalsSource)), stage(fadeStage ? *fadeStage : screenStage) {}
+
+CLabelWnd::~CLabelWnd() { Destroy(); }
+
+bool CLabelWnd::Create() {
+    if (!RegisterWindowClass(kLabelClass, CS_HREDRAW | CS_VREDRAW)) return false;
+    if (!CreateEx(kLabelExStyle, kLabelClass, kLabelTitle, WS_POPUP | WS_VISIBLE, RECT{0, 0, 0, 0}, nullptr, 0))
+        return false;
+    labelWindow = GetSafeHwnd();
+    return true;
+}
+
+bool CLabelWnd::PreCreateWindow(CREATESTRUCTA& create) {
+    create.dwExStyle |= kLabelExStyle;
+    blend.BlendOp = AC_SRC_OVER;
+    blend.BlendFlags = 0;
+    blend.AlphaFormat = AC_SRC_ALPHA;
+    return true;
+}
+
+void CLabelWnd::Configure(HWND ownerWindow, const std::string& format, const std::string& font, int size, int style,
+                          int hoverWait, int fadeEffect) {
+    owner = ownerWindow;
+    labelFormat = format;
+    fontName = font;
+    fontSize = size;
+    fontStyle = style;
+    wait = hoverWait;
+    effect = fadeEffect;
+}
+
+void CLabelWnd::Destroy() {
+    closing = true;
+    shown = 0;
+    KillTimer(kPointerTimer);
+    DestroyWindow();
+    WaitForFades();
+}
+
+bool CLabelWnd::MouseButtonDown() {
+    // Only the button's state now: the "pressed since the last call" bit would count a click
+    // that is long over.
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) || (GetAsyncKeyState(VK_RBUTTON) & 0x8000);
+}
+
+void CLabelWnd::Show() {
+    if (shown) return;
+    if (MouseButtonDown()) return;
+    shown = 1;
+    SetTimer(kPointerTimer, kPointerPollMilliseconds);
+    StartFade(FadeInThread);
+}
+
+void CLabelWnd::Hide(bool fade) {
+    KillTimer(kPointerTimer);
+    shown = 0;
+    if (fade)
+        StartFade(FadeOutThread);
+    else  // the last text drawn clear would look the same, and only a fade may touch it
+        ShowWindow(SW_HIDE);
+}
+
+bool CLabelWnd::IsPointerOver() const {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    const HWND under = WindowFromPoint(pointer);
+    if (!IsWindow(under)) return false;
+    const std::string title = TitleOf(under);
+    // An untitled window is never the can, even when the can's own title could not be read.
+    return !title.empty() && (title == TitleOf(owner) || title == TitleOf(labelWindow));
+}
+
+void CLabelWnd::UpdateMonitors() { monitors.Update(); }
+
+std::string CLabelWnd::BuildText() const {
+    return BuildLabelText(labelFormat, totals ? totals() : LabelTotals());
+}
+
+void CLabelWnd::PlaceLabel(const std::string& text) {
+    const Gdiplus::SizeF measured = MeasureLabelText(labelWindow, text, Font());
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    const RECT place = PlaceLabelRect(measured.Width, measured.Height, pointer, monitors.Monitors());
+    // Never activated: the label must not take the focus from whatever the user works in.
+    if (!::SetWindowPos(labelWindow, HWND_TOP, place.left, place.top, place.right - place.left,
+                        place.bottom - place.top, SWP_NOACTIVATE))
+        TraceFailure("SetWindowPos");
+}
+
+void CLabelWnd::DrawLabel(HWND window, const std::string& text, int size, int alpha) const {
+    RECT client{};
+    GetClientRect(window, &client);
+    LabelFont font = Font();
+    font.size = size;
+    LabelFrame frame = RenderLabel(text, font, client.right, client.bottom);
+    if (!frame.bitmap) return;
+
+    WindowDC dc(window);
+    MemoryDC memory(CreateCompatibleDC(dc.get()));
+    SelectGuard select(memory.get(), frame.bitmap.get());
+    POINT destination{0, 0};
+    ClientToScreen(window, &destination);
+    SIZE extent{frame.width, frame.height};
+    POINT source{0, 0};
+    // A copy: the window's thread and a fade may draw at the same time.
+    BLENDFUNCTION frameBlend = blend;
+    frameBlend.SourceConstantAlpha = BYTE(alpha);
+    // The label keeps its previous frame.
+    if (!UpdateLayeredWindow(window, dc.get(), &destination, &extent, memory.get(), &source, 0, &frameBlend, ULW_ALPHA))
+        TraceFailure("UpdateLayeredWindow");
+}
+
+void CLabelWnd::ScreenStage::Draw(const std::string& text, int alpha) {
+    label.DrawLabel(label.labelWindow, text, label.fontSize, alpha);
+}
+
+LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && !PostMessageA(owner, WM_COMMAND, wParam, lParam)) TraceFailure("PostMessageA");
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CLabelWnd::OnTimer(UINT_PTR id) {
+    if (id != kPointerTimer) return;
+    // A cancelled fade-in clears the flag on its own thread; the timer belongs to this one.
+    if (!shown)
+        KillTimer(kPointerTimer);
+    else if (!IsPointerOver())
+        Hide(true);
+}
+
+void CLabelWnd::OnContextMenu(HWND window, POINT point) {
+    Hide(true);
+    if (!PostMessageA(owner, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(point.x, point.y)))
+        TraceFailure("PostMessageA");
+}

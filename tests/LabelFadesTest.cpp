@@ -1,0 +1,345 @@
+// The label window through the real windowing system: shown and hidden by the pointer and the
+// mouse buttons, its fades watched through a recording stage, its requests sent to its owner.
+#include "render/LabelWnd.h"
+#include "support/DisplayTable.h"
+
+#include <gtest/gtest.h>
+
+#include <windowsx.h>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr char kCanTitle[] = "Orvo's Pailwick BodyWindow.";
+constexpr UINT WM_RUN = WM_APP + 1;
+const RECT kCanRect{200, 200, 328, 328};
+const POINT kOnCan{264, 264};
+const POINT kOffCan{600, 600};
+
+void PumpUntil(const std::function<bool()>& done, DWORD timeout = 10000) {
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (!done() && GetTickCount() - start < timeout) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+// A window with the can's title, standing where the pointer rests; it keeps what the label
+// posts to it and runs work sent from a fade on the window's thread.
+class StandInCan : public CWnd {
+public:
+    explicit StandInCan(const char* title = kCanTitle, RECT rect = kCanRect) {
+        RegisterWindowClass("PailwickTestStandIn", 0);
+        CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "PailwickTestStandIn", title, WS_POPUP | WS_VISIBLE, rect, nullptr, 0);
+    }
+    std::vector<MSG> received;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_RUN) {
+            (*reinterpret_cast<const std::function<void()>*>(lParam))();
+            return 0;
+        }
+        if (message == WM_CONTEXTMENU || message == WM_COMMAND) received.push_back(MSG{hwnd, message, wParam, lParam, 0, {}});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+struct StageEvent {
+    bool draw;  // else a pause
+    int value;  // alpha, or milliseconds
+    std::string text;
+    bool visible;
+};
+
+// Records every frame and pause of the fades, with whether the label was on screen; a test may
+// act at any event, on the fade's thread.
+class RecordingStage : public LabelFadeStage {
+public:
+    HWND label = nullptr;
+    std::function<void(const StageEvent&)> onEvent;
+    DWORD pauseSleep = 0;
+    std::atomic<bool> labelGone{false};
+    std::atomic<int> lateCalls{0};
+
+    void Draw(const std::string& text, int alpha) override { Record(StageEvent{true, alpha, text, Visible()}); }
+    void Pause(DWORD milliseconds) override {
+        Record(StageEvent{false, int(milliseconds), "", Visible()});
+        if (pauseSleep) Sleep(pauseSleep);
+    }
+
+    std::vector<StageEvent> Events() const {
+        std::lock_guard<std::mutex> guard(mutex);
+        return events;
+    }
+    size_t Count() const { return Events().size(); }
+    bool Seen(bool draw, int value) const {
+        for (const StageEvent& e : Events())
+            if (e.draw == draw && e.value == value) return true;
+        return false;
+    }
+
+private:
+    bool Visible() const { return IsWindowVisible(label) != FALSE; }
+    void Record(const StageEvent& event) {
+        if (labelGone) ++lateCalls;
+        {
+            std::lock_guard<std::mutex> guard(mutex);
+            events.push_back(event);
+        }
+        if (onEvent) onEvent(event);
+    }
+
+    mutable std::mutex mutex;
+    std::vector<StageEvent> events;
+};
+
+std::vector<int> Alphas(const std::vector<StageEvent>& events, bool visible) {
+    std::vector<int> alphas;
+    for (const StageEvent& e : events)
+        if (e.draw && e.visible == visible) alphas.push_back(e.value);
+    return alphas;
+}
+
+std::vector<int> Steps(int from, int to, int step) {
+    std::vector<int> steps;
+    for (int a = from; step > 0 ? a <= to : a >= to; a += step) steps.push_back(a);
+    return steps;
+}
+
+class LabelFades : public testing::Test {
+protected:
+    void SetUp() override { SetCursorPos(kOnCan.x, kOnCan.y); }
+    void TearDown() override { SetCursorPos(kOffCan.x, kOffCan.y); }
+
+    // Made as the body window makes it: created, configured, hidden.
+    std::unique_ptr<CLabelWnd> MakeLabel(RecordingStage& stage, int wait, int effect) {
+        auto label =
+            std::make_unique<CLabelWnd>([this] { return LabelTotals{++queries, 1572864}; }, noMonitors, &stage);
+        EXPECT_TRUE(label->Create());
+        label->Configure(can.GetSafeHwnd(), "%Ffile(s) - %S", "Tahoma", 18, 1, wait, effect);
+        label->ShowWindow(SW_HIDE);
+        stage.label = label->GetSafeHwnd();
+        return label;
+    }
+    // Runs work on the test's (the windows') thread from a fade's thread, and waits for it.
+    void RunOnWindowThread(const std::function<void()>& work) {
+        SendMessageA(can.GetSafeHwnd(), WM_RUN, 0, reinterpret_cast<LPARAM>(&work));
+    }
+
+    StandInCan can;
+    std::atomic<int> queries{0};
+    // Off every monitor, the label stands at the pointer's offset unchanged.
+    DisplayTable noMonitors;
+};
+
+void PressLeftButton(bool down) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &input, sizeof input);
+}
+
+int CountPauses(const std::vector<StageEvent>& events, int milliseconds) {
+    int count = 0;
+    for (const StageEvent& e : events) count += !e.draw && e.value == milliseconds;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(LabelFades, ShowsAfterTheHoverDelayFadesInAndOutWhenThePointerLeaves) {
+    const struct { int wait, effect; std::vector<int> in, out; int inPauses, outPauses; } cases[] = {
+        {500, 1, Steps(0, 240, 20), Steps(255, 15, -20), 12, 12},
+        {0, 1, Steps(0, 240, 20), Steps(255, 15, -20), 12, 12},
+        {30, 0, {255}, {0}, 0, 0},  // appears and vanishes in one step
+    };
+    for (const auto& c : cases) {
+        RecordingStage stage;
+        auto label = MakeLabel(stage, c.wait, c.effect);
+        label->Show();
+        PumpUntil([&] { return stage.Seen(true, c.in.back()); });
+        EXPECT_TRUE(label->IsShown());
+        const RECT place = label->GetWindowRect();
+        EXPECT_EQ(place.left, kOnCan.x + 16) << c.wait;
+        EXPECT_EQ(place.top, kOnCan.y + 16) << c.wait;
+
+        SetCursorPos(kOffCan.x, kOffCan.y);  // the label's own poll notices
+        PumpUntil([&] { return !IsWindowVisible(label->GetSafeHwnd()) && !label->IsShown(); });
+        label->Destroy();
+        SetCursorPos(kOnCan.x, kOnCan.y);
+
+        const std::vector<StageEvent> events = stage.Events();
+        std::vector<int> hoverPauses;
+        for (size_t i = 0; i < events.size() && !events[i].draw; ++i) hoverPauses.push_back(events[i].value);
+        EXPECT_EQ(hoverPauses, std::vector<int>(size_t(c.wait / 10), 10)) << c.wait;
+        // Drawn clear while still hidden, then shown.
+        ASSERT_LT(hoverPauses.size(), events.size());
+        EXPECT_EQ(events[hoverPauses.size()].value, 0);
+        EXPECT_FALSE(events[hoverPauses.size()].visible);
+
+        std::vector<int> expected = c.in;
+        expected.insert(expected.end(), c.out.begin(), c.out.end());
+        EXPECT_EQ(Alphas(events, true), expected) << c.wait;
+        EXPECT_EQ(CountPauses(events, 15), c.inPauses) << c.wait;
+        EXPECT_EQ(CountPauses(events, 5), c.outPauses) << c.wait;
+        for (const StageEvent& e : events) {
+            if (e.draw) {
+                EXPECT_EQ(e.text, "1file(s) - 1MB");
+            }
+        }
+        queries = 0;
+    }
+}
+
+TEST_F(LabelFades, CancelledBeforeItShowsOrWhileItFadesIn) {
+    // The pointer leaves 200 ms into the 500 ms delay; a button goes down at the fade's 100.
+    const struct { const char* name; bool draw; int at; std::function<void()> act, undo; int lastFadeIn; } cases[] = {
+        {"pointer gone in the delay", false, 20, [] { SetCursorPos(kOffCan.x, kOffCan.y); },
+         [] { SetCursorPos(kOnCan.x, kOnCan.y); }, -1},
+        {"button down in the fade", true, 100, [] { PressLeftButton(true); }, [] { PressLeftButton(false); }, 100},
+    };
+    for (const auto& c : cases) {
+        RecordingStage stage;
+        auto label = MakeLabel(stage, 500, 1);
+        std::atomic<int> pauses{0};
+        stage.onEvent = [&](const StageEvent& e) {
+            if (!c.draw && !e.draw && ++pauses == c.at) c.act();
+            if (c.draw && e.draw && e.visible && e.value == c.at) c.act();
+        };
+        label->Show();
+        PumpUntil([&] { return !label->IsShown() && !IsWindowVisible(label->GetSafeHwnd()); });
+        label->Destroy();
+        c.undo();
+
+        const std::vector<StageEvent> events = stage.Events();
+        const std::vector<int> fadeIn = Alphas(events, true);
+        if (c.lastFadeIn < 0) {
+            EXPECT_TRUE(fadeIn.empty()) << c.name;
+            EXPECT_EQ(CountPauses(events, 10), c.at) << c.name;
+        } else {
+            // Gone at once: hidden by the cancelling check itself, with no fade-out on screen.
+            EXPECT_EQ(fadeIn, Steps(0, c.lastFadeIn, 20)) << c.name;
+        }
+        for (const StageEvent& e : events) {
+            if (e.draw && e.visible) {
+                EXPECT_EQ(e.text, "1file(s) - 1MB") << c.name;
+            }
+        }
+        queries = 0;
+    }
+}
+
+TEST_F(LabelFades, ShowDuringTheFadeOutStopsItAndStartsAfreshWithNewText) {
+    RecordingStage stage;
+    auto label = MakeLabel(stage, 50, 1);
+    label->Show();
+    label->Show();  // one fade-in only
+    PumpUntil([&] { return stage.Seen(true, 240); });
+    stage.onEvent = [&](const StageEvent& e) {
+        if (e.draw && e.value == 155) RunOnWindowThread([&] { label->Show(); });
+    };
+    label->Hide(true);
+    PumpUntil([&] { return Alphas(stage.Events(), true).size() >= 13 + 6 + 13; });
+    label->Destroy();
+
+    const std::vector<StageEvent> events = stage.Events();
+    std::vector<int> expected = Steps(0, 240, 20);
+    const std::vector<int> shortFadeOut = Steps(255, 155, -20);
+    expected.insert(expected.end(), shortFadeOut.begin(), shortFadeOut.end());
+    const std::vector<int> again = Steps(0, 240, 20);
+    expected.insert(expected.end(), again.begin(), again.end());
+    EXPECT_EQ(Alphas(events, true), expected);
+    std::vector<std::string> texts;
+    for (const StageEvent& e : events)
+        if (e.draw && (texts.empty() || texts.back() != e.text)) texts.push_back(e.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"1file(s) - 1MB", "2file(s) - 1MB"}));
+    EXPECT_EQ(queries, 2);
+}
+
+TEST_F(LabelFades, DestroyedWhileAFadeRunsNothingTouchesItAfterwards) {
+    // Each round's stage outlives its label: a fade left running would still call it.
+    std::vector<std::unique_ptr<RecordingStage>> stages;
+    for (int round = 0; round < 40; ++round) {
+        stages.push_back(std::make_unique<RecordingStage>());
+        RecordingStage& stage = *stages.back();
+        stage.pauseSleep = 1;
+        auto label = MakeLabel(stage, 20, 1);
+        label->Show();
+        // Gone in the delay, in the fade-in, in the fade-out or in both.
+        PumpUntil([&] { return stage.Count() >= size_t(round % 20); });
+        if (round % 3 == 0) label->Hide(true);
+        if (round % 3 == 1) SetCursorPos(kOffCan.x, kOffCan.y);
+        label.reset();
+        stage.labelGone = true;
+        SetCursorPos(kOnCan.x, kOnCan.y);
+    }
+    for (const auto& stage : stages) EXPECT_EQ(stage->lateCalls, 0);
+}
+
+TEST_F(LabelFades, PointerOverTheCanOrTheLabelByTitle) {
+    const struct { const char* title; bool over; } cases[] = {
+        {kCanTitle, true},
+        {"PailwickLabelWnd", true},  // the label, or any window that carries its title
+        {"Orvo's Pailwick BodyWindow", false},
+        {"pailwicklabelwnd", false},
+        {"", false},
+    };
+    RecordingStage stage;
+    auto label = MakeLabel(stage, 500, 1);
+    for (const auto& c : cases) {
+        StandInCan other(c.title, RECT{400, 100, 500, 150});
+        SetCursorPos(450, 125);
+        PumpUntil([&] { return WindowFromPoint(POINT{450, 125}) == other.GetSafeHwnd(); });
+        EXPECT_EQ(label->IsPointerOver(), c.over) << c.title;
+    }
+    SetCursorPos(kOnCan.x, kOnCan.y);
+    EXPECT_TRUE(label->IsPointerOver());
+    SetCursorPos(kOffCan.x, kOffCan.y);
+    EXPECT_FALSE(label->IsPointerOver());
+}
+
+TEST_F(LabelFades, MenuRequestsAndCommandsGoToTheOwner) {
+    RecordingStage stage;
+    auto label = MakeLabel(stage, 0, 1);
+    label->Show();
+    PumpUntil([&] { return stage.Seen(true, 240); });
+    label->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(label->GetSafeHwnd()), MAKELPARAM(-20, 300));
+    EXPECT_FALSE(label->IsShown());
+    label->SendMessage(WM_COMMAND, 119, 0);
+    PumpUntil([&] { return can.received.size() >= 2 && !IsWindowVisible(label->GetSafeHwnd()); });
+    ASSERT_EQ(can.received.size(), 2u);
+    EXPECT_EQ(can.received[0].message, UINT(WM_CONTEXTMENU));
+    EXPECT_EQ(can.received[0].wParam, reinterpret_cast<WPARAM>(label->GetSafeHwnd()));
+    EXPECT_EQ(GET_X_LPARAM(can.received[0].lParam), -20);
+    EXPECT_EQ(GET_Y_LPARAM(can.received[0].lParam), 300);
+    EXPECT_EQ(can.received[1].message, UINT(WM_COMMAND));
+    EXPECT_EQ(can.received[1].wParam, WPARAM(119));
+    // The right-click fades the label out.
+    EXPECT_EQ(Alphas(stage.Events(), true).back(), 15);
+}
+
+TEST_F(LabelFades, PlacedOnThePointersMonitorAndRefreshedWithTheMonitorList) {
+    RecordingStage stage;
+    DisplayTable displays({FakeDisplay{{0, 0, 283, 283}}});
+    auto label = std::make_unique<CLabelWnd>([] { return LabelTotals{}; }, displays, &stage);
+    ASSERT_TRUE(label->Create());
+    label->Configure(can.GetSafeHwnd(), "%Ffile(s) - %S", "No Such Family Anywhere", 18, 1, 0, 1);
+    label->PlaceLabel("0file(s) - 0kB");
+    // An unknown font measures nothing: the label is its 5-pixel margin, kept on the monitor.
+    RECT place = label->GetWindowRect();
+    EXPECT_EQ((std::vector<LONG>{place.left, place.top, place.right, place.bottom}),
+              (std::vector<LONG>{278, 278, 283, 283}));
+    EXPECT_EQ(label->BuildText(), "0file(s) - 0kB");
+
+    displays.displays = {FakeDisplay{{0, 0, 1024, 768}}};
+    label->PlaceLabel("0file(s) - 0kB");
+    EXPECT_EQ(label->GetWindowRect().left, 278) << "the label keeps the list it was given";
+    label->UpdateMonitors();
+    label->PlaceLabel("0file(s) - 0kB");
+    EXPECT_EQ(label->GetWindowRect().left, kOnCan.x + 16);
+}

@@ -1,0 +1,113 @@
+// The label's text, its place next to the pointer and its lettering.
+#include "render/LabelDrawing.h"
+#include "render/LabelPlacement.h"
+#include "render/LabelText.h"
+#include "support/Pixels.h"
+
+#include <gtest/gtest.h>
+
+TEST(LabelText, CountAndSizeWithTheDefaultTemplate) {
+    const struct { int32_t items; int64_t bytes; const char* text; } cases[] = {
+        {3, 1572864, "3file(s) - 1MB"},
+        {0, 0, "0file(s) - 0kB"},
+        {1, 1023, "1file(s) - 0kB"},
+        {1, 999999, "1file(s) - 976kB"},
+        {1, 1000000, "1file(s) - 0MB"},
+        {1, 1048576, "1file(s) - 1MB"},
+        {1, 999999999, "1file(s) - 953MB"},
+        {1, 1000000000, "1file(s) - 0.93GB"},
+        {1, 1073741824, "1file(s) - 1.00GB"},
+        {1, 1610612735, "1file(s) - 1.49GB"},  // cut, not rounded to 1.50
+        {70000, 5497558138880, "70000file(s) - 5120.00GB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BuildLabelText("%Ffile(s) - %S", LabelTotals{c.items, c.bytes}), c.text) << c.bytes;
+}
+
+TEST(LabelText, OnlyTheFirstUpperCasePlaceholderIsReplaced) {
+    const struct { const char* format; const char* text; } cases[] = {
+        {"%F and %F", "5 and %F"},
+        {"Trash", "Trash"},
+        {"%f items, %s", "%f items, %s"},
+        {"%S / %S: %F", "2kB / %S: 5"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BuildLabelText(c.format, LabelTotals{5, 2048}), c.text) << c.format;
+}
+
+TEST(LabelText, ReplaceFirstNeverStartsOnATrailByte) {
+    constexpr UINT kShiftJis = 932;
+    // 0x83 0x46 is one katakana character whose trail byte is an "F".
+    const struct { const char* placeholder; const char* replacement; const char* target; UINT codePage;
+                   bool replaced; const char* result; } cases[] = {
+        {"F%", "#", "\x83" "F%S F%", kShiftJis, true, "\x83" "F%S #"},
+        {"F%", "#", "\x83" "F%S", kShiftJis, false, "\x83" "F%S"},
+        {"F%", "#", "\x83" "F%S", 1252, true, "\x83" "#S"},  // no double-byte characters here
+        {"%F", "7", "a%Fb%F", 1252, true, "a7b%F"},
+        {"", "7", "a%F", 1252, false, "a%F"},
+        {"%F", "", "a%F", 1252, false, "a%F"},
+        {"%F", "7", "", 1252, false, ""},
+        {"%F", "7", "%", 1252, false, "%"},
+    };
+    for (const auto& c : cases) {
+        std::string target = c.target;
+        EXPECT_EQ(ReplaceFirst(c.placeholder, c.replacement, target, c.codePage), c.replaced) << c.target;
+        EXPECT_EQ(target, c.result) << c.target;
+    }
+}
+
+TEST(LabelPlacement, NextToThePointerAndKeptOnItsMonitor) {
+    const RECT primary{0, 0, 1024, 768};
+    const RECT leftOfPrimary{-1280, 0, 0, 1024};
+    const struct { const char* name; float w, h; POINT pointer; std::vector<RECT> monitors; RECT place; } cases[] = {
+        {"room to spare", 120.6f, 20.2f, {100, 100}, {primary}, {116, 116, 241, 141}},
+        {"bottom-right corner", 120.6f, 20.2f, {1000, 750}, {primary}, {899, 743, 1024, 768}},
+        {"monitor left of the primary", 120.6f, 20.2f, {-100, 500}, {primary, leftOfPrimary}, {-125, 516, 0, 541}},
+        {"wider than its monitor", 200.0f, 20.0f, {50, 50}, {{0, 0, 100, 100}}, {-105, 66, 100, 91}},
+        {"left and top edges", 10.0f, 10.0f, {-5, -5}, {{-5, -5, 100, 100}}, {11, 11, 26, 26}},
+        {"right edge is outside", 120.6f, 20.2f, {1024, 100}, {primary}, {1040, 116, 1165, 141}},
+        {"no monitors known", 120.6f, 20.2f, {1000, 750}, {}, {1016, 766, 1141, 791}},
+        {"first monitor that holds it", 10.0f, 10.0f, {50, 50}, {{0, 0, 60, 60}, {0, 0, 1000, 1000}}, {45, 45, 60, 60}},
+    };
+    for (const auto& c : cases) {
+        const RECT r = PlaceLabelRect(c.w, c.h, c.pointer, c.monitors);
+        EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}),
+                  (std::vector<LONG>{c.place.left, c.place.top, c.place.right, c.place.bottom}))
+            << c.name;
+    }
+}
+
+TEST(LabelDrawing, WhiteLettersWithADarkTranslucentOutlineOnAClearGround) {
+    const int width = 60, height = 30;
+    LabelFrame frame = RenderLabel("W8", LabelFont{"Tahoma", 18, 1}, width, height);
+    ASSERT_TRUE(frame.bitmap);
+    // The lettering drawn last stays pure white; the outline and shadow around it are dark and
+    // translucent where one pass covers them, darker where several overlap.
+    int letter = 0, shade = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Bgra p = PixelAt(frame.pixels, width, height, x, y);
+            if (p == Bgra{255, 255, 255, 255}) ++letter;
+            if (p.r < 40 && p.g < 40 && p.b < 40 && p.a >= 170) ++shade;
+        }
+    EXPECT_GT(letter, 20);
+    EXPECT_GT(shade, 20);
+    // The ground beyond the text stays clear.
+    for (int y = 0; y < height; ++y) EXPECT_EQ(PixelAt(frame.pixels, width, height, width - 1, y).a, 0) << y;
+    for (int x = 0; x < width; ++x) EXPECT_EQ(PixelAt(frame.pixels, width, height, x, height - 1).a, 0) << x;
+}
+
+TEST(LabelDrawing, AnUnknownFontGivesAnEmptyClearLabel) {
+    const LabelFont unknown{"No Such Family Anywhere", 18, 1};
+    const Gdiplus::SizeF size = MeasureLabelText(GetDesktopWindow(), "3file(s) - 1MB", unknown);
+    EXPECT_EQ(size.Width, 0);
+    EXPECT_EQ(size.Height, 0);
+    const Gdiplus::SizeF known = MeasureLabelText(GetDesktopWindow(), "3file(s) - 1MB", LabelFont{"Tahoma", 18, 1});
+    EXPECT_GT(known.Width, 60);
+    EXPECT_GT(known.Height, 15);
+
+    LabelFrame frame = RenderLabel("3file(s) - 1MB", unknown, 5, 5);
+    ASSERT_TRUE(frame.bitmap);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(PixelAt(frame.pixels, 5, 5, x, y), (Bgra{0, 0, 0, 0}));
+}
