@@ -78,12 +78,6 @@ int CorrectedInterval(int interval) {
     return interval <= 0 || interval > kDay ? kDefaultInterval : interval;
 }
 
-bool ListContains(const CStringList& list, const std::string& item) {
-    for (const std::string& entry : list)
-        if (entry == item) return true;
-    return false;
-}
-
 POINT DefaultCanPosition(int size, int screenWidth, int screenHeight) {
     return POINT{(screenWidth + size) / 2, (screenHeight + size) / 2};
 }

@@ -1,6 +1,5 @@
 // The settings store's layout, each key named once with its default, and its plain rules.
 #pragma once
-#include "framework/StringList.h"
 
 #include <windows.h>
 
@@ -93,9 +92,6 @@ int SizeBound(int screenSide, int maxSize);
 
 // "Interval" within what a timer does: 0 or less, or above a day, gives the default.
 int CorrectedInterval(int interval);
-
-// True when an entry equal to `item` (exact, case-sensitive) is already in the list.
-bool ListContains(const CStringList& list, const std::string& item);
 
 // The can's top-left corner when none is stored: half a size right of and below the screen centre.
 POINT DefaultCanPosition(int size, int screenWidth, int screenHeight);

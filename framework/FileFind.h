@@ -22,6 +22,8 @@ public:
     bool IsDirectory() const;
     // The current entry's name, without folder.
     std::string GetFileName() const { return current.cFileName; }
+    // True when the current entry has every attribute of the mask.
+    bool MatchesMask(DWORD mask) const { return (current.dwFileAttributes & mask) == mask; }
     // The current entry's name without its extension.
     std::string GetFileTitle() const;
     // The folder of the search pattern joined with the current entry's name.

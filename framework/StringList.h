@@ -16,3 +16,10 @@ public:
 private:
     std::vector<std::string> items;
 };
+
+// True when an entry equal to `item` (exact, case-sensitive) is in the list.
+inline bool ListContains(const CStringList& list, const std::string& item) {
+    for (const std::string& entry : list)
+        if (entry == item) return true;
+    return false;
+}

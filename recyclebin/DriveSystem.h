@@ -14,6 +14,9 @@ public:
     virtual UINT DriveType(const char* root) const = 0;
     // The drive's file system name ("NTFS", "FAT32"), empty when the volume does not answer.
     virtual std::string FileSystemName(const char* root) const = 0;
+    // Where the drive's root (C:\ for drive C) is found on disk, ending in a backslash: the root itself
+    // on a real machine; a test maps it into a folder of its own.
+    virtual std::string RootFolder(const char* root) const { return root; }
     // Fills the record for the drive's recycle bin as SHQueryRecycleBinA does.
     virtual HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const = 0;
 };

@@ -1,64 +1,12 @@
 // Asking the recycle bin: drives from a table, then the real shell's trash under Wine.
 #include "recyclebin/RecycleBinQuery.h"
+#include "support/DriveTable.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace {
-
-struct FakeDrive {
-    const char* root;
-    UINT type;
-    LONGLONG items;
-    LONGLONG bytes;
-    bool fails = false;
-};
-
-// Drives the machine does not have, and a log of which recycle bins were asked.
-class DriveTable : public DriveSystem {
-public:
-    explicit DriveTable(std::vector<FakeDrive> table) : drives(std::move(table)) {}
-
-    DWORD LogicalDriveStrings(DWORD length, char* buffer) const override {
-        std::string list;
-        for (const FakeDrive& d : drives) list.append(d.root).push_back('\0');
-        if (list.size() + 1 > length) return DWORD(list.size() + 1);
-        std::copy(list.begin(), list.end(), buffer);
-        buffer[list.size()] = '\0';
-        return DWORD(list.size());
-    }
-    UINT DriveType(const char* root) const override { return Find(root).type; }
-    std::string FileSystemName(const char*) const override { return "NTFS"; }
-    HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const override {
-        asked.push_back(root);
-        const FakeDrive& d = Find(root);
-        if (info->cbSize != sizeof *info) return E_INVALIDARG;
-        if (d.fails) {
-            // What a broken shell may leave behind; none of it may be counted.
-            info->i64NumItems = 999;
-            info->i64Size = 999999;
-            return E_FAIL;
-        }
-        info->i64NumItems = d.items;
-        info->i64Size = d.bytes;
-        return S_OK;
-    }
-
-    mutable std::vector<std::string> asked;
-
-private:
-    const FakeDrive& Find(const char* root) const {
-        for (const FakeDrive& d : drives)
-            if (std::string(d.root) == root) return d;
-        throw std::logic_error(std::string("no drive ") + root);
-    }
-    std::vector<FakeDrive> drives;
-};
-
-}  // namespace
 
 TEST(RecycleBinQuery, TotalsAddUpEveryFixedDrive) {
     DriveTable drives({{"A:\\", DRIVE_REMOVABLE, 5, 5000},

@@ -1,0 +1,143 @@
+// The recycle folders on real folders: how full they count, and where the scan finds them.
+#include "recyclebin/RecycleFolderCount.h"
+#include "recyclebin/RecycleFolderScan.h"
+#include "recyclebin/DriveSystem.h"
+#include "support/DriveTable.h"
+#include "support/SymbolicLink.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kMissing = -1;  // the listed folder is not on disk
+constexpr int kBlank = -2;    // the list holds an empty string
+
+CStringList List(const std::vector<std::string>& items) {
+    CStringList list;
+    for (const std::string& item : items) list.AddTail(item);
+    return list;
+}
+
+std::vector<std::string> Items(const CStringList& list) { return std::vector<std::string>(list.begin(), list.end()); }
+
+}  // namespace
+
+TEST(RecycleFolderCount, FiveEntriesMakeAFolderFull) {
+    const struct {
+        const char* name;
+        std::vector<int> files;  // per listed folder: its number of files, or kMissing / kBlank
+        FolderVerdict verdict;
+    } cases[] = {
+        {"no folders at all", {}, FolderVerdict::Empty},
+        {"only the dot entries", {0}, FolderVerdict::Empty},
+        {"dots and two files", {2}, FolderVerdict::Empty},
+        {"dots and three files: five entries", {3}, FolderVerdict::Full},
+        {"thousands of entries", {2000}, FolderVerdict::Full},
+        {"the second folder is full", {2, 3}, FolderVerdict::Full},
+        {"a missing folder", {2, kMissing}, FolderVerdict::Unreadable},
+        {"an empty entry", {kBlank, 3}, FolderVerdict::Unreadable},
+        {"a full folder before a missing one", {3, kMissing}, FolderVerdict::Full},
+    };
+    for (const auto& c : cases) {
+        TempFolder disk;
+        CStringList folders;
+        for (size_t i = 0; i < c.files.size(); ++i) {
+            const std::string folder = disk / ("bin" + std::to_string(i));
+            if (c.files[i] >= 0) std::filesystem::create_directories(folder);
+            for (int f = 0; f < c.files[i]; ++f) disk.WriteFile("bin" + std::to_string(i) + "\\Dc" + std::to_string(f) + ".txt");
+            folders.AddTail(c.files[i] == kBlank ? std::string() : folder);
+        }
+        EXPECT_EQ(InspectRecycleFolders(folders), c.verdict) << c.name;
+    }
+}
+
+TEST(RecycleFolderCount, HiddenAndSystemEntriesCount) {
+    TempFolder disk;
+    disk.WriteFile("bin\\a.txt");
+    disk.WriteFile("bin\\b.txt");
+    const std::string desktopIni = disk.WriteFile("bin\\desktop.ini");
+    ASSERT_TRUE(SetFileAttributesA(desktopIni.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    EXPECT_EQ(InspectRecycleFolders(List({disk / "bin"})), FolderVerdict::Full);
+}
+
+namespace {
+
+const std::vector<FakeDrive> kNtfsAndFat = {{"C:\\", DRIVE_FIXED, 0, 0, false, "NTFS"},
+                                            {"D:\\", DRIVE_FIXED, 0, 0, false, "FAT"}};
+
+struct ScanCase {
+    const char* name;
+    std::vector<std::string> sids;
+    bool verify;
+    std::vector<std::string> folders;  // made on the mapped disk before the scan
+    std::vector<std::string> files;
+    std::vector<std::string> expected;  // relative to the mapped disk
+    bool onePerDrive;
+    std::vector<FakeDrive> drives = kNtfsAndFat;
+    std::vector<std::pair<std::string, std::string>> links = {};  // link -> target, both on the disk
+};
+
+}  // namespace
+
+TEST(RecycleFolderScan, FindsOneFolderPerDriveWhereTheLayoutPutsIt) {
+    const ScanCase cases[] = {
+        // A decoy deeper down, listed first by name, shows that no drive-wide search ran.
+        {"the SID's folder under RECYCLER is taken as it is", {"S"}, true, {"C\\RECYCLER\\S"}, {"C\\deep\\S\\INFO2"},
+         {"C\\RECYCLER\\S", "D\\Recycled"}, true},
+        {"without verifying nothing on disk is looked at", {"S"}, false, {}, {},
+         {"C\\RECYCLER\\S", "D\\Recycled"}, true},
+        {"two SIDs unverified give two entries for one drive", {"S1", "S2"}, false, {}, {},
+         {"C\\RECYCLER\\S1", "C\\RECYCLER\\S2", "D\\Recycled"}, false},
+        {"a SID listed twice gives one entry", {"S", "S"}, false, {}, {}, {"C\\RECYCLER\\S", "D\\Recycled"}, true},
+        {"only the second SID's folder is there", {"S1", "S2"}, true, {"C\\RECYCLER\\S2"}, {},
+         {"C\\RECYCLER\\S2", "D\\Recycled"}, true},
+        {"found deep below the root by its INFO2", {"S"}, true, {}, {"C\\a\\b\\c\\S\\INFO2"},
+         {"C\\a\\b\\c\\S", "D\\Recycled"}, true},
+        {"matched by its title, without the extension", {"S"}, true, {}, {"C\\m\\S.old\\INFO2"},
+         {"C\\m\\S.old", "D\\Recycled"}, true},
+        // Wine lists entries by name: p\S comes before p\zz, and p before q.
+        {"a folder titled S without INFO2 ends its parent's search", {"S"}, true, {},
+         {"C\\p\\S\\note.txt", "C\\p\\S\\deeper\\S\\INFO2", "C\\p\\zz\\S\\INFO2", "C\\q\\S\\INFO2"},
+         {"C\\q\\S", "D\\Recycled"}, true},
+        {"an NTFS drive without the folder gets no entry", {"S"}, true, {"C\\RECYCLER\\other"}, {"C\\x\\S"},
+         {"D\\Recycled"}, false},
+        {"no SIDs at all", {}, true, {"C\\RECYCLER\\S"}, {}, {"D\\Recycled"}, false},
+        {"no fixed drive", {"S"}, true, {"A\\RECYCLER\\S"}, {}, {}, true,
+         {{"A:\\", DRIVE_REMOVABLE}, {"N:\\", DRIVE_REMOTE}}},
+        {"a volume that does not answer counts as FAT", {"S"}, true, {"C\\RECYCLER\\S"}, {}, {"C\\Recycled"}, true,
+         {{"C:\\", DRIVE_FIXED, 0, 0, false, ""}}},
+        // Two links back to their parent make the tree endless; one leads where S lies.
+        {"links and junctions are not followed", {"S"}, true, {"C\\loop"}, {"elsewhere\\S\\INFO2"},
+         {"D\\Recycled"}, false, kNtfsAndFat,
+         {{"C\\loop\\a", "C\\loop"}, {"C\\loop\\b", "C\\loop"}, {"C\\away", "elsewhere"}}},
+    };
+    for (const ScanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder disk;
+        for (const std::string& folder : c.folders) std::filesystem::create_directories(disk / folder);
+        for (const std::string& file : c.files) disk.WriteFile(file);
+        std::vector<std::unique_ptr<SymbolicLink>> links;
+        for (const auto& link : c.links) {
+            links.push_back(std::make_unique<SymbolicLink>(disk / link.first, disk / link.second));
+            ASSERT_TRUE(links.back()->made());
+        }
+
+        DriveTable drives(c.drives, disk.path());
+        CStringList folders = List({"stale entry"});
+        EXPECT_EQ(ScanRecycleFolders(drives, List(c.sids), c.verify, folders), c.onePerDrive);
+        std::vector<std::string> expected;
+        for (const std::string& folder : c.expected) expected.push_back(disk / folder);
+        EXPECT_EQ(Items(folders), expected);
+    }
+}
+
+TEST(RecycleFolderScan, AVolumeThatDoesNotAnswerHasNoFileSystemName) {
+    EXPECT_EQ(SystemDrives().FileSystemName("Q:\\"), "");
+    EXPECT_EQ(SystemDrives().FileSystemName("C:\\"), "NTFS");
+}
