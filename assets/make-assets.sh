@@ -29,6 +29,8 @@ svg_png "$here/src/appicon.svg" 32 "$tmp/icon32.png"
 svg_png "$here/src/appicon.svg" 48 "$tmp/icon48.png"
 python3 "$here/make-ico.py" "$here/res/Pailwick.ico" "$tmp/icon16.png" "$tmp/icon32.png" "$tmp/icon48.png"
 
+python3 "$here/make-search-frames.py" "$here/res"
+
 bash "$here/src/recycle-sound.sh" "$here/sound/Recycle.wav"
 
 echo "assets regenerated in $here"

@@ -3,6 +3,7 @@
 
 #include "RecycleBinQuery.h"
 #include "framework/FileFind.h"
+#include "framework/Trace.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ bool FindRecycleFolder(const std::string& dir, const std::string& name, CStringL
     const bool endsInSlash = !dir.empty() && dir.back() == '\\';
     CFileFind find;
     bool more = find.FindFile(dir + (endsInSlash ? "*.*" : "\\*.*"));
+    // A directory that cannot be listed holds nothing for the search; its siblings still count.
+    if (!more) TraceFailure("FindFirstFileA");
     while (more) {
         more = find.FindNextFile();
         if (find.IsDots() || !find.IsDirectory()) continue;

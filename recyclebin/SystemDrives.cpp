@@ -1,6 +1,8 @@
 // The machine's own drives, answered by the system.
 #include "DriveSystem.h"
 
+#include "framework/Trace.h"
+
 namespace {
 
 class RealDrives : public DriveSystem {
@@ -10,8 +12,12 @@ public:
     }
     UINT DriveType(const char* root) const override { return GetDriveTypeA(root); }
     std::string FileSystemName(const char* root) const override {
+        // Cleared first: a volume that does not answer must not leave an old name behind.
         char name[MAX_PATH + 1] = {};
-        if (!GetVolumeInformationA(root, nullptr, 0, nullptr, nullptr, nullptr, name, sizeof name)) return std::string();
+        if (!GetVolumeInformationA(root, nullptr, 0, nullptr, nullptr, nullptr, name, sizeof name)) {
+            TraceFailure("GetVolumeInformationA");
+            return std::string();
+        }
         return name;
     }
     HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const override {

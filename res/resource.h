@@ -8,6 +8,15 @@
 
 // Icons
 #define IDI_PROGRAM 128
+// The busy icon's frames, an empty bar to a full one; the numbers skip 134 and 141.
+#define IDI_SEARCH_0 133
+#define IDI_SEARCH_1 135
+#define IDI_SEARCH_2 136
+#define IDI_SEARCH_3 137
+#define IDI_SEARCH_4 138
+#define IDI_SEARCH_5 139
+#define IDI_SEARCH_6 140
+#define IDI_SEARCH_7 142
 
 // Controls of the settings dialog
 #define IDC_STATIC (-1)

@@ -1,4 +1,5 @@
 // What the shipped executable carries: the program icon, the can's template and the manifest.
+#include "support/IconPixels.h"
 #include "support/PailwickProcess.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,25 @@ TEST_F(Resources, ProgramIconComesAt16And32And48PixelsInThreeDepths) {
 
     IconHandle icon(static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(128), IMAGE_ICON, 16, 16, 0)));
     EXPECT_TRUE(icon) << "the system loads it";
+}
+
+TEST_F(Resources, BusyIconFramesAre16ColourBarsFillingTwoPixelsAFrame) {
+    const int ids[] = {133, 135, 136, 137, 138, 139, 140, 142};
+    for (int frame = 0; frame < 8; ++frame) {
+        DWORD size = 0;
+        const BYTE* group = Find(RT_GROUP_ICON, ids[frame], MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), &size);
+        ASSERT_TRUE(group) << ids[frame];
+        ASSERT_EQ(size, 6u + 14u) << "one entry";
+        WORD bits = 0;
+        memcpy(&bits, group + 6 + 6, sizeof bits);
+        EXPECT_EQ(group[6], 16);
+        EXPECT_EQ(group[6 + 2], 16) << "16 colours";
+        EXPECT_EQ(bits, 4);
+        IconHandle icon(static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(ids[frame]), IMAGE_ICON, 16, 16, 0)));
+        EXPECT_EQ(BarFill(icon.get()), 2 * frame) << ids[frame];
+    }
+    for (int skipped : {134, 141})
+        EXPECT_FALSE(Find(RT_GROUP_ICON, skipped, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL))) << skipped;
 }
 
 TEST_F(Resources, CanTemplateIsABorderlessPopupThatTakesDroppedFiles) {
