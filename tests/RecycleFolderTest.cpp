@@ -1,6 +1,8 @@
 // The recycle folders on real folders: how full they count, and where the scan finds them.
 #include "recyclebin/RecycleFolderCount.h"
 #include "recyclebin/RecycleFolderScan.h"
+#include "recyclebin/RecycleFolderWay.h"
+#include "framework/WorkerThread.h"
 #include "recyclebin/DriveSystem.h"
 #include "support/DriveTable.h"
 #include "support/SymbolicLink.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -140,4 +143,78 @@ TEST(RecycleFolderScan, FindsOneFolderPerDriveWhereTheLayoutPutsIt) {
 TEST(RecycleFolderScan, AVolumeThatDoesNotAnswerHasNoFileSystemName) {
     EXPECT_EQ(SystemDrives().FileSystemName("Q:\\"), "");
     EXPECT_EQ(SystemDrives().FileSystemName("C:\\"), "NTFS");
+}
+
+namespace {
+
+// Counts the busy icons shown, one per scan, without touching the notification area.
+class ScanCounter : public IndicatorPlatform {
+public:
+    BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA*) const override {
+        if (message == NIM_ADD) ++scans;
+        return TRUE;
+    }
+    void Pause(DWORD) const override {}
+    mutable std::atomic<int> scans{0};
+};
+
+std::vector<std::string> OnDisk(const TempFolder& disk, const std::vector<std::string>& relative) {
+    std::vector<std::string> paths;
+    for (const std::string& path : relative) paths.push_back(path.empty() ? path : disk / path);
+    return paths;
+}
+
+}  // namespace
+
+TEST(RecycleFolderWay, RescansWhenTheListNoLongerFitsAndTurnsToTheShellWhenNoScanFits) {
+    const FakeDrive ntfsC{"C:\\", DRIVE_FIXED, 0, 0, false, "NTFS"}, fatD{"D:\\", DRIVE_FIXED, 0, 0, false, "FAT"};
+    const FakeDrive fullE{"E:\\", DRIVE_FIXED, 1, 10, false, "NTFS"};
+    const struct {
+        const char* name;
+        std::vector<FakeDrive> drives;
+        std::vector<std::string> files;  // on the mapped disk
+        std::vector<std::string> listed;
+        bool empty;
+        bool shell;
+        std::vector<std::string> after;
+        int scans;
+    } cases[] = {
+        {"a list that fits and holds a full folder", {ntfsC, fatD}, {"C\\RECYCLER\\S\\a", "C\\RECYCLER\\S\\b", "C\\RECYCLER\\S\\c"},
+         {"C\\RECYCLER\\S", "D\\Recycled"}, false, false, {"C\\RECYCLER\\S", "D\\Recycled"}, 0},
+        {"three fixed drives and a list of two: a scan runs first", {ntfsC, fatD, {"E:\\", DRIVE_FIXED, 0, 0, false, "FAT"}},
+         {"C\\RECYCLER\\S\\a", "E\\Recycled\\a", "E\\Recycled\\b", "E\\Recycled\\c"}, {"C\\RECYCLER\\S", "D\\Recycled"},
+         false, false, {"C\\RECYCLER\\S", "D\\Recycled", "E\\Recycled"}, 1},
+        {"a listed folder gone: this call rescans and answers empty", {ntfsC, fatD},
+         {"C\\RECYCLER\\S\\a", "D\\Recycled\\a", "D\\Recycled\\b", "D\\Recycled\\c"}, {"C\\RECYCLER\\gone", "D\\Recycled"},
+         true, false, {"C\\RECYCLER\\S", "D\\Recycled"}, 1},
+        {"a full folder before the missing one decides first", {ntfsC, fatD},
+         {"C\\RECYCLER\\S\\a", "C\\RECYCLER\\S\\b", "C\\RECYCLER\\S\\c"}, {"C\\RECYCLER\\S", "D\\Recycled"},
+         false, false, {"C\\RECYCLER\\S", "D\\Recycled"}, 0},
+        {"an empty entry counts as a missing folder", {ntfsC, fatD}, {"C\\RECYCLER\\S\\a", "D\\Recycled\\a"},
+         {"", "D\\Recycled"}, true, false, {"C\\RECYCLER\\S", "D\\Recycled"}, 1},
+        {"no folder on one NTFS drive: the shell answers from this call on", {ntfsC, fullE}, {"C\\RECYCLER\\S\\a"},
+         {"C\\RECYCLER\\S"}, false, true, {"C\\RECYCLER\\S"}, 1},
+        {"no fixed drive: empty, and the folder way stays", {{"A:\\", DRIVE_REMOVABLE, 5, 5}}, {},
+         {"C\\RECYCLER\\S"}, true, false, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder disk;
+        for (const std::string& file : c.files) disk.WriteFile(file);
+        std::filesystem::create_directories(disk / "D\\Recycled");
+        DriveTable drives(c.drives, disk.path());
+        ScanCounter counter;
+        int trims = 0;
+        const FolderScan scan{drives, [] { return List({"S"}); }, nullptr, std::make_shared<std::atomic<int>>(1),
+                              [&] { ++trims; }, counter};
+        RecycleFolderState state{false, List(OnDisk(disk, c.listed))};
+
+        EXPECT_EQ(IsRecycleBinEmptyByFolders(scan, ListFixedDrives(drives, false), state), c.empty);
+        EXPECT_EQ(state.useShellQuery, c.shell);
+        EXPECT_EQ(Items(state.recycleFolders), OnDisk(disk, c.after));
+        EXPECT_EQ(*scan.scanDone, 1);
+        EXPECT_EQ(trims, c.scans);
+        ASSERT_TRUE(WaitForWorkerThreads(10000));
+        EXPECT_EQ(counter.scans, c.scans);
+    }
 }

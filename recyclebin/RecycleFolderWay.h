@@ -1,0 +1,31 @@
+// The folder way of asking whether the recycle bin is empty: the recycle folders decide, and a
+// list that no longer fits the drives, or names a folder that has gone, is scanned again.
+#pragma once
+#include "FixedDrives.h"
+#include "RecycleBinAnswer.h"
+#include "SearchIndicator.h"
+
+#include <functional>
+
+// What a scan needs besides the drives. The caller keeps `system` alive while the scan runs.
+struct FolderScan {
+    const DriveSystem& system;
+    // The user's SIDs, read afresh by every scan.
+    std::function<CStringList()> listUserSids;
+    // The busy icon's window and flag.
+    HWND indicatorWindow = nullptr;
+    ScanFlag scanDone;
+    // Runs after each scan (the body trims its working set there).
+    std::function<void()> afterScan;
+    const IndicatorPlatform& indicator = SystemIndicatorPlatform();
+};
+
+// One scan with the busy icon showing: rebuilds the list, and turns to the shell for good when
+// the list does not hold exactly one folder per fixed drive. The flag is 0 exactly while it runs.
+void RunFolderScan(const FolderScan& scan, bool verify, RecycleFolderState& folders);
+
+// Answers for a state whose shell switch is off: scans first when the list's length differs
+// from the number of fixed drives (and lets the shell answer if that scan turned to it); then
+// the folders in list order. A folder that cannot be searched makes this call scan again and
+// answer empty; the next call decides with the new list.
+bool IsRecycleBinEmptyByFolders(const FolderScan& scan, const FixedDriveList& fixed, RecycleFolderState& folders);
