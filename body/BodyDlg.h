@@ -7,6 +7,7 @@
 #include "recyclebin/DriveSystem.h"
 #include "recyclebin/RecycleBinWorker.h"
 #include "render/CanPictureCache.h"
+#include "render/LabelWnd.h"
 #include "render/PictureBounds.h"
 
 #include <memory>
@@ -99,7 +100,11 @@ private:
     LRESULT OnRecycleBinAnswer();
     void OnDrivesChanged();
     void OnWindowPosChanging(WINDOWPOS* position) const;
-    LRESULT OnNcHitTest() const;
+    LRESULT OnNcHitTest();
+    // A press on the can (its whole face is caption) ends the label.
+    void OnNcButtonDown();
+    void OnSettingChange();
+    void CreateLabel();
 
     std::shared_ptr<const DriveSystem> drives;
     std::unique_ptr<CRecycleBinWorker> recycleBin;
@@ -107,4 +112,9 @@ private:
     RecycleBinTotals recycleBinTotals;
     // Answers numbered below this began before the bin or the settings last changed.
     unsigned freshAnswerFrom = 0;
+
+public:
+    // Last: its totals source holds the drives, and at destruction it goes first, with
+    // whatever fade is still running.
+    CLabelWnd label;
 };

@@ -75,6 +75,7 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
 }
 
 void CBodyDlg::OnNcRButtonUp() {
+    if (toolTip && label.IsShown()) label.Hide(true);
     POINT cursor{};
     if (!GetCursorPos(&cursor)) TraceFailure("GetCursorPos");
     OnContextMenu(GetSafeHwnd(), cursor);

@@ -14,6 +14,10 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_NCHITTEST:
         return OnNcHitTest();
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+        OnNcButtonDown();
+        break;
     case WM_NCRBUTTONUP:
         OnNcRButtonUp();
         break;
@@ -23,8 +27,10 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RECYCLEBINANSWER:
         return OnRecycleBinAnswer();
     case WM_DEVICECHANGE:
-    case WM_SETTINGCHANGE:
         OnDrivesChanged();
+        break;
+    case WM_SETTINGCHANGE:
+        OnSettingChange();
         break;
     case WM_FADEINDONE:
         return OnFadeInDone(lParam);
@@ -55,6 +61,7 @@ void CBodyDlg::OnDestroy() {
     // A question in flight runs on without the window; its answer goes nowhere.
     recycleBin.reset();
     SaveSettings();
+    label.Destroy();
     icon.reset();
 }
 
@@ -63,7 +70,19 @@ void CBodyDlg::OnWindowPosChanging(WINDOWPOS* position) const {
     if (desktopDetached == 0 && windowLevel == 0) position->hwndInsertAfter = HWND_BOTTOM;
 }
 
-LRESULT CBodyDlg::OnNcHitTest() const {
+LRESULT CBodyDlg::OnNcHitTest() {
+    // The pointer is over the can's face: the label is wanted (its fade-in waits for the hover
+    // delay and checks again).
+    if (toolTip && !label.IsShown()) label.Show();
     // A caption everywhere lets the system drag the can by any point.
     return noMove ? HTCLIENT : HTCAPTION;
+}
+
+void CBodyDlg::OnNcButtonDown() {
+    if (toolTip && label.IsShown()) label.Hide(true);
+}
+
+void CBodyDlg::OnSettingChange() {
+    label.UpdateMonitors();
+    OnDrivesChanged();
 }

@@ -4,12 +4,12 @@
 
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
+#include "framework/WorkingSet.h"
 #include "lang/LanguageFiles.h"
+#include "recyclebin/RecycleBinQuery.h"
 #include "render/CanWindow.h"
 #include "res/resource.h"
 #include "shell/StartupShortcut.h"
-
-#include <psapi.h>
 
 #include <memory>
 
@@ -43,9 +43,18 @@ DWORD WINAPI StartupFadeThread(void* parameter) {
     return kStartupFadeExitCode;
 }
 
+// The label asks on its own fade-in thread; the source holds the drives it asks about.
+LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const DriveSystem> drives) {
+    return [drives] {
+        const RecycleBinTotals totals = QueryRecycleBinTotals(*drives);
+        return LabelTotals{totals.itemCount, totals.totalBytes};
+    };
+}
+
 }  // namespace
 
-CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem) : CDialog(IDD_BODY), drives(std::move(driveSystem)) {}
+CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem)
+    : CDialog(IDD_BODY), drives(std::move(driveSystem)), label(LabelTotalsFrom(drives)) {}
 
 CBodyDlg::CBodyDlg(const DriveSystem& driveSystem)
     : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {})) {}
@@ -70,6 +79,7 @@ BOOL CBodyDlg::OnInitDialog() {
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
     SetWindowPos(windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, size, size, 0);
     SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
+    CreateLabel();
 
     MeasurePicture();
     if (effect)
@@ -81,6 +91,12 @@ BOOL CBodyDlg::OnInitDialog() {
 
     TrimWorkingSet();
     return TRUE;
+}
+
+void CBodyDlg::CreateLabel() {
+    if (!label.Create()) TraceFailure("CreateWindowExA");
+    label.Configure(GetSafeHwnd(), labelFormat, fontName, fontSize, fontStyle, wait, labelEffect);
+    label.ShowWindow(SW_HIDE);
 }
 
 void CBodyDlg::StartStartupFade() {
@@ -96,14 +112,4 @@ void CBodyDlg::StartStartupFade() {
     PostMessageA(GetSafeHwnd(), WM_FADEINDONE, 0, alpha);
 }
 
-void CBodyDlg::TrimWorkingSet() const {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(GetSafeHwnd(), &processId);
-    KernelHandle process(OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId));
-    // Only memory is at stake: a process that cannot be trimmed runs on as it is.
-    if (!process) {
-        TraceFailure("OpenProcess");
-        return;
-    }
-    if (!EmptyWorkingSet(process.get())) TraceFailure("EmptyWorkingSet");
-}
+void CBodyDlg::TrimWorkingSet() const { TrimWorkingSetOf(GetSafeHwnd()); }

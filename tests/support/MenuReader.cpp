@@ -25,11 +25,19 @@ MenuReader::~MenuReader() {
 }
 
 std::wstring MenuReader::Open(const std::vector<MenuKey>& keys) {
-    received.clear();
-    opened = closed = false;
     RECT can{};
     GetWindowRect(body, &can);
-    PostMessageW(body, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(body), MAKELPARAM(can.left + 10, can.top + 10));
+    return Open(
+        [&] {
+            PostMessageW(body, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(body), MAKELPARAM(can.left + 10, can.top + 10));
+        },
+        keys);
+}
+
+std::wstring MenuReader::Open(const std::function<void()>& request, const std::vector<MenuKey>& keys) {
+    received.clear();
+    opened = closed = false;
+    request();
     WaitFor(opened);
     if (!opened) return L"";
     // The menu has its top popup: keys posted to the thread now go to the menu's own loop.

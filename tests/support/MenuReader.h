@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/Handles.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     // Right-clicks the can, waits for its menu's outline (empty when none came in time), types
     // the keys into the menu and waits for it to close.
     std::wstring Open(const std::vector<MenuKey>& keys);
+    // The same, with the menu asked for by `request` (a real right-click somewhere).
+    std::wstring Open(const std::function<void()>& request, const std::vector<MenuKey>& keys);
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

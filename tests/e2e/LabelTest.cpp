@@ -1,0 +1,145 @@
+// The information label of the running program, as the user meets it: the pointer rests on the
+// can, the label comes next to it, goes when the pointer leaves, and its right-click is the can's.
+#include "framework/Text.h"
+#include "render/CanPicture.h"
+#include "support/MenuReader.h"
+#include "support/PailwickProcess.h"
+#include "support/Pixels.h"
+#include "support/Profile.h"
+#include "support/Trash.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int kSize = 128;
+constexpr char kLabelTitle[] = "PailwickLabelWnd";
+
+// An opaque point of the empty can, nearest the picture's centre: the pointer rests there.
+POINT OpaquePoint() {
+    CanFrame empty = RenderCan(Widen(BuildFolder() + "\\icon\\empty.png"), FittedSize{kSize, kSize});
+    for (int r = 0; r < kSize / 2; ++r)
+        for (int y = kSize / 2 - r; y <= kSize / 2 + r; ++y)
+            for (int x = kSize / 2 - r; x <= kSize / 2 + r; ++x)
+                if (PixelAt(empty.pixels, kSize, kSize, x, y).a == 255) return POINT{x, y};
+    ADD_FAILURE() << "the empty picture has no opaque pixel";
+    return POINT{};
+}
+
+void MovePointer(POINT at, DWORD buttons = 0) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &input, sizeof input);
+}
+
+// The program's label window, once it is on screen (or off it, as asked); null when it did not
+// come to that within the time.
+HWND WaitForLabel(DWORD processId, bool visible, DWORD milliseconds = 10000) {
+    const DWORD start = GetTickCount();
+    do {
+        for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, kLabelTitle); w;
+             w = FindWindowExA(nullptr, w, nullptr, kLabelTitle)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == processId && (IsWindowVisible(w) != FALSE) == visible) return w;
+        }
+        PumpMessages(20);
+    } while (GetTickCount() - start < milliseconds);
+    return nullptr;
+}
+
+class Label : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(EmptyTrash());
+        profile.SetInt("Status", "ToolTip", 1);
+        profile.SetInt("Status", "Effect", 0);
+        profile.SetInt("Status", "WindowLevel", 2);
+        profile.SetInt("Status", "Startup", 0);
+        profile.SetInt("Status", "Size", kSize);
+    }
+    void TearDown() override { MovePointer(kAway); }
+
+    const POINT kAway{5, 5};
+    Profile profile{"Pailwick"};
+};
+
+}  // namespace
+
+TEST_F(Label, ShowsNextToThePointerOnTheScreenAndGoesWhenThePointerLeaves) {
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const POINT opaque = OpaquePoint();
+    const struct { const char* where; std::optional<POINT> canAt; } cases[] = {
+        {"where a fresh can stands", std::nullopt},
+        {"in the bottom-right corner", POINT{screenWidth - kSize, screenHeight - kSize}},
+    };
+    for (const auto& c : cases) {
+        if (c.canAt) {
+            profile.SetInt("Position", "left", DWORD(c.canAt->x));
+            profile.SetInt("Position", "top", DWORD(c.canAt->y));
+        }
+        MovePointer(kAway);
+        PailwickProcess can;
+        ASSERT_TRUE(can.Start());
+        const HWND body = can.WaitForWindow();
+        ASSERT_TRUE(body);
+        RECT canRect{};
+        GetWindowRect(body, &canRect);
+        const POINT pointer{canRect.left + opaque.x, canRect.top + opaque.y};
+        MovePointer(pointer);
+
+        const HWND label = WaitForLabel(can.Id(), true);
+        ASSERT_TRUE(label) << c.where;
+        RECT place{};
+        GetWindowRect(label, &place);
+        EXPECT_GT(place.right - place.left, 60) << c.where << ": the text sizes the label";
+        EXPECT_GT(place.bottom - place.top, 15) << c.where;
+        EXPECT_EQ(place.left, std::min(pointer.x + 16, screenWidth - (place.right - place.left))) << c.where;
+        EXPECT_EQ(place.top, std::min(pointer.y + 16, screenHeight - (place.bottom - place.top))) << c.where;
+        EXPECT_LE(place.right, screenWidth) << c.where;
+        EXPECT_LE(place.bottom, screenHeight) << c.where;
+        EXPECT_TRUE(GetWindowLongPtrA(label, GWL_EXSTYLE) & WS_EX_TOPMOST) << c.where;
+
+        MovePointer(kAway);
+        EXPECT_TRUE(WaitForLabel(can.Id(), false)) << c.where << ": the label stayed after the pointer left";
+        ASSERT_TRUE(can.Exit());
+    }
+}
+
+TEST_F(Label, RightClickOnTheLabelOpensTheCansMenu) {
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    const HWND body = can.WaitForWindow();
+    ASSERT_TRUE(body);
+    RECT canRect{};
+    GetWindowRect(body, &canRect);
+    const POINT opaque = OpaquePoint();
+    MovePointer(POINT{canRect.left + opaque.x, canRect.top + opaque.y});
+    const HWND label = WaitForLabel(can.Id(), true);
+    ASSERT_TRUE(label);
+    RECT place{};
+    GetWindowRect(label, &place);
+
+    // From the can onto the label: both count as the can, so the label stays.
+    const POINT onLabel{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    MovePointer(onLabel);
+    EXPECT_FALSE(WaitForLabel(can.Id(), false, 500)) << "the label went when the pointer came onto it";
+
+    MenuReader reader(body);
+    ASSERT_TRUE(reader.Hooked());
+    const std::wstring menu = reader.Open(
+        [&] {
+            MovePointer(onLabel, MOUSEEVENTF_RIGHTDOWN);
+            MovePointer(onLabel, MOUSEEVENTF_RIGHTUP);
+        },
+        {kMenuClose});
+    EXPECT_NE(menu.find(L"Open(&O) 112"), std::wstring::npos) << menu;
+    EXPECT_NE(menu.find(L" 119 checked"), std::wstring::npos) << "Trash information is on\n" << menu;
+    EXPECT_TRUE(WaitForLabel(can.Id(), false)) << "the right-click fades the label out";
+    ASSERT_TRUE(can.Exit());
+}
