@@ -11,8 +11,6 @@ namespace {
 constexpr DWORD kWorkerThreadsWaitMilliseconds = 100;
 }  // namespace
 
-CPailwickApp theApp;
-
 BOOL CPailwickApp::InitInstance() {
     // The mutex is never closed: the system releases it when the process ends, which is exactly
     // when the next copy may start.

@@ -6,7 +6,8 @@
 
 class CPailwickApp : public CWinApp {
 public:
-    CPailwickApp() = default;
+    // The drive seam reaches the can from here: a test program builds the app with its own drives.
+    explicit CPailwickApp(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives()) : body(std::move(drives)) {}
 
     BOOL InitInstance() override;
     int ExitInstance() override;

@@ -182,6 +182,24 @@ TEST_F(Can, FollowsTheTrashWithinOneInterval) {
     EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, backdrop, 2000 + 1000)) << "the empty can is back";
 }
 
+// Wine gives notice of changes to its trash folders, so the can follows them long before a poll.
+TEST_F(Can, FollowsTheTrashAtOnceWhenTheIntervalIsAMinute) {
+    PutBackdropBeneath();
+    profile.SetInt("Status", "Interval", 60000);
+    PailwickProcess can;
+    HWND window = StartStill(can);
+    ASSERT_TRUE(window);
+    const RECT rect = WindowRect(window);
+    ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 2000));
+
+    TempFolder folder;
+    ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
+    // Within a second, with room for the drawing on a busy machine: far from the minute's poll.
+    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, points.fullPaper, 1000 + 2000)) << "paper shows in the full can";
+    ASSERT_TRUE(EmptyTrash());
+    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, backdrop, 1000 + 2000)) << "the empty can is back";
+}
+
 TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
     PutBackdropBeneath();
     profile.SetInt("Status", "Alpha", 60);  // colour keying ignores the opacity

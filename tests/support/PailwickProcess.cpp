@@ -55,9 +55,9 @@ HWND FindBodyWindow(DWORD processId) {
     return search.found;
 }
 
-PailwickProcess::PailwickProcess(std::string name, bool withData) : appName(std::move(name)) {
+PailwickProcess::PailwickProcess(std::string name, bool withData, const char* program) : appName(std::move(name)) {
     const fs::path build = BuildFolder();
-    fs::copy_file(build / "Pailwick.exe", fs::path(folder()) / (appName + ".exe"));
+    fs::copy_file(build / program, fs::path(folder()) / (appName + ".exe"));
     if (!withData) return;
     for (const char* data : {"icon", "sound", "language"})
         fs::copy(build / data, fs::path(folder()) / data, fs::copy_options::recursive);

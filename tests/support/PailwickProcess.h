@@ -15,8 +15,9 @@ void PumpMessages(DWORD milliseconds);
 
 class PailwickProcess {
 public:
-    // Copies the program as <name>.exe, with the icon, sound and language folders unless told not to.
-    explicit PailwickProcess(std::string name = "Pailwick", bool withData = true);
+    // Copies the program (a path below the build folder) as <name>.exe, with the icon, sound and
+    // language folders unless told not to.
+    explicit PailwickProcess(std::string name = "Pailwick", bool withData = true, const char* program = "Pailwick.exe");
     ~PailwickProcess();
 
     const std::string& name() const { return appName; }

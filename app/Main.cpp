@@ -1,0 +1,4 @@
+// The program's one application object, on the machine's own drives.
+#include "PailwickApp.h"
+
+CPailwickApp theApp;
