@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Pailwick and starts it under Wine with a prefix of its own, then saves a screenshot.
 # On $DISPLAY when there is one, where the can keeps running. Without one, in a headless X
-# server for a short show: the can as it starts, with a file put into its trash, and with the
-# file taken out again, side by side in one screenshot.
+# server for a short show: the can as it starts, with a file put into its trash, with the
+# pointer resting on it and its label, and with the file taken out again, side by side in one
+# screenshot.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -24,6 +25,13 @@ wineserver -k || true
 wineserver -w || true
 wineserver -p >"$log" 2>&1 || true
 cd "$BUILD_DIR"
+if [ "$mode" = headless ]; then
+    # The label of the show: Trash information on, and the can on top of everything.
+    for setting in ToolTip:1 WindowLevel:2; do
+        /usr/lib/wine/wine64 reg add "HKCU\\Software\\orvo's tool\\Pailwick\\Status" /v "${setting%%:*}" \
+            /t REG_DWORD /d "${setting#*:}" /f >>"$log" 2>&1
+    done
+fi
 /usr/lib/wine/wine64 Pailwick.exe >>"$log" 2>&1 </dev/null &
 
 if [ "$mode" = display ]; then
@@ -42,7 +50,12 @@ can start
 echo "thrown away by scripts/run.sh" >"$trash/files/pailwick-run.txt"
 printf '[Trash Info]\nPath=/tmp/pailwick-run.txt\nDeletionDate=%s\n' "$(date +%FT%T)" >"$trash/info/pailwick-run.txt.trashinfo"
 can filled
+# The pointer rests on the can's body; the label comes next to it. This frame is wider, for the label.
+xdotool mousemove 640 520
+sleep 3
+convert "xwd:$PAILWICK_FRAMEBUFFER" -crop 340x200+540+410 +repage "$run/label.png"
+xdotool mousemove 5 5
 rm -f "$trash/files/pailwick-run.txt" "$trash/info/pailwick-run.txt.trashinfo"
 can emptied
-convert "$run/start.png" "$run/filled.png" "$run/emptied.png" +append "$shot"
+convert "$run/start.png" "$run/filled.png" "$run/label.png" "$run/emptied.png" +append "$shot"
 echo "Pailwick ran headless (Wine prefix $WINEPREFIX); screenshot saved to $shot"
