@@ -7,6 +7,7 @@
 #include "recyclebin/DriveSystem.h"
 #include "recyclebin/RecycleBinWorker.h"
 #include "render/CanPictureCache.h"
+#include "render/DisplaySystem.h"
 #include "render/LabelWnd.h"
 #include "render/PictureBounds.h"
 
@@ -15,11 +16,13 @@
 
 class CBodyDlg : public CDialog {
 public:
-    // The drive seam lets tests present drives the machine does not have. The recycle bin's
-    // worker shares the drives, so they outlive a question still running at exit.
-    explicit CBodyDlg(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives());
+    // The drive and display seams let tests present drives and monitors the machine does not
+    // have. The recycle bin's worker shares the drives, so they outlive a question still
+    // running at exit; the displays must outlive the window and its label.
+    explicit CBodyDlg(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),
+                      const DisplaySystem& displays = SystemDisplays());
     // For drives that outlive the window and its worker.
-    explicit CBodyDlg(const DriveSystem& drives);
+    explicit CBodyDlg(const DriveSystem& drives, const DisplaySystem& displays = SystemDisplays());
     ~CBodyDlg() override = default;
 
     // Settings store.
@@ -99,6 +102,8 @@ private:
     bool TakeRecycleBinAnswer();
     LRESULT OnRecycleBinAnswer();
     void OnDrivesChanged();
+    // Moves the can into the corner of the work area when no monitor shows any of it.
+    void KeepOnScreen();
     void OnWindowPosChanging(WINDOWPOS* position) const;
     LRESULT OnNcHitTest();
     // A press on the can (its whole face is caption) ends the label.
@@ -107,6 +112,7 @@ private:
     void CreateLabel();
 
     std::shared_ptr<const DriveSystem> drives;
+    const DisplaySystem& displays;
     std::unique_ptr<CRecycleBinWorker> recycleBin;
     bool recycleBinEmpty = true;
     RecycleBinTotals recycleBinTotals;

@@ -84,5 +84,6 @@ void CBodyDlg::OnNcButtonDown() {
 
 void CBodyDlg::OnSettingChange() {
     label.UpdateMonitors();
+    KeepOnScreen();
     OnDrivesChanged();
 }

@@ -53,11 +53,12 @@ LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const DriveSystem> drives) {
 
 }  // namespace
 
-CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem)
-    : CDialog(IDD_BODY), drives(std::move(driveSystem)), label(LabelTotalsFrom(drives)) {}
+CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem)
+    : CDialog(IDD_BODY), drives(std::move(driveSystem)), displays(displaySystem),
+      label(LabelTotalsFrom(drives), displays) {}
 
-CBodyDlg::CBodyDlg(const DriveSystem& driveSystem)
-    : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {})) {}
+CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem)
+    : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem) {}
 
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
