@@ -15,9 +15,14 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST:
         return OnNcHitTest();
     case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
         OnNcButtonDown();
         break;
+    case WM_NCRBUTTONDOWN:
+        OnNcButtonDown();
+        // Wine's default handling of a right press on a caption waits for the release itself
+        // and swallows it, so WM_NCRBUTTONUP, where the menu opens, would never come. The can
+        // has no system menu, so on Windows the default shows nothing here either.
+        return 0;
     case WM_NCRBUTTONUP:
         OnNcRButtonUp();
         break;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever of the build and test tools this Debian machine lacks.
+# Installs, with apt-get, whatever of the build and test tools (and of the packages named as
+# arguments) this Debian machine lacks.
 set -euo pipefail
 
 packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
-          wine wine64 fonts-wine xvfb googletest imagemagick locales xdotool)
+          wine wine64 fonts-wine xvfb googletest imagemagick locales xdotool "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "render/CanPicture.h"
 #include "res/resource.h"
 #include "support/Framebuffer.h"
+#include "support/MouseInput.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
 #include "support/Profile.h"
@@ -291,16 +292,6 @@ TEST_F(Can, EnterEscAndCloseRequestsLeaveItRunning) {
 }
 
 namespace {
-
-void SendMouse(POINT at, DWORD buttons) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-    SendInput(1, &input, sizeof input);
-    PumpMessages(30);
-}
 
 // Presses the left button at `from`, moves in small steps by `by`, and lets go.
 void Drag(POINT from, POINT by) {
