@@ -108,6 +108,8 @@ private:
     LRESULT OnNcHitTest();
     // A press on the can (its whole face is caption) ends the label.
     void OnNcButtonDown();
+    // Answered without the default handling, so that the release reaches OnNcRButtonUp.
+    LRESULT OnNcRButtonDown();
     void OnSettingChange();
     void CreateLabel();
 

@@ -18,11 +18,7 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnNcButtonDown();
         break;
     case WM_NCRBUTTONDOWN:
-        OnNcButtonDown();
-        // Wine's default handling of a right press on a caption waits for the release itself
-        // and swallows it, so WM_NCRBUTTONUP, where the menu opens, would never come. The can
-        // has no system menu, so on Windows the default shows nothing here either.
-        return 0;
+        return OnNcRButtonDown();
     case WM_NCRBUTTONUP:
         OnNcRButtonUp();
         break;
@@ -81,6 +77,14 @@ LRESULT CBodyDlg::OnNcHitTest() {
     if (toolTip && !label.IsShown()) label.Show();
     // A caption everywhere lets the system drag the can by any point.
     return noMove ? HTCLIENT : HTCAPTION;
+}
+
+LRESULT CBodyDlg::OnNcRButtonDown() {
+    OnNcButtonDown();
+    // Wine's default handling of a right press on a caption waits for the release itself and
+    // swallows it, so WM_NCRBUTTONUP, where the menu opens, would never come. The can has no
+    // system menu, so on Windows the default shows nothing here either.
+    return 0;
 }
 
 void CBodyDlg::OnNcButtonDown() {
