@@ -69,7 +69,8 @@ bool CLabelWnd::MouseButtonDown() {
 }
 
 void CLabelWnd::Show() {
-    if (shown) return;
+    // Before creation and after Destroy there is nothing to show, and no fade may start.
+    if (shown || !GetSafeHwnd()) return;
     if (MouseButtonDown()) return;
     shown = 1;
     SetTimer(kPointerTimer, kPointerPollMilliseconds);
@@ -79,6 +80,7 @@ void CLabelWnd::Show() {
 void CLabelWnd::Hide(bool fade) {
     KillTimer(kPointerTimer);
     shown = 0;
+    if (!GetSafeHwnd()) return;
     if (fade)
         StartFade(FadeOutThread);
     else  // the last text drawn clear would look the same, and only a fade may touch it

@@ -143,3 +143,26 @@ TEST_F(Label, RightClickOnTheLabelOpensTheCansMenu) {
     EXPECT_TRUE(WaitForLabel(can.Id(), false)) << "the right-click fades the label out";
     ASSERT_TRUE(can.Exit());
 }
+
+TEST_F(Label, APressOnTheCanEndsItAndAHeldButtonKeepsItAway) {
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    const HWND body = can.WaitForWindow();
+    ASSERT_TRUE(body);
+    RECT canRect{};
+    GetWindowRect(body, &canRect);
+    const POINT opaque = OpaquePoint();
+    const POINT onCan{canRect.left + opaque.x, canRect.top + opaque.y};
+    MovePointer(onCan);
+    ASSERT_TRUE(WaitForLabel(can.Id(), true));
+
+    MovePointer(onCan, MOUSEEVENTF_LEFTDOWN);
+    EXPECT_TRUE(WaitForLabel(can.Id(), false)) << "the press did not end the label";
+    // Held down, the button keeps the label from coming back while the pointer moves on the can.
+    MovePointer(POINT{onCan.x + 1, onCan.y});
+    EXPECT_FALSE(WaitForLabel(can.Id(), true, 1500)) << "the label came back with the button down";
+    MovePointer(POINT{onCan.x + 1, onCan.y}, MOUSEEVENTF_LEFTUP);
+    MovePointer(onCan);
+    EXPECT_TRUE(WaitForLabel(can.Id(), true)) << "the label did not come back after the button was let go";
+    ASSERT_TRUE(can.Exit());
+}
