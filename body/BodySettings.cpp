@@ -40,9 +40,9 @@ int VirtualScreenSide() { return std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), 
 void CBodyDlg::LoadSettings() {
     const CWinApp& app = *AfxGetApp();
     // Only the values that exist cost time, whatever "Drive" claims.
-    const int drive = TrashEntriesToRead(Read(app, kDrive), app.GetProfileEntries(kStatus));
+    const std::vector<int> trashIndices = TrashIndicesToRead(Read(app, kDrive), app.GetProfileEntries(kStatus));
     useShellQuery = Read(app, kShellQuery, IsWindowsVistaOrLater() ? 1 : 0);
-    for (int i = 0; i < drive; ++i) {
+    for (int i : trashIndices) {
         std::string folder = Read(app, StringKey{kStatus, TrashKey(i).c_str(), ""});
         if (!ListContains(recycleFolders, folder)) recycleFolders.AddTail(folder);
     }

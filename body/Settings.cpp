@@ -3,6 +3,7 @@
 
 #include "framework/Trace.h"
 #include "framework/WinApp.h"
+#include "render/PictureHeader.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,17 +60,28 @@ int TrashIndex(const std::wstring& name) {
 
 }  // namespace
 
-int TrashEntriesToRead(int drive, const std::vector<std::wstring>& valueNames) {
-    int last = -1;
-    for (const std::wstring& name : valueNames) last = std::max(last, TrashIndex(name));
-    // Up to the last stored value, and one missing value after it when "Drive" reaches past it.
-    return std::max(0, std::min(drive, last + 2));
+std::vector<int> TrashIndicesToRead(int drive, const std::vector<std::wstring>& valueNames) {
+    std::vector<int> stored;
+    for (const std::wstring& name : valueNames) {
+        const int index = TrashIndex(name);
+        if (index >= 0 && index < drive) stored.push_back(index);
+    }
+    std::sort(stored.begin(), stored.end());
+    std::vector<int> toRead;
+    int next = 0;  // the first index not yet accounted for
+    for (int index : stored) {
+        // A run of missing values adds one empty string at most: the first of them stands for all.
+        if (index > next) toRead.push_back(next);
+        toRead.push_back(index);
+        next = index + 1;
+    }
+    if (next < drive) toRead.push_back(next);
+    return toRead;
 }
 
 int SizeBound(int screenSide, int maxSize) {
-    // The picture limit's side: larger sizes draw more pixels than a fade step has time for.
-    constexpr int kLargestSaneMaxSize = 2048;
-    return maxSize <= kLargestSaneMaxSize ? std::max(screenSide, maxSize) : screenSide;
+    // Larger squares draw more pixels than the largest picture, more than a fade step has time for.
+    return maxSize <= kLargestPictureSide ? std::max(screenSide, maxSize) : screenSide;
 }
 
 int CorrectedInterval(int interval) {

@@ -81,10 +81,10 @@ void Write(CWinApp& app, const PathKey& key, const std::wstring& value);
 
 }  // namespace settings
 
-// How many "Trash%d" values to read for a stored "Drive", given the names of the values that
-// exist: every entry past the last stored one reads as the empty string and repeats are skipped,
-// so one of them stands for all.
-int TrashEntriesToRead(int drive, const std::vector<std::wstring>& valueNames);
+// Which "Trash%d" values to read, in order, for a stored "Drive" and the names of the values that
+// exist: the list that reading 0 to Drive - 1 gives, as missing values read as the empty string
+// and repeats are skipped, but only as long to read as the values that exist.
+std::vector<int> TrashIndicesToRead(int drive, const std::vector<std::wstring>& valueNames);
 
 // The largest "Size" that is drawn: the larger side of the virtual screen, or a larger "MaxSize"
 // while that is no larger than the largest picture drawn.

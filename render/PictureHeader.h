@@ -13,10 +13,10 @@ struct PictureSize {
 // cannot be read.
 std::optional<PictureSize> ReadPictureSize(const std::wstring& path);
 
-// Decoding and drawing a picture costs time and memory in proportion to its pixels, on every
-// drawing and every fade step: at 2048 x 2048 (16 MB decoded) one drawing takes about two fade
-// frames here; a larger picture is not drawn.
-constexpr uint64_t kMaxPicturePixels = 2048u * 2048u;
+// Decoding and drawing a picture costs time and memory in proportion to its pixels: at 2048 x 2048
+// (16 MB decoded) one drawing takes about two fade frames here; a larger picture is not drawn.
+constexpr int kLargestPictureSide = 2048;
+constexpr uint64_t kMaxPicturePixels = uint64_t(kLargestPictureSide) * kLargestPictureSide;
 
 // True when the file is a picture of a kind we know, small enough to draw.
 bool IsDrawablePicture(const std::wstring& path);

@@ -102,7 +102,7 @@ TEST(Render, PicturesBeyondDrawingShowThePlaceholder) {
     std::filesystem::create_directories(directory);
     const std::string jpeg = folder / "photo.png";
     ASSERT_TRUE(WritePicture(jpeg, 40, 40, [](int, int) { return 0xFF2080C0u; }, PictureFormat::Jpeg));
-    constexpr unsigned kLimitSide = 2048;  // the largest square drawn
+    constexpr unsigned kLimitSide = kLargestPictureSide;
     auto file = [&](const char* name, const std::string& content) { return Widen(folder.WriteFile(name, content)); };
     const struct { const char* name; std::wstring picture; bool drawn; } cases[] = {
         {"zero bytes", file("zero.png", ""), false},

@@ -185,6 +185,8 @@ TEST_F(Settings, TrashListSkipsRepeatsSoMissingValuesCountOnceWhateverTheDrive) 
         {6, {{"Trash0", "A"}, {"Trash1", "A"}, {"Trash5", "F"}}, {"A", "", "F"}},
         {2000000000, {{"Trash0", "A"}, {"Trash2", "B"}}, {"A", "", "B"}},
         {INT_MAX, {}, {""}},
+        {INT_MAX, {{"Trash2147483646", "Z"}}, {"", "Z"}},
+        {INT_MAX, {{"Trash1", "B"}, {"Trash2147483646", "Z"}, {"Trash2147483647", "past Drive"}}, {"", "B", "Z"}},
         {3, {{"TRASH1", "B"}, {"Trash01", "not Trash1"}, {"Trash", "no number"}}, {"", "B"}},
         {-5, {{"Trash0", "A"}}, {}},
     };
