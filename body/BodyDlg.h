@@ -1,5 +1,7 @@
 // The body window: the trash can on the desktop, with the settings it runs by.
 #pragma once
+#include "RegistryHelper.h"
+
 #include "framework/Dialog.h"
 #include "framework/Handles.h"
 #include "framework/StringList.h"
@@ -10,6 +12,7 @@
 #include "render/DisplaySystem.h"
 #include "render/LabelWnd.h"
 #include "render/PictureBounds.h"
+#include "shell/Sound.h"
 
 #include <memory>
 #include <string>
@@ -17,12 +20,14 @@
 class CBodyDlg : public CDialog {
 public:
     // The drive and display seams let tests present drives and monitors the machine does not
-    // have. The recycle bin's worker shares the drives, so they outlive a question still
-    // running at exit; the displays must outlive the window and its label.
+    // have, the sound seam lets them hear what the can plays. The recycle bin's worker shares the
+    // drives, so they outlive a question still running at exit; the displays must outlive the
+    // window and its label.
     explicit CBodyDlg(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),
-                      const DisplaySystem& displays = SystemDisplays());
+                      const DisplaySystem& displays = SystemDisplays(), const SoundOutput& sounds = SystemSound());
     // For drives that outlive the window and its worker.
-    explicit CBodyDlg(const DriveSystem& drives, const DisplaySystem& displays = SystemDisplays());
+    explicit CBodyDlg(const DriveSystem& drives, const DisplaySystem& displays = SystemDisplays(),
+                      const SoundOutput& sounds = SystemSound());
     ~CBodyDlg() override = default;
 
     // Settings store.
@@ -60,6 +65,7 @@ public:
     int useShellQuery = 0;
     int startup = 0;
     int hideTrashCan = 0;
+    CRegistryHelper registry;
     CStringList recycleFolders;
     int fontSize = 0;
     int fontStyle = 0;
@@ -81,20 +87,39 @@ protected:
     void OnTimer(UINT_PTR id) override;
     // Builds the menu and shows it at the point; owner receives the chosen command.
     void OnContextMenu(HWND owner, POINT point) override;
+    void OnDropFiles(HDROP drop) override;
 
 private:
+    // Set-up and the end.
     POINT ReadPosition() const;
     void StartStartupFade();
     void RunExitFade(DWORD stepMilliseconds);
-    // True when the command was handled here.
+    void OnDestroy();
+    void OnEndSession(bool ending);
+
+    // Messages.
+    LRESULT OnFadeInDone(LPARAM opacity);
+    LRESULT OnNcHitTest() const;
+    void OnNcPaint() const;
+    void OnDoubleClick();
+    void OnNcRButtonUp();
+
+    // Commands; true when the command was handled here.
     bool OnCommand(WPARAM command);
+    void OnAbout();
     void OnExit();
+    void OnSize(int pixels);
+    void OnEmptyRecycleBin();
+    void OnOpenRecycleBin(WPARAM command);
+    void OnRecycleBinProperties();
+    void OnTrashInformation();
     // The language at that position of the language list, loaded and kept as the setting.
     void OnChooseLanguage(int position);
-    void OnNcRButtonUp();
-    LRESULT OnFadeInDone(LPARAM opacity);
-    void OnDestroy();
+
+    // The recycle bin through its worker.
     void StartRecycleBinWorker();
+    // Asks the worker afresh and waits, for at most the given time, for that answer.
+    bool AskAnew(DWORD milliseconds);
     // Waits, for at most the given time, for an answer that is not stale and takes it.
     bool AwaitFreshAnswer(DWORD milliseconds);
     void AskBeforeMenu();
@@ -104,6 +129,8 @@ private:
     void OnDrivesChanged();
     // Moves the can into the corner of the work area when no monitor shows any of it.
     void KeepOnScreen();
+
+    // Window levels and the desktop watch.
     void OnWindowPosChanging(WINDOWPOS* position) const;
     LRESULT OnNcHitTest();
     // A press on the can (its whole face is caption) ends the label.
@@ -112,14 +139,28 @@ private:
     LRESULT OnNcRButtonDown();
     void OnSettingChange();
     void CreateLabel();
+    void OnWindowPosChanged(const WINDOWPOS& position);
+    void OnActivate(WORD state);
+    void OnDesktopWatch();
+    bool KeepsAtBottom() const;
+    void RequestMoveToBottom();
+    LRESULT OnMoveToBottom();
+
+    // The standard recycle-bin icon.
+    void WriteHideTrashCan(DWORD value) const;
 
     std::shared_ptr<const DriveSystem> drives;
     const DisplaySystem& displays;
+    const SoundOutput& sounds;
     std::unique_ptr<CRecycleBinWorker> recycleBin;
     bool recycleBinEmpty = true;
     RecycleBinTotals recycleBinTotals;
     // Answers numbered below this began before the bin or the settings last changed.
     unsigned freshAnswerFrom = 0;
+    // Both guard the explicit move to the bottom: one is posted at a time, and the move's own
+    // z-order change does not ask for another.
+    bool moveToBottomPosted = false;
+    bool movingToBottom = false;
 
 public:
     // Last: its totals source holds the drives, and at destruction it goes first, with

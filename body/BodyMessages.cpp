@@ -3,14 +3,26 @@
 #include "Fades.h"
 
 #include "res/resource.h"
+#include "shell/RecycleBinVerbs.h"
+
+#include <windowsx.h>
 
 LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
         OnDestroy();
         break;
+    case WM_ENDSESSION:
+        OnEndSession(wParam != FALSE);
+        break;
     case WM_WINDOWPOSCHANGING:
         OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
+    case WM_WINDOWPOSCHANGED:
+        OnWindowPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
+        break;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam));
         break;
     case WM_NCHITTEST:
         return OnNcHitTest();
@@ -19,6 +31,13 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_NCRBUTTONDOWN:
         return OnNcRButtonDown();
+    case WM_NCPAINT:
+        OnNcPaint();
+        break;
+    case WM_NCLBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK:
+        OnDoubleClick();
+        break;
     case WM_NCRBUTTONUP:
         OnNcRButtonUp();
         break;
@@ -33,8 +52,13 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
         OnSettingChange();
         break;
+    case WM_TIMER:
+        if (wParam == IDT_DESKTOP_WATCH) OnDesktopWatch();
+        break;
     case WM_FADEINDONE:
         return OnFadeInDone(lParam);
+    case WM_MOVETOBOTTOM:
+        return OnMoveToBottom();
     }
     return CDialog::WindowProc(message, wParam, lParam);
 }
@@ -62,13 +86,18 @@ void CBodyDlg::OnDestroy() {
     // A question in flight runs on without the window; its answer goes nowhere.
     recycleBin.reset();
     SaveSettings();
+    // Both go twice harmlessly: after a WM_ENDSESSION the process may go on to a later
+    // WM_DESTROY, which then finds the label and the icon already gone and leaves them alone.
     label.Destroy();
     icon.reset();
 }
 
-void CBodyDlg::OnWindowPosChanging(WINDOWPOS* position) const {
-    // On the bottom: every z-order change goes to the bottom while the desktop view stands.
-    if (desktopDetached == 0 && windowLevel == 0) position->hwndInsertAfter = HWND_BOTTOM;
+void CBodyDlg::OnEndSession(bool ending) {
+    // Only a session that really ends takes the can down; when log-off or shutdown was
+    // cancelled the can runs on as it was, with its timers.
+    if (!ending) return;
+    if (effect) RunExitFade(kShutdownFadeStepMilliseconds);
+    OnDestroy();
 }
 
 LRESULT CBodyDlg::OnNcHitTest() {
@@ -95,4 +124,15 @@ void CBodyDlg::OnSettingChange() {
     label.UpdateMonitors();
     KeepOnScreen();
     OnDrivesChanged();
+}
+
+void CBodyDlg::OnNcPaint() const {
+    // Whatever lies beneath the can's rectangle repaints, so no trace of an earlier frame stays.
+    const RECT rect = GetWindowRect();
+    RedrawWindow(GetDesktopWindow(), &rect, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void CBodyDlg::OnDoubleClick() {
+    OpenRecycleBin(false);
+    TrimWorkingSet();
 }

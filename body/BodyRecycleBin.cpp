@@ -21,11 +21,13 @@ void CBodyDlg::StartRecycleBinWorker() {
     AwaitFreshAnswer(kFirstAnswerMilliseconds);
 }
 
-void CBodyDlg::AskBeforeMenu() {
-    if (!recycleBin) return;
+bool CBodyDlg::AskAnew(DWORD milliseconds) {
+    if (!recycleBin) return false;
     freshAnswerFrom = recycleBin->LookNow();
-    AwaitFreshAnswer(kMenuAnswerMilliseconds);
+    return AwaitFreshAnswer(milliseconds);
 }
+
+void CBodyDlg::AskBeforeMenu() { AskAnew(kMenuAnswerMilliseconds); }
 
 bool CBodyDlg::AwaitFreshAnswer(DWORD milliseconds) {
     // Only the answer is taken from the queue; messages sent meanwhile are still answered, so

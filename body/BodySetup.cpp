@@ -53,12 +53,13 @@ LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const DriveSystem> drives) {
 
 }  // namespace
 
-CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem)
-    : CDialog(IDD_BODY), drives(std::move(driveSystem)), displays(displaySystem),
+CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
+                   const SoundOutput& soundOutput)
+    : CDialog(IDD_BODY), drives(std::move(driveSystem)), displays(displaySystem), sounds(soundOutput),
       label(LabelTotalsFrom(drives), displays) {}
 
-CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem)
-    : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem) {}
+CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput)
+    : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem, soundOutput) {}
 
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -78,6 +79,7 @@ BOOL CBodyDlg::OnInitDialog() {
     ApplySize(size);
     const POINT position = ReadPosition();
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
+    // Under Wine the move's own position messages then move it there explicitly.
     SetWindowPos(windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, size, size, 0);
     SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
     CreateLabel();
@@ -90,6 +92,8 @@ BOOL CBodyDlg::OnInitDialog() {
     SetTimer(IDT_POLL, UINT(interval));
     BringStartupShortcutInLine(startup);
 
+    // Switched off, nothing is written: a value left by an earlier run stays as it is.
+    if (hideTrashCan) WriteHideTrashCan(1);
     TrimWorkingSet();
     return TRUE;
 }

@@ -79,6 +79,8 @@
 // Private window messages
 // The start-up fade is over; lParam is the final opacity.
 #define WM_FADEINDONE (WM_USER + 9)
+// The body window on the bottom moves itself below every other window (posted to itself).
+#define WM_MOVETOBOTTOM (WM_USER + 10)
 // The recycle-bin worker has an answer; wParam is its number.
 #define WM_RECYCLEBINANSWER (WM_USER + 12)
 #define WM_IMAGEDROP (WM_USER + 101)

@@ -5,6 +5,9 @@
 
 #include <shellapi.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 bool TrashFile(const std::string& path) {
     std::string from = path;
     from.push_back('\0');  // a double-NUL-terminated list of one
@@ -17,5 +20,16 @@ bool TrashFile(const std::string& path) {
 
 bool EmptyTrash() {
     SHEmptyRecycleBinA(nullptr, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND);
+    if (QueryRecycleBinTotals().itemCount == 0) return true;
+    // Wine's emptying leaves trashed folders behind; they go from its freedesktop trash directly.
+    if (const char* data = std::getenv("XDG_DATA_HOME")) {
+        std::string trash = std::string("Z:") + data + "/Trash";
+        for (char& c : trash)
+            if (c == '/') c = '\\';
+        std::error_code ignored;
+        for (const char* part : {"\\files", "\\info"})
+            for (const auto& entry : std::filesystem::directory_iterator(trash + part, ignored))
+                std::filesystem::remove_all(entry.path(), ignored);
+    }
     return QueryRecycleBinTotals().itemCount == 0;
 }

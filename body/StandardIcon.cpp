@@ -1,0 +1,28 @@
+// The desktop's own recycle-bin icon: where the shell records that it is hidden, and the refresh
+// that makes the desktop read it again.
+#include "StandardIcon.h"
+
+#include "BodyDlg.h"
+
+#include "framework/Trace.h"
+
+HWND FindDesktopListView() {
+    HWND window = FindWindowExA(nullptr, nullptr, "Progman", "Program Manager");
+    if (window) window = FindWindowExA(window, nullptr, "SHELLDLL_DefView", nullptr);
+    if (window) window = FindWindowExA(window, nullptr, "SysListView32", nullptr);
+    return window;
+}
+
+void RefreshDesktop() {
+    HWND listView = FindDesktopListView();
+    if (!listView) return;
+    // Posted, not sent: the desktop handles it in its own time, as the user's own key press.
+    if (!PostMessageA(listView, WM_KEYDOWN, VK_F5, 0)) TraceFailure("PostMessageA");
+}
+
+void CBodyDlg::WriteHideTrashCan(DWORD value) const {
+    // A key that cannot be written (traced where it failed) does not stop the refresh: the
+    // desktop shows whatever the shell has recorded.
+    registry.SetDwordValue(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, kRecycleBinClassId, value);
+    RefreshDesktop();
+}

@@ -1,0 +1,13 @@
+// The desktop's own recycle-bin icon: where the shell records that it is hidden, and the refresh
+// that makes the desktop read it again.
+#pragma once
+#include <windows.h>
+
+// The shell keeps one DWORD per hidden desktop icon, named by the icon's class identifier.
+constexpr char kHiddenDesktopIconsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\HideDesktopIcons\\NewStartPanel";
+constexpr char kRecycleBinClassId[] = "{645FF040-5081-101B-9F08-00AA002F954E}";
+
+// The list view that shows the desktop's icons ("Progman" / "SHELLDLL_DefView" / "SysListView32"), or null.
+HWND FindDesktopListView();
+// Asks the desktop to redraw its icons as the user's F5 does; nothing when there is no desktop view.
+void RefreshDesktop();

@@ -1,0 +1,88 @@
+// Emptying the recycle bin from the real body window, with the shell's own question answered.
+#include "framework/WinApp.h"
+#include "recyclebin/RecycleBinQuery.h"
+#include "res/resource.h"
+#include "support/BodyWindow.h"
+#include "support/Pixels.h"
+#include "support/Profile.h"
+#include "support/TempFolder.h"
+#include "support/Trash.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+constexpr char kAppName[] = "PailwickEmptyTest";
+constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";
+
+// The shell's question, asked on the body window's thread: a dialog of this process that is not the can.
+HWND WaitForQuestion() {
+    const DWORD start = GetTickCount();
+    do {
+        HWND dialog = nullptr;
+        while ((dialog = FindWindowExA(nullptr, dialog, "#32770", nullptr))) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(dialog, &owner);
+            char title[64] = {};
+            GetWindowTextA(dialog, title, sizeof title);
+            if (owner == GetCurrentProcessId() && IsWindowVisible(dialog) && strcmp(title, kBodyTitle) != 0) return dialog;
+        }
+        Sleep(10);
+    } while (GetTickCount() - start < 10000);
+    return nullptr;
+}
+
+int WindowHeight(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect.bottom - rect.top;
+}
+
+}  // namespace
+
+TEST(BodyEmpty, SoundOnlyWhenTheAnsweredQuestionLeftTheBinEmpty) {
+    CWinApp app{kAppName};
+    app.SetRegistryKey("orvo's tool");
+    Profile profile{kAppName};
+    TempFolder folder;
+    // The full can is twice as wide as high, so the window's height tells which one shows.
+    const std::string square = folder / "empty.png", wide = folder / "full.png";
+    ASSERT_TRUE(WritePng(square, 64, 64, [](int, int) { return 0xFF3080C0u; }));
+    ASSERT_TRUE(WritePng(wide, 128, 64, [](int, int) { return 0xFFC08030u; }));
+    const std::string emptySound = folder.WriteFile("empty.wav");
+
+    const struct { int answer; bool emptied; } cases[] = {{IDNO, false}, {IDYES, true}};
+    for (const auto& c : cases) {
+        profile.Clear();
+        profile.SetInt("Status", "Effect", 0);
+        profile.SetInt("Status", "Size", 64);
+        profile.SetInt("Status", "Interval", 50);
+        profile.SetString("Status", "Empty", square);
+        profile.SetString("Status", "Full", wide);
+        profile.SetString("Status", "EmptySound", emptySound);
+        ASSERT_TRUE(EmptyTrash());
+        ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
+
+        RecordedSounds sounds;
+        BodyWindow body(sounds);
+        ASSERT_TRUE(body.window());
+        ASSERT_EQ(WindowHeight(body.window()), 32) << "the full can shows";
+        // Sent from a thread of its own, which ends when the command, with its pause, is over.
+        std::thread command([&] { body.Send(WM_COMMAND, IDM_EMPTY_RECYCLE_BIN); });
+        HWND question = WaitForQuestion();
+        EXPECT_TRUE(question) << "the shell asks before it empties";
+        PostMessageA(question, WM_COMMAND, WPARAM(c.answer), 0);
+        command.join();
+
+        EXPECT_EQ(QueryRecycleBinTotals().itemCount, c.emptied ? 0 : 1) << c.answer;
+        const std::vector<std::wstring> heard{std::wstring(emptySound.begin(), emptySound.end())};
+        EXPECT_EQ(sounds.Played(), c.emptied ? heard : std::vector<std::wstring>{}) << c.answer;
+        // Twenty poll intervals later the picture has followed the bin, or stayed full.
+        Sleep(1000);
+        body.Send(WM_NULL);
+        EXPECT_EQ(WindowHeight(body.window()), c.emptied ? 64 : 32) << c.answer;
+    }
+    EmptyTrash();
+}

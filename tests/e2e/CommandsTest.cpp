@@ -1,0 +1,114 @@
+// The can's commands, sent to the real Pailwick.exe as its menu sends them.
+#include "body/SizeCommands.h"
+#include "res/resource.h"
+#include "support/PailwickProcess.h"
+#include "support/Pixels.h"
+#include "support/Profile.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+class Commands : public testing::Test {
+protected:
+    void SetUp() override { profile.SetInt("Status", "Effect", 0); }
+
+    HWND Start() { return can.Start() ? can.WaitForWindow() : nullptr; }
+
+    Profile profile{"Pailwick"};
+    PailwickProcess can;
+};
+
+// A window of the process with that title, or null when none came in time.
+HWND WaitForProcessWindow(DWORD processId, const char* title) {
+    const DWORD start = GetTickCount();
+    do {
+        HWND window = nullptr;
+        while ((window = FindWindowExA(nullptr, window, nullptr, title))) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == processId && IsWindowVisible(window)) return window;
+        }
+        PumpMessages(10);
+    } while (GetTickCount() - start < 10000);
+    return nullptr;
+}
+
+std::string Text(HWND window) {
+    char text[128] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(Commands, SizeRedrawsAtOnceKeepingProportionsAndTheLastIsSaved) {
+    TempFolder folder;
+    const std::string wide = folder / "wide.png";
+    ASSERT_TRUE(WritePng(wide, 200, 100, [](int, int) { return 0xFF40A040u; }));
+    profile.SetString("Status", "Empty", wide);
+    profile.SetString("Status", "Full", wide);
+    HWND window = Start();
+    ASSERT_TRUE(window);
+    for (const SizeCommand& size : kSizeCommands) {
+        SendMessageA(window, WM_COMMAND, size.command, 0);
+        const RECT rect = WindowRect(window);
+        EXPECT_EQ(rect.right - rect.left, size.pixels) << size.command;
+        EXPECT_EQ(rect.bottom - rect.top, size.pixels / 2) << size.command;
+    }
+    SendMessageA(window, WM_COMMAND, IDM_SIZE_48, 0);
+    EXPECT_EQ(WindowRect(window).right - WindowRect(window).left, 48);
+    EXPECT_EQ(WindowRect(window).bottom - WindowRect(window).top, 24);
+    EXPECT_FALSE(profile.Int("Status", "Size")) << "nothing is saved before the end";
+    ASSERT_TRUE(can.Exit());
+    EXPECT_EQ(profile.Int("Status", "Size"), 48u);
+}
+
+TEST_F(Commands, TogglesFlipAndAreSavedOnlyAtExit) {
+    const struct { WPARAM command; const char* key; DWORD before; } toggles[] = {
+        {IDM_PLAY_SOUND, "Sound", 1}, {IDM_LOCKED_POSITION, "NoMove", 0}, {IDM_TRASH_INFORMATION, "ToolTip", 0}};
+    for (const auto& t : toggles) profile.SetInt("Status", t.key, t.before);
+    HWND window = Start();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, 0), HTCAPTION) << "unlocked, the can is dragged by any point";
+
+    for (const auto& t : toggles) SendMessageA(window, WM_COMMAND, t.command, 0);
+    EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, 0), HTCLIENT) << "locked, it stays in place";
+    for (const auto& t : toggles) EXPECT_EQ(profile.Int("Status", t.key), t.before) << t.key << " is saved only at exit";
+
+    ASSERT_TRUE(can.Exit());
+    for (const auto& t : toggles) EXPECT_EQ(profile.Int("Status", t.key), t.before ? 0u : 1u) << t.key;
+}
+
+TEST_F(Commands, AboutShowsNameAndVersionAndOkClosesItWhileTheCanRunsOn) {
+    HWND window = Start();
+    ASSERT_TRUE(window);
+    PostMessageA(window, WM_COMMAND, IDM_ABOUT, 0);
+    HWND about = WaitForProcessWindow(can.Id(), "Pailwick");
+    ASSERT_TRUE(about);
+
+    HWND version = nullptr, ok = GetDlgItem(about, IDOK), icon = nullptr;
+    for (HWND child = GetWindow(about, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (Text(child) == "Pailwick Version 1.5.7") version = child;
+        if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) icon = child;
+    }
+    EXPECT_TRUE(version) << "the version line";
+    EXPECT_TRUE(icon) << "the program icon";
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Text(ok), "OK");
+
+    PostMessageA(ok, BM_CLICK, 0, 0);
+    const DWORD start = GetTickCount();
+    while (IsWindow(about) && GetTickCount() - start < 5000) PumpMessages(10);
+    EXPECT_FALSE(IsWindow(about));
+    EXPECT_TRUE(can.IsRunning());
+    EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, 0), HTCAPTION) << "the can still answers";
+    EXPECT_TRUE(can.Exit());
+}

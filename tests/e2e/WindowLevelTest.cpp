@@ -1,0 +1,186 @@
+// Where the can stands among other windows, read from the window manager's z-order, and how the
+// desktop watch and the hidden standard icon meet a stand-in desktop.
+#include "body/StandardIcon.h"
+#include "framework/Handles.h"
+#include "support/MouseInput.h"
+#include "support/PailwickProcess.h"
+#include "support/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+HWND CreateTestWindow(const char* className, const char* title, DWORD style, HWND parent, WNDPROC procedure = DefWindowProcA) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = className;
+    RegisterClassA(&windowClass);
+    return CreateWindowExA(0, className, title, style, 100, 100, 300, 200, parent, nullptr, windowClass.hInstance, nullptr);
+}
+
+// An ordinary window of the test's own, opened before the can.
+class OrdinaryWindow {
+public:
+    OrdinaryWindow() : window(CreateTestWindow("PailwickTestOrdinary", "ordinary", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr)) {
+        PumpMessages(100);
+    }
+    ~OrdinaryWindow() { DestroyWindow(window); }
+    HWND get() const { return window; }
+
+private:
+    HWND window;
+};
+
+// Counts the refresh key presses (F5, lParam 0) in the window's user data: the test pumps its
+// messages while it waits, so they are counted where they arrive.
+LRESULT CALLBACK CountingRefreshes(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN && wParam == VK_F5 && lParam == 0)
+        SetWindowLongPtrA(window, GWLP_USERDATA, GetWindowLongPtrA(window, GWLP_USERDATA) + 1);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The desktop chain the shell has and Wine lacks: "Progman" / "SHELLDLL_DefView" / "SysListView32".
+class StandInDesktop {
+public:
+    StandInDesktop() : progman(CreateTestWindow("Progman", "Program Manager", WS_POPUP, nullptr)) { AttachView(); }
+    ~StandInDesktop() { DestroyWindow(progman); }
+    void AttachView() {
+        view = CreateTestWindow("SHELLDLL_DefView", "", WS_CHILD, progman);
+        listView = CreateTestWindow("SysListView32", "FolderView", WS_CHILD, view, CountingRefreshes);
+    }
+    void DetachView() { DestroyWindow(view); }
+    // The refreshes that reached the list view so far, once the posted ones have been delivered.
+    LONG_PTR Refreshes() const {
+        PumpMessages(0);
+        return GetWindowLongPtrA(listView, GWLP_USERDATA);
+    }
+
+private:
+    HWND progman, view = nullptr, listView = nullptr;
+};
+
+// True when `upper` comes before `lower` in the z-order of top-level windows.
+bool IsAbove(HWND upper, HWND lower) {
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window == upper) return true;
+        if (window == lower) return false;
+    }
+    return false;
+}
+
+bool IsTopmost(HWND window) { return (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// Waits until the can stands above or below the window, topmost or not.
+bool Becomes(HWND can, HWND other, bool above, bool topmost) {
+    const DWORD start = GetTickCount();
+    do {
+        if (IsAbove(can, other) == above && IsTopmost(can) == topmost) return true;
+        PumpMessages(20);
+    } while (GetTickCount() - start < 5000);
+    return false;
+}
+
+// The pointer then rests in the top-left corner: Xvfb draws it into the framebuffer, where it
+// would cover what later tests look at.
+void ClickAt(POINT at) {
+    for (DWORD buttons : {DWORD(0), DWORD(MOUSEEVENTF_LEFTDOWN), DWORD(MOUSEEVENTF_LEFTUP)}) SendMouse(at, buttons);
+    SetCursorPos(0, 0);
+}
+
+POINT CentreOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+class WindowLevel : public testing::Test {
+protected:
+    void SetUp() override { profile.SetInt("Status", "Effect", 0); }
+    Profile profile{"Pailwick"};
+};
+
+}  // namespace
+
+TEST_F(WindowLevel, EachLevelStandsWhereItSaysAgainstAWindowOpenedBefore) {
+    const struct { int level; bool above, topmost; } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}};
+    for (const auto& c : cases) {
+        profile.SetInt("Status", "WindowLevel", DWORD(c.level));
+        OrdinaryWindow ordinary;
+        PailwickProcess can;
+        ASSERT_TRUE(can.Start());
+        HWND window = can.WaitForWindow();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(Becomes(window, ordinary.get(), c.above, c.topmost)) << "level " << c.level << " at start";
+        ClickAt(CentreOf(window));
+        EXPECT_TRUE(Becomes(window, ordinary.get(), c.above, c.topmost)) << "level " << c.level << " after a click on the can";
+        ASSERT_TRUE(can.Exit());
+    }
+}
+
+TEST_F(WindowLevel, OnTheBottomTheCanComesUpWhileTheDesktopHasLostItsView) {
+    StandInDesktop desktop;
+    OrdinaryWindow ordinary;
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Becomes(window, ordinary.get(), false, false));
+
+    desktop.DetachView();
+    EXPECT_TRUE(Becomes(window, ordinary.get(), true, true)) << "without the desktop's view the can is topmost";
+    desktop.AttachView();
+    EXPECT_TRUE(Becomes(window, ordinary.get(), false, false)) << "with the view back it goes to the bottom";
+    ASSERT_TRUE(can.Exit());
+}
+
+namespace {
+
+std::optional<DWORD> HiddenIconValue() {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, KEY_READ, &opened) != ERROR_SUCCESS) return std::nullopt;
+    RegKey key(opened);
+    DWORD value = 0, bytes = sizeof value, type = 0;
+    if (RegQueryValueExA(key.get(), kRecycleBinClassId, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) != ERROR_SUCCESS ||
+        type != REG_DWORD)
+        return std::nullopt;
+    return value;
+}
+
+void SetHiddenIconValue(std::optional<DWORD> value) {
+    RegDeleteKeyA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey);
+    if (!value) return;
+    HKEY created = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
+              ERROR_SUCCESS);
+    RegKey key(created);
+    ASSERT_EQ(RegSetValueExA(key.get(), kRecycleBinClassId, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value), sizeof *value),
+              ERROR_SUCCESS);
+}
+
+}  // namespace
+
+TEST_F(WindowLevel, HiddenStandardIconIsWrittenAtEveryStartOnlyWhileTheOptionIsOn) {
+    const struct { DWORD hide; std::optional<DWORD> before, after; bool refresh; } cases[] = {
+        {1, std::nullopt, 1, true},  // the key is created
+        {1, 0, 1, true},             // a value changed meanwhile is written again
+        {0, 1, 1, false},            // off: whatever is there stays
+        {0, std::nullopt, std::nullopt, false},
+    };
+    StandInDesktop desktop;
+    for (const auto& c : cases) {
+        SetHiddenIconValue(c.before);
+        profile.SetInt("Status", "HideTrashCan", c.hide);
+        const LONG_PTR refreshes = desktop.Refreshes();
+        PailwickProcess can;
+        ASSERT_TRUE(can.Start());
+        ASSERT_TRUE(can.WaitForWindow());
+        // Set-up is over before the can shows, so whatever it posted is already queued.
+        EXPECT_EQ(HiddenIconValue(), c.after) << "HideTrashCan " << c.hide;
+        EXPECT_EQ(desktop.Refreshes() - refreshes, c.refresh ? 1 : 0) << "HideTrashCan " << c.hide;
+        ASSERT_TRUE(can.Exit());
+    }
+    SetHiddenIconValue(std::nullopt);
+}
