@@ -1,6 +1,7 @@
 // The body window: the trash can on the desktop, with the settings it runs by.
 #pragma once
 #include "RegistryHelper.h"
+#include "StartupFade.h"
 
 #include "framework/Dialog.h"
 #include "framework/Handles.h"
@@ -150,6 +151,8 @@ private:
     void WriteHideTrashCan(DWORD value) const;
 
     std::shared_ptr<const DriveSystem> drives;
+    // While the start-up fade may still be drawing.
+    std::shared_ptr<StartupFadeControl> startupFade;
     const DisplaySystem& displays;
     const SoundOutput& sounds;
     std::unique_ptr<CRecycleBinWorker> recycleBin;

@@ -74,6 +74,9 @@ LRESULT CBodyDlg::OnFadeInDone(LPARAM opacity) {
 }
 
 void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
+    // Two fades drawing at once would flicker up and down; the start-up fade is at most one
+    // frame from stopping.
+    if (startupFade) startupFade->Stop(kStartupFadeStopMilliseconds);
     for (int opacity : ExitFadeSteps(alpha)) {
         DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(opacity));
         Sleep(stepMilliseconds);

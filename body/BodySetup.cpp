@@ -1,13 +1,10 @@
 // The body window's set-up, and the trimming of the working set that its messages use again.
 #include "BodyDlg.h"
-#include "Fades.h"
 
 #include "framework/Trace.h"
-#include "framework/WorkerThread.h"
 #include "framework/WorkingSet.h"
 #include "lang/LanguageFiles.h"
 #include "recyclebin/RecycleBinQuery.h"
-#include "render/CanWindow.h"
 #include "res/resource.h"
 #include "shell/StartupShortcut.h"
 
@@ -17,31 +14,6 @@ namespace {
 
 constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";
 constexpr UINT kDesktopWatchMilliseconds = 500;
-constexpr DWORD kStartupFadeExitCode = 222;
-
-// Everything the start-up fade draws with, copied when it starts: the thread owns it, so it
-// never reads the body window while the window's thread changes it, nor after it is gone.
-struct StartupFade {
-    HWND window;
-    std::shared_ptr<CCanPictureCache> pictures;
-    std::wstring picture;
-    PictureBounds bounds;
-    int size;
-    int alpha;
-};
-
-DWORD WINAPI StartupFadeThread(void* parameter) {
-    std::unique_ptr<StartupFade> fade(static_cast<StartupFade*>(parameter));
-    for (int opacity : StartupFadeSteps(fade->alpha)) {
-        // The can may be closed before the fade is over; the thread then ends at its next step,
-        // so the application's wait for it at exit stays short.
-        if (!IsWindow(fade->window)) return kStartupFadeExitCode;
-        UpdateCanWindow(fade->window, *fade->pictures, fade->picture, fade->bounds, fade->size, BYTE(opacity));
-        Sleep(kFadeStepMilliseconds);
-    }
-    PostMessageA(fade->window, WM_FADEINDONE, 0, fade->alpha);
-    return kStartupFadeExitCode;
-}
 
 // The label asks on its own fade-in thread; the source holds the drives it asks about.
 LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const DriveSystem> drives) {
@@ -105,13 +77,8 @@ void CBodyDlg::CreateLabel() {
 }
 
 void CBodyDlg::StartStartupFade() {
-    auto fade =
-        std::make_unique<StartupFade>(StartupFade{GetSafeHwnd(), canPicture, currentPicture, pictureBounds, size, alpha});
-    // Once the thread runs, it owns the copy.
-    if (BeginWorkerThread(StartupFadeThread, fade.get(), THREAD_PRIORITY_HIGHEST)) {
-        fade.release();
-        return;
-    }
+    startupFade = BeginStartupFade(GetSafeHwnd(), canPicture, currentPicture, pictureBounds, size, alpha);
+    if (startupFade) return;
     // Without the thread the can would stay invisible; it shows at once instead, unfaded.
     TraceFailure("CreateThread");
     PostMessageA(GetSafeHwnd(), WM_FADEINDONE, 0, alpha);

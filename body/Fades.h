@@ -9,3 +9,5 @@ std::vector<int> ExitFadeSteps(int alpha);
 
 constexpr unsigned kFadeStepMilliseconds = 20;
 constexpr unsigned kShutdownFadeStepMilliseconds = 10;
+// Long enough for the start-up fade to finish the frame it is drawing.
+constexpr unsigned kStartupFadeStopMilliseconds = 100;

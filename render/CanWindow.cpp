@@ -8,13 +8,13 @@ void UpdateCanWindow(HWND window, CCanPictureCache& pictures, const std::wstring
         WindowDC screen(nullptr);
         MemoryDC memory(CreateCompatibleDC(screen.get()));
         SelectGuard select(memory.get(), frame.bitmap.get());
-        RECT rect{};
-        GetWindowRect(window, &rect);
-        POINT destination{rect.left, rect.top};
         SIZE extent{frame.width, frame.height};
         POINT source{0, 0};
         BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, AC_SRC_ALPHA};
-        UpdateLayeredWindow(window, screen.get(), &destination, &extent, memory.get(), &source, RGB(0, 0, 0), &blend,
+        // No destination: the window stays where it stands. A position read first and handed
+        // back here could undo a drag made in between; and under Wine a frame from another
+        // thread that carries a position fails while the window's own thread is busy.
+        UpdateLayeredWindow(window, screen.get(), nullptr, &extent, memory.get(), &source, RGB(0, 0, 0), &blend,
                             frame.colorKey ? ULW_COLORKEY : ULW_ALPHA);
     });
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -277,6 +278,27 @@ TEST_F(Can, ExitFadesOutAndSavesWhereTheCanStood) {
     EXPECT_EQ(profile.Int("Status", "Drive"), 0u);
     EXPECT_EQ(profile.Int("Status", "Startup"), 1u);
     EXPECT_EQ(profile.String("Status", "Language"), "english");
+}
+
+TEST_F(Can, ExitDuringTheStartupFadeOnlyFadesOut) {
+    PutBackdropBeneath();
+    const RECT rect = DefaultCanRect();
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
+    const POINT p{rect.left + points.body.x, rect.top + points.body.y};
+    std::vector<int> green = SampleGreen(screen, p.x, p.y, [&] { return can.WaitForExit(0); });
+    ASSERT_TRUE(can.WaitForExit());
+    EXPECT_EQ(can.ExitCode(), 0u);
+
+    // The exit fade starts at full opacity; from there the can only dims: the start-up fade,
+    // cut short, draws nothing more in between.
+    ASSERT_FALSE(green.empty());
+    const auto brightest = std::max_element(green.begin(), green.end());
+    EXPECT_GT(*brightest, points.emptyBody.g - 10);
+    for (auto g = brightest + 1; g != green.end(); ++g) EXPECT_LE(*g, *(g - 1)) << "the can brightened during the exit fade";
 }
 
 TEST_F(Can, EnterEscAndCloseRequestsLeaveItRunning) {
