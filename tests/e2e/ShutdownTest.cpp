@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 TEST(Shutdown, ExitDuringTheStartupFadeNeverCrashes) {
     Profile profile("Pailwick");
     constexpr int kRuns = 12;
@@ -19,4 +21,31 @@ TEST(Shutdown, ExitDuringTheStartupFadeNeverCrashes) {
         EXPECT_EQ(profile.Int("Status", "Size"), 128u) << "run " << run << ": the settings are saved at the end";
         profile.Clear();
     }
+}
+
+TEST(Shutdown, EndOfSessionSavesAndTheCanGoesOnUntilExit) {
+    Profile profile("Pailwick");
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    // As if the user had dragged the can there before logging off.
+    SetWindowPos(window, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(profile.Int("Position", "left"), std::nullopt) << "nothing is saved before the session ends";
+
+    // Sent as the system sends it: the can is done with it when the call returns.
+    SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(profile.Int("Position", "left"), 200u) << "the end of the session saves the settings";
+    EXPECT_EQ(profile.Int("Position", "top"), 150u);
+    EXPECT_EQ(profile.String("Status", "Language"), "english");
+
+    // The log-off may still be cancelled by another program: the can is still there and answers.
+    EXPECT_TRUE(can.IsRunning());
+    DWORD_PTR answer = 0;
+    EXPECT_TRUE(SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer));
+    SetWindowPos(window, nullptr, 260, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    ASSERT_TRUE(can.Exit());
+    EXPECT_EQ(can.ExitCode(), 0u) << "a later Exit ends it cleanly";
+    EXPECT_EQ(profile.Int("Position", "left"), 260u) << "and saves again";
 }
