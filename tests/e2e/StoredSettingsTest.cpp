@@ -1,0 +1,100 @@
+// Stored settings as the screen shows them: the can's place, its opacity, and a poll that only
+// redraws when the choice of picture changes.
+#include "support/Framebuffer.h"
+#include "support/PailwickProcess.h"
+#include "support/Pixels.h"
+#include "support/Profile.h"
+#include "support/TempFolder.h"
+#include "support/Trash.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kLeft = 200, kTop = 150, kSize = 64;
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Waits until the screen at the point shows the colour.
+bool ShowsWithin(const Framebuffer& screen, POINT p, const Rgb& expected, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        if (Near(screen.Pixel(p.x, p.y), expected)) return true;
+        PumpMessages(20);
+    } while (GetTickCount() - start < milliseconds);
+    return false;
+}
+
+class StoredSettings : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(screen.Open()) << "no framebuffer: run the tests with scripts/test.sh";
+        ASSERT_TRUE(EmptyTrash());
+        profile.SetInt("Status", "Effect", 0);
+        profile.SetInt("Status", "WindowLevel", 2);
+        profile.SetInt("Status", "Size", kSize);
+        profile.SetInt("Position", "left", kLeft);
+        profile.SetInt("Position", "top", kTop);
+    }
+    void TearDown() override { EmptyTrash(); }
+
+    // A picture of the can's size in one straight colour per half.
+    std::string Picture(const char* name, uint32_t left, uint32_t right) const {
+        const std::string path = folder / name;
+        EXPECT_TRUE(WritePng(path, kSize, kSize, [=](int x, int) { return x < kSize / 2 ? left : right; }));
+        return path;
+    }
+
+    Profile profile{"Pailwick"};
+    Framebuffer screen;
+    TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(StoredSettings, CanStartsWhereItWasStoredAndShowsItsOpacityOnScreen) {
+    // Without a compositor the screen shows each premultiplied pixel times the can's opacity, so
+    // the opaque half shows at half brightness and the half-transparent half at a quarter.
+    const std::string picture = Picture("halves.png", 0xFFC86432u, 0x80C86432u);
+    profile.SetString("Status", "Empty", picture);
+    profile.SetString("Status", "Full", picture);
+    profile.SetInt("Status", "Alpha", 128);
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.left, kLeft);
+    EXPECT_EQ(rect.top, kTop);
+
+    EXPECT_TRUE(ShowsWithin(screen, {kLeft + 8, kTop + 32}, Rgb{100, 50, 25}, 2000)) << "opaque half at opacity 128";
+    EXPECT_TRUE(Near(screen.Pixel(kLeft + kSize - 8, kTop + 32), Rgb{50, 25, 13})) << "half-transparent half at opacity 128";
+}
+
+TEST_F(StoredSettings, AnswerThatKeepsTheChoiceDoesNotRedraw) {
+    // Every drawing reads the picture file afresh, so a needless redraw would show the file's new colour.
+    const std::string empty = Picture("empty.png", 0xFF3080C0u, 0xFF3080C0u);
+    const std::string full = Picture("full.png", 0xFFC08030u, 0xFFC08030u);
+    profile.SetString("Status", "Empty", empty);
+    profile.SetString("Status", "Full", full);
+    profile.SetInt("Status", "Interval", 100);
+    ASSERT_TRUE(TrashFile(folder.WriteFile("first.txt")));
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    ASSERT_TRUE(can.WaitForWindow());
+    const POINT p{kLeft + 32, kTop + 32};
+    ASSERT_TRUE(ShowsWithin(screen, p, Rgb{0xC0, 0x80, 0x30}, 2000)) << "the full can shows";
+
+    Picture("full.png", 0xFF20C020u, 0xFF20C020u);
+    // The bin changes but stays full: the can hears of it and keeps its picture as it is.
+    ASSERT_TRUE(TrashFile(folder.WriteFile("second.txt")));
+    PumpMessages(1500);
+    EXPECT_TRUE(Near(screen.Pixel(p.x, p.y), Rgb{0xC0, 0x80, 0x30})) << "redrawn although the choice stood";
+
+    // The control: when the choice changes, the can draws, and draws the file as it is now.
+    ASSERT_TRUE(EmptyTrash());
+    EXPECT_TRUE(ShowsWithin(screen, p, Rgb{0x30, 0x80, 0xC0}, 3000)) << "the empty can shows";
+}
