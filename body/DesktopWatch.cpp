@@ -50,6 +50,7 @@ void CBodyDlg::OnDesktopWatch() {
     const int detached = GetWindow(desktop, GW_CHILD) ? 0 : 1;
     if (detached == desktopDetached) return;
     desktopDetached = detached;
+    if (toolTip && label.IsShown()) label.Hide(true);
     // Detached: topmost and shown. Attached again: the same request, which the position
     // handling above turns into a move to the bottom; Wine may not even report the request as a
     // z-order change, so the move is asked for here as well.

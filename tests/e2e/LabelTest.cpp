@@ -3,9 +3,11 @@
 #include "framework/Text.h"
 #include "render/CanPicture.h"
 #include "support/MenuReader.h"
+#include "support/MouseInput.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
 #include "support/Profile.h"
+#include "support/StandInDesktop.h"
 #include "support/Trash.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +30,7 @@ POINT OpaquePoint() {
     return POINT{};
 }
 
-void MovePointer(POINT at, DWORD buttons = 0) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-    SendInput(1, &input, sizeof input);
-}
+void MovePointer(POINT at, DWORD buttons = 0) { SendMouse(at, buttons); }
 
 // The program's label window, once it is on screen (or off it, as asked); null when it did not
 // come to that within the time.
@@ -165,4 +160,35 @@ TEST_F(Label, APressOnTheCanEndsItAndAHeldButtonKeepsItAway) {
     MovePointer(onCan);
     EXPECT_TRUE(WaitForLabel(can.Id(), true)) << "the label did not come back after the button was let go";
     ASSERT_TRUE(can.Exit());
+}
+
+TEST_F(Label, TrashInformationOffOrTheDesktopLosingItsViewEndsIt) {
+    const struct { const char* what; int windowLevel; bool viaDesktop; } cases[] = {
+        {"Trash information switched off", 2, false},
+        {"the desktop lost its view", 0, true},
+    };
+    const POINT opaque = OpaquePoint();
+    for (const auto& c : cases) {
+        // Switched off by the case before, and saved at its exit.
+        profile.SetInt("Status", "ToolTip", 1);
+        profile.SetInt("Status", "WindowLevel", DWORD(c.windowLevel));
+        StandInDesktop desktop;
+        PailwickProcess can;
+        ASSERT_TRUE(can.Start());
+        const HWND body = can.WaitForWindow();
+        ASSERT_TRUE(body);
+        RECT canRect{};
+        GetWindowRect(body, &canRect);
+        MovePointer(POINT{canRect.left + opaque.x, canRect.top + opaque.y});
+        ASSERT_TRUE(WaitForLabel(can.Id(), true)) << c.what;
+
+        // The pointer stays on the can: only the can itself can end the label now.
+        if (c.viaDesktop)
+            desktop.DetachView();
+        else
+            PostMessageA(body, WM_COMMAND, 119, 0);
+        EXPECT_TRUE(WaitForLabel(can.Id(), false)) << c.what;
+        ASSERT_TRUE(can.Exit());
+        MovePointer(kAway);
+    }
 }

@@ -3,6 +3,7 @@
 #include "body/StandardIcon.h"
 #include "framework/Handles.h"
 #include "support/MouseInput.h"
+#include "support/StandInDesktop.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
 
@@ -11,15 +12,6 @@
 #include <optional>
 
 namespace {
-
-HWND CreateTestWindow(const char* className, const char* title, DWORD style, HWND parent, WNDPROC procedure = DefWindowProcA) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = className;
-    RegisterClassA(&windowClass);
-    return CreateWindowExA(0, className, title, style, 100, 100, 300, 200, parent, nullptr, windowClass.hInstance, nullptr);
-}
 
 // An ordinary window of the test's own, opened before the can.
 class OrdinaryWindow {
@@ -32,34 +24,6 @@ public:
 
 private:
     HWND window;
-};
-
-// Counts the refresh key presses (F5, lParam 0) in the window's user data: the test pumps its
-// messages while it waits, so they are counted where they arrive.
-LRESULT CALLBACK CountingRefreshes(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_KEYDOWN && wParam == VK_F5 && lParam == 0)
-        SetWindowLongPtrA(window, GWLP_USERDATA, GetWindowLongPtrA(window, GWLP_USERDATA) + 1);
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-// The desktop chain the shell has and Wine lacks: "Progman" / "SHELLDLL_DefView" / "SysListView32".
-class StandInDesktop {
-public:
-    StandInDesktop() : progman(CreateTestWindow("Progman", "Program Manager", WS_POPUP, nullptr)) { AttachView(); }
-    ~StandInDesktop() { DestroyWindow(progman); }
-    void AttachView() {
-        view = CreateTestWindow("SHELLDLL_DefView", "", WS_CHILD, progman);
-        listView = CreateTestWindow("SysListView32", "FolderView", WS_CHILD, view, CountingRefreshes);
-    }
-    void DetachView() { DestroyWindow(view); }
-    // The refreshes that reached the list view so far, once the posted ones have been delivered.
-    LONG_PTR Refreshes() const {
-        PumpMessages(0);
-        return GetWindowLongPtrA(listView, GWLP_USERDATA);
-    }
-
-private:
-    HWND progman, view = nullptr, listView = nullptr;
 };
 
 // True when `upper` comes before `lower` in the z-order of top-level windows.
