@@ -117,6 +117,21 @@ private:
     HDC dc;
 };
 
+// The device context of one WM_PAINT: BeginPaint to EndPaint, which validates the window.
+class PaintDC {
+public:
+    explicit PaintDC(HWND w) : window(w), dc(BeginPaint(w, &paint)) {}
+    ~PaintDC() { EndPaint(window, &paint); }
+    PaintDC(const PaintDC&) = delete;
+    PaintDC& operator=(const PaintDC&) = delete;
+    HDC get() const { return dc; }
+
+private:
+    HWND window;
+    PAINTSTRUCT paint{};
+    HDC dc;
+};
+
 // Selects an object into a DC and selects the previous one back, so the object can be deleted.
 class SelectGuard {
 public:

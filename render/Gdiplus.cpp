@@ -38,3 +38,13 @@ GdipCanvas::~GdipCanvas() {
     if (graphics) gdip::GdipDeleteGraphics(graphics);
     if (bitmap) gdip::GdipDisposeImage(bitmap);
 }
+
+bool MakeOpacityAttributes(GdipImageAttributes& attributes, double opacity) {
+    if (gdip::GdipCreateImageAttributes(attributes.receive()) != Gdiplus::Ok) return false;
+    // The identity, except the alpha row's own scale.
+    Gdiplus::ColorMatrix matrix{};
+    for (int i = 0; i < 5; ++i) matrix.m[i][i] = 1.0f;
+    matrix.m[3][3] = Gdiplus::REAL(opacity);
+    return gdip::GdipSetImageAttributesColorMatrix(attributes.get(), Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
+                                                   Gdiplus::ColorMatrixFlagsDefault) == Gdiplus::Ok;
+}

@@ -83,3 +83,8 @@ using GdipFont = GdipOwner<Gdiplus::GpFont, gdip::GdipDeleteFont>;
 using GdipStringFormat = GdipOwner<Gdiplus::GpStringFormat, gdip::GdipDeleteStringFormat>;
 using GdipBrush = GdipOwner<Gdiplus::GpBrush, gdip::GdipDeleteBrush>;
 using GdipGraphics = GdipOwner<Gdiplus::GpGraphics, gdip::GdipDeleteGraphics>;
+using GdipImageAttributes = GdipOwner<Gdiplus::GpImageAttributes, gdip::GdipDisposeImageAttributes>;
+
+// Fills empty attributes with a colour matrix that scales every pixel's alpha by `opacity`
+// (0.0 to 1.0) and leaves the colours as they are; false when GDI+ refuses.
+bool MakeOpacityAttributes(GdipImageAttributes& attributes, double opacity);

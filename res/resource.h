@@ -83,4 +83,6 @@
 #define WM_MOVETOBOTTOM (WM_USER + 10)
 // The recycle-bin worker has an answer; wParam is its number.
 #define WM_RECYCLEBINANSWER (WM_USER + 12)
+// A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
+// 1 full), lParam the dropped file's path (UTF-16, valid during the call).
 #define WM_IMAGEDROP (WM_USER + 101)

@@ -1,0 +1,39 @@
+// The Open dialog through which the settings dialog chooses a picture or a sound file.
+#include "FileChoice.h"
+
+#include "framework/Trace.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+std::optional<std::wstring> ChooseFile(HWND owner, const FileChoice& choice) {
+    const std::wstring filter = std::wstring(choice.filterName) + L'\0' + choice.pattern + L'\0' + L'\0';
+    // Relative to the working directory, as the program's own default paths are.
+    std::vector<wchar_t> folder(MAX_PATH);
+    const DWORD length = GetFullPathNameW(choice.initialFolder, DWORD(folder.size()), folder.data(), nullptr);
+    if (length >= folder.size()) {
+        folder.resize(length);
+        GetFullPathNameW(choice.initialFolder, DWORD(folder.size()), folder.data(), nullptr);
+    }
+    // Room for the longest path the system allows, not only MAX_PATH.
+    std::vector<wchar_t> file(32768, L'\0');
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = DWORD(file.size());
+    dialog.lpstrInitialDir = folder.data();
+    // Without OFN_NOCHANGEDIR the dialog moves the process's working directory to the chosen
+    // file's folder, and every relative path (default pictures, sounds, the language folder)
+    // would then miss for the rest of the run.
+    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameW(&dialog)) {
+        // Zero means the user cancelled; anything else is the dialog's own failure.
+        if (const DWORD error = CommDlgExtendedError()) TraceFailure("GetOpenFileNameW", long(error));
+        return std::nullopt;
+    }
+    return std::wstring(file.data());
+}

@@ -1,0 +1,28 @@
+// The settings dialog's live preview of one can picture, at the chosen size and opacity.
+#pragma once
+#include "framework/Wnd.h"
+#include "render/PictureBounds.h"
+
+#include <string>
+
+class CImageWnd : public CWnd {
+public:
+    CImageWnd() = default;
+
+    // Creates the preview over the whole of a frame of the dialog, as its visible child, and
+    // lets it take files dropped from the shell.
+    bool Create(HWND frame, const char* windowName, UINT id);
+
+    int kind = 0;  // 0 previews the empty picture, 1 the full one; sent with a drop
+    int size = 128;
+    double opacity = 1.0;
+    std::wstring picture;
+    PictureBounds pictureBounds;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDropFiles(HDROP drop) override;
+
+private:
+    void OnPaint();
+};

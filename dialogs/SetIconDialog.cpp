@@ -1,0 +1,250 @@
+// The settings dialog: every setting outside the context menu's own toggles, with previews of
+// both pictures. It edits copies; the body window takes them back after OK.
+#include "SetIconDialog.h"
+
+#include "FileChoice.h"
+#include "framework/Trace.h"
+#include "lang/LanguageTable.h"
+#include "res/resource.h"
+
+#include <commctrl.h>
+#include <mmsystem.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kSoundControls[] = {IDC_FULL_SOUND_LABEL, IDC_EMPTY_SOUND_LABEL, IDC_FULL_SOUND_PATH, IDC_EMPTY_SOUND_PATH,
+                                  IDC_FULL_SOUND_TEST,  IDC_EMPTY_SOUND_TEST,  IDC_FULL_SOUND_BROWSE, IDC_EMPTY_SOUND_BROWSE};
+constexpr int kMinSize = 16;
+constexpr int kMinAlpha = 10;
+constexpr int kMaxAlpha = 255;
+
+// Each control and the table entry that labels it, in the order they are set.
+const struct { int control; LanguageText text; } kControlTexts[] = {
+    {IDC_NO_MOVE, LanguageText::DialogLockedPosition},
+    {IDC_TOOL_TIP, LanguageText::DialogTrashInformation},
+    {IDC_SOUND, LanguageText::DialogPlaySound},
+    {IDC_SHELL_QUERY, LanguageText::DialogShellQuery},
+    {IDC_STARTUP, LanguageText::DialogStartup},
+    {IDC_HIDE_TRASH_CAN, LanguageText::DialogHideStandardIcon},
+    {IDC_SIZE_LABEL, LanguageText::DialogIconSize},
+    {IDC_ALPHA_LABEL, LanguageText::DialogTransparency},
+    {IDC_FULL_SOUND_LABEL, LanguageText::DialogDropSound},
+    {IDC_EMPTY_SOUND_LABEL, LanguageText::DialogEmptySound},
+    {IDC_EMPTY_PICTURE, LanguageText::DialogEmptyPicture},
+    {IDC_FULL_PICTURE, LanguageText::DialogFullPicture},
+    {IDC_FULL_SOUND_TEST, LanguageText::DialogTest},
+    {IDC_EMPTY_SOUND_TEST, LanguageText::DialogTest},
+    {IDC_FULL_SOUND_BROWSE, LanguageText::DialogBrowse},
+    {IDC_EMPTY_SOUND_BROWSE, LanguageText::DialogBrowse},
+    {IDOK, LanguageText::DialogOk},
+    {IDCANCEL, LanguageText::DialogCancel},
+    {IDC_WINDOW_LEVEL_LABEL, LanguageText::DialogWindowLevel},
+};
+
+constexpr LanguageText kWindowLevels[] = {LanguageText::DialogOnBottom, LanguageText::DialogNormal, LanguageText::DialogOnTop};
+
+}  // namespace
+
+CSetIconDialog::CSetIconDialog(HWND owner) : CDialog(IDD_SETTINGS, owner) {}
+
+void CSetIconDialog::SetValues(int sizeValue, int alphaValue, std::wstring emptyPictureValue, std::wstring fullPictureValue,
+                               int soundValue, std::wstring emptySoundValue, std::wstring fullSoundValue,
+                               int windowLevelValue, int noMoveValue, int toolTipValue, int maxSizeValue,
+                               int useShellQueryValue, int startupValue, int hideTrashCanValue, const CLanguageTable& table) {
+    size = sizeValue;
+    alpha = alphaValue;
+    emptyPicture = std::move(emptyPictureValue);
+    fullPicture = std::move(fullPictureValue);
+    sound = soundValue;
+    emptySound = std::move(emptySoundValue);
+    fullSound = std::move(fullSoundValue);
+    windowLevel = windowLevelValue;
+    noMove = noMoveValue;
+    toolTip = toolTipValue;
+    maxSize = maxSizeValue;
+    useShellQuery = useShellQueryValue;
+    startup = startupValue;
+    hideTrashCan = hideTrashCanValue;
+    languageTable = &table;
+}
+
+BOOL CSetIconDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    emptyPreview.Create(GetDlgItem(hwnd, IDC_EMPTY_FRAME), "EmptyImageWnd", IDC_EMPTY_PREVIEW);
+    fullPreview.Create(GetDlgItem(hwnd, IDC_FULL_FRAME), "FullImageWnd", IDC_FULL_PREVIEW);
+    UpdatePreviews();
+
+    SendDlgItemMessageW(hwnd, IDC_SIZE_TRACKBAR, TBM_SETRANGE, FALSE, MAKELPARAM(kMinSize, maxSize));
+    SendDlgItemMessageW(hwnd, IDC_SIZE_TRACKBAR, TBM_SETPOS, TRUE, size);
+    SetDlgItemTextA(hwnd, IDC_MAX_SIZE_LABEL, std::to_string(maxSize).c_str());
+    SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETRANGE, FALSE, MAKELPARAM(kMinAlpha, kMaxAlpha));
+    SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETPOS, TRUE, alpha);
+
+    icon.reset(static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon.get()));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon.get()));
+
+    // The wide calls keep paths in any script as they are.
+    SetDlgItemTextW(hwnd, IDC_FULL_SOUND_PATH, fullSound.c_str());
+    SetDlgItemTextW(hwnd, IDC_EMPTY_SOUND_PATH, emptySound.c_str());
+    CheckDlgButton(hwnd, IDC_SOUND, sound ? BST_CHECKED : BST_UNCHECKED);
+    EnableSoundControls();
+    CheckDlgButton(hwnd, IDC_NO_MOVE, noMove ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(hwnd, IDC_TOOL_TIP, toolTip ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(hwnd, IDC_SHELL_QUERY, useShellQuery ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(hwnd, IDC_STARTUP, startup ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(hwnd, IDC_HIDE_TRASH_CAN, hideTrashCan ? BST_CHECKED : BST_UNCHECKED);
+
+    SetTexts();
+    FillWindowLevels();
+
+    version.dwOSVersionInfoSize = sizeof version;
+    if (!GetVersionExA(&version)) TraceFailure("GetVersionExA");
+    // From Vista on the shell's answer is the only one that counts recycled files correctly.
+    if (IsVistaOrLater()) EnableWindow(GetDlgItem(hwnd, IDC_SHELL_QUERY), FALSE);
+    return TRUE;
+}
+
+void CSetIconDialog::SetText(int control, LanguageText text) {
+    // The table holds text in the ANSI code page, which the A call converts.
+    const std::string& value = languageTable->Text(text);
+    if (!value.empty()) SetDlgItemTextA(hwnd, control, value.c_str());
+}
+
+void CSetIconDialog::SetTexts() {
+    const std::string& caption = languageTable->Text(LanguageText::DialogCaption);
+    if (!caption.empty()) SetWindowText(caption.c_str());
+    for (const auto& entry : kControlTexts) SetText(entry.control, entry.text);
+}
+
+void CSetIconDialog::FillWindowLevels() {
+    // An empty entry is left out, so the positions of the others move up.
+    for (LanguageText level : kWindowLevels) {
+        const std::string& text = languageTable->Text(level);
+        if (!text.empty()) SendDlgItemMessageA(hwnd, IDC_WINDOW_LEVEL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_SETCURSEL, WPARAM(windowLevel), 0);
+}
+
+void CSetIconDialog::UpdatePreviews() {
+    for (CImageWnd* preview : {&emptyPreview, &fullPreview}) {
+        const bool full = preview == &fullPreview;
+        preview->kind = full ? 1 : 0;
+        preview->size = size;
+        preview->picture = full ? fullPicture : emptyPicture;
+        preview->opacity = alpha / 255.0;
+        InvalidateRect(preview->GetSafeHwnd(), nullptr, TRUE);
+    }
+}
+
+void CSetIconDialog::EnableSoundControls() {
+    const BOOL enable = IsDlgButtonChecked(hwnd, IDC_SOUND) == BST_CHECKED;
+    for (int control : kSoundControls) EnableWindow(GetDlgItem(hwnd, control), enable);
+}
+
+LRESULT CSetIconDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NOTIFY:
+        return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_COMMAND:
+        OnCommand(wParam);
+        break;
+    case WM_IMAGEDROP:
+        OnImageDrop(wParam, reinterpret_cast<const wchar_t*>(lParam));
+        break;
+    case WM_DESTROY:
+        return OnDestroy();
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CSetIconDialog::OnNotify(const NMHDR& header) {
+    // A trackbar asks before each paint of itself, so the previews follow the thumb live.
+    if (header.code == UINT(NM_CUSTOMDRAW) && (header.idFrom == IDC_ALPHA_TRACKBAR || header.idFrom == IDC_SIZE_TRACKBAR)) {
+        OnTrackbarPaint(int(header.idFrom), header.idFrom == IDC_ALPHA_TRACKBAR ? alpha : size);
+        return CDRF_DODEFAULT;
+    }
+    return Default(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+void CSetIconDialog::OnTrackbarPaint(int control, int& value) {
+    const int position = int(SendDlgItemMessageW(hwnd, control, TBM_GETPOS, 0, 0));
+    if (position == value) return;
+    value = position;
+    UpdatePreviews();
+    modified = 1;
+}
+
+void CSetIconDialog::OnCommand(WPARAM wParam) {
+    // The whole wParam: a button's click is its identifier with notification code 0.
+    switch (wParam) {
+    case IDC_SOUND:
+        EnableSoundControls();
+        modified = 1;
+        break;
+    case IDC_NO_MOVE:
+    case IDC_TOOL_TIP:
+    case IDC_SHELL_QUERY:
+    case IDC_STARTUP:
+    case IDC_HIDE_TRASH_CAN:
+    case MAKEWPARAM(IDC_WINDOW_LEVEL, CBN_SELCHANGE):
+        modified = 1;
+        break;
+    case IDC_EMPTY_PICTURE: ChoosePicture(emptyPicture); break;
+    case IDC_FULL_PICTURE: ChoosePicture(fullPicture); break;
+    case IDC_FULL_SOUND_TEST: PlaySound(fullSound); break;
+    case IDC_EMPTY_SOUND_TEST: PlaySound(emptySound); break;
+    case IDC_FULL_SOUND_BROWSE: ChooseSound(fullSound, IDC_FULL_SOUND_PATH); break;
+    case IDC_EMPTY_SOUND_BROWSE: ChooseSound(emptySound, IDC_EMPTY_SOUND_PATH); break;
+    }
+}
+
+void CSetIconDialog::ChoosePicture(std::wstring& picture) {
+    const auto chosen = ChooseFile(hwnd, kPictureChoice);
+    if (!chosen) return;
+    picture = *chosen;
+    UpdatePreviews();
+    modified = 1;
+}
+
+void CSetIconDialog::ChooseSound(std::wstring& path, int edit) {
+    const auto chosen = ChooseFile(hwnd, kSoundChoice);
+    if (!chosen) return;
+    path = *chosen;
+    SetDlgItemTextW(hwnd, edit, path.c_str());
+    modified = 1;
+}
+
+void CSetIconDialog::PlaySound(const std::wstring& path) const {
+    // Asynchronous, and silent (no default sound) when the file cannot be played.
+    if (!sndPlaySoundW(path.c_str(), SND_ASYNC | SND_NODEFAULT)) TraceFailure("sndPlaySoundW");
+}
+
+void CSetIconDialog::OnImageDrop(WPARAM kind, const wchar_t* path) {
+    (kind == 0 ? emptyPicture : fullPicture) = path;
+    UpdatePreviews();
+    modified = 1;
+}
+
+LRESULT CSetIconDialog::OnDestroy() {
+    const LRESULT result = CDialog::WindowProc(WM_DESTROY, 0, 0);
+    icon.reset();
+    return result;
+}
+
+void CSetIconDialog::OnOK() {
+    alpha = int(SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_GETPOS, 0, 0));
+    sound = IsDlgButtonChecked(hwnd, IDC_SOUND) == BST_CHECKED;
+    noMove = IsDlgButtonChecked(hwnd, IDC_NO_MOVE) == BST_CHECKED;
+    toolTip = IsDlgButtonChecked(hwnd, IDC_TOOL_TIP) == BST_CHECKED;
+    // Greyed from Vista on: the value passes through as it came.
+    if (!IsVistaOrLater()) useShellQuery = IsDlgButtonChecked(hwnd, IDC_SHELL_QUERY) == BST_CHECKED;
+    startup = IsDlgButtonChecked(hwnd, IDC_STARTUP) == BST_CHECKED;
+    hideTrashCan = IsDlgButtonChecked(hwnd, IDC_HIDE_TRASH_CAN) == BST_CHECKED;
+    windowLevel = int(SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_GETCURSEL, 0, 0));
+    CDialog::OnOK();
+}
