@@ -1,0 +1,418 @@
+// The settings dialog run for real on a thread of its own and driven through its controls, as
+// a user would: what it shows, what it hands back, and when it says something changed.
+#include "dialogs/SetIconDialog.h"
+#include "framework/Text.h"
+#include "lang/LanguageTable.h"
+#include "res/resource.h"
+#include "support/DropFiles.h"
+#include "support/Pixels.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <dlgs.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+constexpr DWORD kTimeout = 10000;
+
+template <class Condition>
+bool WaitFor(Condition condition) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > kTimeout) return false;
+        Sleep(5);
+    }
+    return true;
+}
+
+// A visible dialog window of the thread with that owner (null for a top-level one).
+HWND FindDialog(DWORD threadId, HWND owner) {
+    struct Search { HWND owner; HWND found; } search{owner, nullptr};
+    EnumThreadWindows(
+        threadId,
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(parameter);
+            char className[16] = {};
+            GetClassNameA(window, className, sizeof className);
+            if (strcmp(className, "#32770") != 0 || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != s->owner)
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return text;
+}
+
+// The dialog's modal loop on a thread of its own, so the test can work its controls meanwhile.
+class RunningDialog {
+public:
+    explicit RunningDialog(CSetIconDialog& d) : dialog(d) {
+        thread = std::thread([this] {
+            threadId = GetCurrentThreadId();
+            result = dialog.DoModal();
+        });
+        WaitFor([this] { return threadId != 0 && (window = FindDialog(threadId, nullptr)) != nullptr; });
+    }
+    ~RunningDialog() {
+        if (thread.joinable()) Close(IDCANCEL);
+    }
+
+    HWND Window() const { return window; }
+    HWND Control(int id) const { return GetDlgItem(window, id); }
+
+    // Lets every control paint once, as the screen would make it: the trackbars take their
+    // positions at their first paint.
+    void PaintNow() const { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW); }
+
+    // Clicks a button as the mouse does; posted, because the click may open a modal dialog.
+    void Click(int id) const { PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(Control(id))); }
+    void Toggle(int id) const { SendMessageW(Control(id), BM_CLICK, 0, 0); }
+
+    // The Open dialog the settings dialog shows, once it is up.
+    HWND WaitForFileDialog() const {
+        HWND open = nullptr;
+        WaitFor([&] { return (open = FindDialog(threadId, window)) != nullptr; });
+        return open;
+    }
+
+    // Ends the dialog with OK or Cancel and waits for DoModal to return its result.
+    INT_PTR Close(WPARAM command) {
+        PostMessageW(window, WM_COMMAND, command, 0);
+        thread.join();
+        return result;
+    }
+
+private:
+    CSetIconDialog& dialog;
+    std::atomic<DWORD> threadId{0};
+    HWND window = nullptr;
+    INT_PTR result = -2;
+    std::thread thread;
+};
+
+struct Values {
+    int size = 96, alpha = 200;
+    std::wstring emptyPicture = L"icon\\empty.png", fullPicture = L"icon\\full.png";
+    int sound = 1;
+    std::wstring emptySound = L"sound\\empty.wav", fullSound = L"sound\\full.wav";
+    int windowLevel = 1, noMove = 0, toolTip = 1, maxSize = 256, useShellQuery = 1, startup = 1, hideTrashCan = 0;
+};
+
+class SettingsDialog : public testing::Test {
+protected:
+    void SetUp() override {
+        INITCOMMONCONTROLSEX controls{};
+        controls.dwSize = sizeof controls;
+        controls.dwICC = ICC_BAR_CLASSES;
+        InitCommonControlsEx(&controls);
+        // The dialog's relative paths and file dialogs start from the working directory.
+        wchar_t previous[MAX_PATH] = {};
+        GetCurrentDirectoryW(MAX_PATH, previous);
+        workingDirectory = previous;
+        for (const char* folder : {"icon", "sound", "other"}) std::filesystem::create_directories(base / folder);
+        ASSERT_TRUE(WritePng(base / "icon\\empty.png", 8, 8, [](int, int) { return 0xFF00FF00u; }));
+        ASSERT_TRUE(WritePng(base / "icon\\full.png", 8, 8, [](int, int) { return 0xFF0000FFu; }));
+        base.WriteFile("sound\\full.wav", "RIFF");
+        SetCurrentDirectoryA(base.path().c_str());
+    }
+    void TearDown() override { SetCurrentDirectoryW(workingDirectory.c_str()); }
+
+    void Hand(CSetIconDialog& dialog, const Values& v) const {
+        dialog.SetValues(v.size, v.alpha, v.emptyPicture, v.fullPicture, v.sound, v.emptySound, v.fullSound, v.windowLevel,
+                         v.noMove, v.toolTip, v.maxSize, v.useShellQuery, v.startup, v.hideTrashCan, table);
+    }
+
+    CLanguageTable table;
+    TempFolder base;
+    std::wstring workingDirectory;
+};
+
+}  // namespace
+
+TEST_F(SettingsDialog, ShowsTheValuesHandedOverAndOkWithoutChangesReportsNone) {
+    CSetIconDialog dialog;
+    Values v;
+    Hand(dialog, v);
+    RunningDialog running(dialog);
+    ASSERT_TRUE(running.Window());
+    running.PaintNow();
+
+    EXPECT_EQ(SendMessageW(running.Control(IDC_SIZE_TRACKBAR), TBM_GETPOS, 0, 0), v.size);
+    EXPECT_EQ(SendMessageW(running.Control(IDC_SIZE_TRACKBAR), TBM_GETRANGEMIN, 0, 0), 16);
+    EXPECT_EQ(SendMessageW(running.Control(IDC_SIZE_TRACKBAR), TBM_GETRANGEMAX, 0, 0), v.maxSize);
+    EXPECT_EQ(SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), TBM_GETPOS, 0, 0), v.alpha);
+    EXPECT_EQ(SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), TBM_GETRANGEMIN, 0, 0), 10);
+    EXPECT_EQ(SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), TBM_GETRANGEMAX, 0, 0), 255);
+    EXPECT_EQ(TextOf(running.Control(IDC_MAX_SIZE_LABEL)), L"256");
+    EXPECT_EQ(TextOf(running.Control(IDC_FULL_SOUND_PATH)), v.fullSound);
+    EXPECT_EQ(TextOf(running.Control(IDC_EMPTY_SOUND_PATH)), v.emptySound);
+    const struct { int control; int value; } boxes[] = {
+        {IDC_SOUND, v.sound}, {IDC_NO_MOVE, v.noMove}, {IDC_TOOL_TIP, v.toolTip}, {IDC_SHELL_QUERY, v.useShellQuery},
+        {IDC_STARTUP, v.startup}, {IDC_HIDE_TRASH_CAN, v.hideTrashCan},
+    };
+    for (const auto& box : boxes) EXPECT_EQ(IsDlgButtonChecked(running.Window(), box.control), UINT(box.value)) << box.control;
+    EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCURSEL, 0, 0), v.windowLevel);
+    EXPECT_EQ(TextOf(running.Window()), L"Configure Pailwick");
+    EXPECT_EQ(TextOf(running.Control(IDCANCEL)), L"Cancel");
+    HWND emptyPreview = GetDlgItem(running.Control(IDC_EMPTY_FRAME), IDC_EMPTY_PREVIEW);
+    HWND fullPreview = GetDlgItem(running.Control(IDC_FULL_FRAME), IDC_FULL_PREVIEW);
+    EXPECT_EQ(TextOf(emptyPreview), L"EmptyImageWnd");
+    EXPECT_EQ(TextOf(fullPreview), L"FullImageWnd");
+    EXPECT_TRUE(GetWindowLongW(emptyPreview, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+
+    EXPECT_EQ(running.Close(IDOK), IDOK);
+    EXPECT_EQ(dialog.modified, 0);
+    EXPECT_EQ(dialog.size, v.size);
+    EXPECT_EQ(dialog.alpha, v.alpha);
+    EXPECT_EQ(dialog.windowLevel, v.windowLevel);
+    EXPECT_EQ(dialog.emptyPicture, v.emptyPicture);
+    EXPECT_EQ(dialog.startup, v.startup);
+    EXPECT_EQ(dialog.emptyPreview.kind, 0);
+    EXPECT_EQ(dialog.fullPreview.kind, 1);
+    EXPECT_EQ(dialog.fullPreview.picture, v.fullPicture);
+    EXPECT_DOUBLE_EQ(dialog.fullPreview.opacity, v.alpha / 255.0);
+}
+
+TEST_F(SettingsDialog, ValuesOutsideTheTrackbarsAreClampedAtTheirFirstPaint) {
+    const struct { int size, alpha, maxSize, size_after, alpha_after; } cases[] = {
+        {300, 200, 256, 256, 200}, {8, 200, 256, 16, 200}, {96, 5, 256, 96, 10}, {96, 300, 256, 96, 255}, {200, 100, 192, 192, 100},
+    };
+    for (const auto& c : cases) {
+        CSetIconDialog dialog;
+        Values v;
+        v.size = c.size;
+        v.alpha = c.alpha;
+        v.maxSize = c.maxSize;
+        Hand(dialog, v);
+        RunningDialog running(dialog);
+        ASSERT_TRUE(running.Window());
+        running.PaintNow();
+        EXPECT_EQ(running.Close(IDOK), IDOK);
+        EXPECT_EQ(dialog.size, c.size_after) << c.size << " " << c.alpha;
+        EXPECT_EQ(dialog.alpha, c.alpha_after) << c.size << " " << c.alpha;
+        EXPECT_EQ(dialog.modified, 1) << c.size << " " << c.alpha;
+        EXPECT_EQ(dialog.emptyPreview.size, c.size_after);
+    }
+}
+
+TEST_F(SettingsDialog, TrackbarMovedByKeyFollowsInThePreviews) {
+    CSetIconDialog dialog;
+    Hand(dialog, Values{});
+    RunningDialog running(dialog);
+    ASSERT_TRUE(running.Window());
+    running.PaintNow();
+    SendMessageW(running.Control(IDC_SIZE_TRACKBAR), WM_KEYDOWN, VK_END, 0);
+    SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), WM_KEYDOWN, VK_HOME, 0);
+    running.PaintNow();
+    EXPECT_EQ(running.Close(IDCANCEL), IDCANCEL);
+    EXPECT_EQ(dialog.size, 256);
+    EXPECT_EQ(dialog.alpha, 10);
+    EXPECT_EQ(dialog.fullPreview.size, 256);
+    EXPECT_DOUBLE_EQ(dialog.fullPreview.opacity, 10 / 255.0);
+    EXPECT_EQ(dialog.modified, 1);
+}
+
+TEST_F(SettingsDialog, WindowLevelOutsideTheListSelectsNothingAndOkStoresMinusOne) {
+    CSetIconDialog dialog;
+    Values v;
+    v.windowLevel = 5;
+    Hand(dialog, v);
+    RunningDialog running(dialog);
+    ASSERT_TRUE(running.Window());
+    EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_EQ(running.Close(IDOK), IDOK);
+    EXPECT_EQ(dialog.windowLevel, -1);
+}
+
+TEST_F(SettingsDialog, ShellQueryBoxIsGreyedFromVistaOnAndItsValuePassesThrough) {
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    ASSERT_TRUE(GetVersionExA(&version));
+    ASSERT_GE(version.dwMajorVersion, 6u) << "Wine is expected to answer as Windows 7";
+    for (int useShellQuery : {0, 1}) {
+        CSetIconDialog dialog;
+        Values v;
+        v.useShellQuery = useShellQuery;
+        Hand(dialog, v);
+        RunningDialog running(dialog);
+        ASSERT_TRUE(running.Window());
+        EXPECT_FALSE(IsWindowEnabled(running.Control(IDC_SHELL_QUERY)));
+        // Whatever the box holds is not read back.
+        CheckDlgButton(running.Window(), IDC_SHELL_QUERY, useShellQuery ? BST_UNCHECKED : BST_CHECKED);
+        running.Toggle(IDC_NO_MOVE);
+        EXPECT_EQ(running.Close(IDOK), IDOK);
+        EXPECT_EQ(dialog.useShellQuery, useShellQuery);
+        EXPECT_EQ(dialog.noMove, 1);
+        EXPECT_EQ(dialog.modified, 1);
+    }
+}
+
+TEST_F(SettingsDialog, SoundBoxGreysTheEightSoundControlsAndKeepsThePaths) {
+    CSetIconDialog dialog;
+    Values v;
+    Hand(dialog, v);
+    RunningDialog running(dialog);
+    ASSERT_TRUE(running.Window());
+    const int soundControls[] = {IDC_FULL_SOUND_LABEL, IDC_EMPTY_SOUND_LABEL, IDC_FULL_SOUND_PATH,   IDC_EMPTY_SOUND_PATH,
+                                 IDC_FULL_SOUND_TEST,  IDC_EMPTY_SOUND_TEST,  IDC_FULL_SOUND_BROWSE, IDC_EMPTY_SOUND_BROWSE};
+    for (int control : soundControls) EXPECT_TRUE(IsWindowEnabled(running.Control(control))) << control;
+    running.Toggle(IDC_SOUND);
+    for (int control : soundControls) EXPECT_FALSE(IsWindowEnabled(running.Control(control))) << control;
+    EXPECT_TRUE(IsWindowEnabled(running.Control(IDC_STARTUP)));
+    EXPECT_EQ(running.Close(IDOK), IDOK);
+    EXPECT_EQ(dialog.sound, 0);
+    EXPECT_EQ(dialog.modified, 1);
+    EXPECT_EQ(dialog.fullSound, v.fullSound);
+    EXPECT_EQ(dialog.emptySound, v.emptySound);
+
+    CSetIconDialog silent;
+    v.sound = 0;
+    Hand(silent, v);
+    RunningDialog again(silent);
+    ASSERT_TRUE(again.Window());
+    for (int control : soundControls) EXPECT_FALSE(IsWindowEnabled(again.Control(control))) << control;
+    again.Toggle(IDC_SOUND);
+    for (int control : soundControls) EXPECT_TRUE(IsWindowEnabled(again.Control(control))) << control;
+}
+
+TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
+    const int switches[] = {IDC_SOUND, IDC_NO_MOVE, IDC_TOOL_TIP, IDC_STARTUP, IDC_HIDE_TRASH_CAN};
+    for (int control : switches) {
+        CSetIconDialog dialog;
+        Values v;
+        Hand(dialog, v);
+        RunningDialog running(dialog);
+        ASSERT_TRUE(running.Window());
+        running.Toggle(control);
+        EXPECT_EQ(running.Close(IDOK), IDOK);
+        EXPECT_EQ(dialog.modified, 1) << control;
+        EXPECT_EQ(dialog.sound, control == IDC_SOUND ? 0 : v.sound);
+        EXPECT_EQ(dialog.noMove, control == IDC_NO_MOVE ? 1 : v.noMove);
+        EXPECT_EQ(dialog.toolTip, control == IDC_TOOL_TIP ? 0 : v.toolTip);
+        EXPECT_EQ(dialog.startup, control == IDC_STARTUP ? 0 : v.startup);
+        EXPECT_EQ(dialog.hideTrashCan, control == IDC_HIDE_TRASH_CAN ? 1 : v.hideTrashCan);
+    }
+    CSetIconDialog dialog;
+    Hand(dialog, Values{});
+    RunningDialog running(dialog);
+    ASSERT_TRUE(running.Window());
+    HWND levels = running.Control(IDC_WINDOW_LEVEL);
+    SendMessageW(levels, CB_SETCURSEL, 2, 0);
+    // The list reports a choice to its dialog as a user's pick does.
+    SendMessageW(running.Window(), WM_COMMAND, MAKEWPARAM(IDC_WINDOW_LEVEL, CBN_SELCHANGE), LPARAM(levels));
+    EXPECT_EQ(running.Close(IDOK), IDOK);
+    EXPECT_EQ(dialog.windowLevel, 2);
+    EXPECT_EQ(dialog.modified, 1);
+}
+
+TEST_F(SettingsDialog, LanguageTextsReplaceTheTemplatesAndAnEmptyLevelIsLeftOut) {
+    base.WriteFile("language\\test.lng",
+                   "[Language]\nlanguage=Test\n[Dialog]\n001=Test caption\n002=\n013=Pick\n019=\n020=Normal\n021=On Top\n");
+    table.LoadLanguage("Test", base.path());
+    CSetIconDialog dialog;
+    Values v;
+    v.windowLevel = 1;
+    Hand(dialog, v);
+    RunningDialog running(dialog);
+    ASSERT_TRUE(running.Window());
+    EXPECT_EQ(TextOf(running.Window()), L"Test caption");
+    // An empty entry leaves the template's own text, which the wide dialog keeps whole.
+    EXPECT_EQ(TextOf(running.Control(IDC_EMPTY_PICTURE)), L"ごみ箱（空）");
+    EXPECT_EQ(TextOf(running.Control(IDC_FULL_SOUND_BROWSE)), L"Pick");
+    EXPECT_EQ(TextOf(running.Control(IDC_EMPTY_SOUND_BROWSE)), L"Pick");
+    HWND levels = running.Control(IDC_WINDOW_LEVEL);
+    ASSERT_EQ(SendMessageW(levels, CB_GETCOUNT, 0, 0), 2);
+    wchar_t item[32] = {};
+    SendMessageW(levels, CB_GETLBTEXT, 0, LPARAM(item));
+    EXPECT_STREQ(item, L"Normal");
+    SendMessageW(levels, CB_GETLBTEXT, 1, LPARAM(item));
+    EXPECT_STREQ(item, L"On Top");
+    EXPECT_EQ(SendMessageW(levels, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(running.Close(IDOK), IDOK);
+    EXPECT_EQ(dialog.windowLevel, 1) << "the stored level is the position in the list";
+}
+
+TEST_F(SettingsDialog, DropOnTheLeftPreviewChangesTheEmptyPictureOnly) {
+    const std::wstring folder = Widen(base.path());
+    const struct { std::vector<std::wstring> files; std::wstring taken; } cases[] = {
+        {{folder + L"\\a.txt", folder + L"\\b.Png"}, folder + L"\\b.Png"},
+        {{folder + L"\\x.png\\y.png"}, L""},
+        {{folder + L"\\a.txt"}, L""},
+    };
+    for (const auto& c : cases) {
+        CSetIconDialog dialog;
+        Values v;
+        Hand(dialog, v);
+        RunningDialog running(dialog);
+        ASSERT_TRUE(running.Window());
+        running.PaintNow();
+        HWND preview = GetDlgItem(running.Control(IDC_EMPTY_FRAME), IDC_EMPTY_PREVIEW);
+        SendMessageW(preview, WM_DROPFILES, WPARAM(MakeDrop(c.files)), 0);
+        EXPECT_EQ(running.Close(IDOK), IDOK);
+        EXPECT_EQ(dialog.emptyPicture, c.taken.empty() ? v.emptyPicture : c.taken);
+        EXPECT_EQ(dialog.emptyPreview.picture, dialog.emptyPicture);
+        EXPECT_EQ(dialog.fullPicture, v.fullPicture);
+        EXPECT_EQ(dialog.modified, c.taken.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
+    const std::wstring chosen = Widen(base.path()) + L"\\other\\ごみ箱.png";
+    ASSERT_TRUE(WritePng(base / "other\\placeholder.png", 4, 4, [](int, int) { return 0xFFFFFFFFu; }));
+    CopyFileW(Widen(base / "other\\placeholder.png").c_str(), chosen.c_str(), FALSE);
+    const std::wstring before = [] {
+        wchar_t folder[MAX_PATH] = {};
+        GetCurrentDirectoryW(MAX_PATH, folder);
+        return std::wstring(folder);
+    }();
+
+    CSetIconDialog dialog;
+    Values v;
+    Hand(dialog, v);
+    RunningDialog running(dialog);
+    ASSERT_TRUE(running.Window());
+
+    running.Click(IDC_FULL_PICTURE);
+    HWND open = running.WaitForFileDialog();
+    ASSERT_TRUE(open);
+    wchar_t folder[MAX_PATH] = {};
+    SendMessageW(open, CDM_GETFOLDERPATH, MAX_PATH, LPARAM(folder));
+    EXPECT_EQ(std::wstring(folder), before + L"\\icon");
+    EXPECT_EQ(TextOf(GetDlgItem(open, cmb1)), L"PNG Files (*.png)");
+    SendMessageW(open, CDM_SETCONTROLTEXT, cmb13, LPARAM(chosen.c_str()));
+    PostMessageW(open, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(open); }));
+
+    running.Click(IDC_FULL_SOUND_BROWSE);
+    open = running.WaitForFileDialog();
+    ASSERT_TRUE(open);
+    SendMessageW(open, CDM_GETFOLDERPATH, MAX_PATH, LPARAM(folder));
+    EXPECT_EQ(std::wstring(folder), before + L"\\sound");
+    EXPECT_EQ(TextOf(GetDlgItem(open, cmb1)), L"WAV Files (*.wav)");
+    PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(open); }));
+    EXPECT_EQ(TextOf(running.Control(IDC_FULL_SOUND_PATH)), v.fullSound);
+
+    EXPECT_EQ(running.Close(IDOK), IDOK);
+    EXPECT_EQ(dialog.fullPicture, chosen);
+    EXPECT_EQ(dialog.fullPreview.picture, chosen);
+    EXPECT_EQ(dialog.emptyPicture, v.emptyPicture);
+    EXPECT_EQ(dialog.fullSound, v.fullSound);
+    EXPECT_EQ(dialog.modified, 1);
+    wchar_t after[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, after);
+    EXPECT_EQ(std::wstring(after), before) << "relative paths must still resolve where they did";
+}
