@@ -53,6 +53,9 @@ bool CBodyDlg::OnCommand(WPARAM command) {
     case IDM_TRASH_INFORMATION:
         OnTrashInformation();
         return true;
+    case IDM_EDIT:
+        OnEdit();
+        return true;
     }
     if (command >= IDM_LANGUAGE_FIRST) OnChooseLanguage(int(command - IDM_LANGUAGE_FIRST));
     return false;

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+class CSetIconDialog;
+
 class CBodyDlg : public CDialog {
 public:
     // The drive and display seams let tests present drives and monitors the machine does not
@@ -114,6 +116,9 @@ private:
     void OnOpenRecycleBin(WPARAM command);
     void OnRecycleBinProperties();
     void OnTrashInformation();
+    // Command 109: the settings dialog, and its values taken back after OK with a change.
+    void OnEdit();
+    void TakeSettings(const CSetIconDialog& dialog);
     // The language at that position of the language list, loaded and kept as the setting.
     void OnChooseLanguage(int position);
 

@@ -1,7 +1,7 @@
 // Writing a shell shortcut (.lnk) file.
 #include "ShellLink.h"
 
-#include "framework/Com.h"
+#include "framework/ComPtr.h"
 
 #include <shlobj.h>
 
@@ -10,10 +10,10 @@ HRESULT CreateShortcut(const wchar_t* linkPath, const wchar_t* target, const wch
     // The wide interface throughout: a program unpacked into a folder whose name the ANSI code
     // page cannot spell still gets a shortcut that finds it.
     ComPtr<IShellLinkW> link;
-    HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put());
+    HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(link.put()));
     if (FAILED(result)) return result;
     ComPtr<IPersistFile> file;
-    result = link->QueryInterface(IID_IPersistFile, file.put());
+    result = link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put()));
     if (FAILED(result)) return result;
 
     // A setter that fails leaves that property out; the save still writes the rest.

@@ -2,7 +2,7 @@
 #include "StartupShortcut.h"
 
 #include "ShellLink.h"
-#include "framework/Com.h"
+#include "framework/ComInitialization.h"
 #include "framework/Handles.h"
 #include "framework/Trace.h"
 

@@ -1,5 +1,5 @@
 // The Startup shortcut, written into the real Startup folder and read back through the shell link.
-#include "framework/Com.h"
+#include "framework/ComInitialization.h"
 #include "shell/ShellLink.h"
 #include "shell/StartupShortcut.h"
 #include "support/ShortcutFile.h"

@@ -1,7 +1,8 @@
 // Reading a shortcut file back through the shell's own link object.
 #include "ShortcutFile.h"
 
-#include "framework/Com.h"
+#include "framework/ComInitialization.h"
+#include "framework/ComPtr.h"
 
 #include <shlobj.h>
 
@@ -23,8 +24,8 @@ int StoredShowCommand(const std::wstring& path) {
 // The shortcut loaded into a link object; empty when the shell cannot load it. COM must be running.
 bool LoadLink(const std::wstring& path, ComPtr<IShellLinkW>& link) {
     ComPtr<IPersistFile> file;
-    return SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put())) &&
-           SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.put())) && SUCCEEDED(file->Load(path.c_str(), STGM_READ));
+    return SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(link.put()))) &&
+           SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put()))) && SUCCEEDED(file->Load(path.c_str(), STGM_READ));
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// The settings dialog of the real program, worked from outside through its controls: what OK
+// hands back shows on the can at once, reaches the Startup folder at once, and is saved at exit.
+#include "res/resource.h"
+#include "support/Framebuffer.h"
+#include "support/PailwickProcess.h"
+#include "support/Pixels.h"
+#include "support/Profile.h"
+
+#include <gtest/gtest.h>
+#include <commctrl.h>
+#include <dlgs.h>
+#include <shlobj.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class Condition>
+bool WaitFor(Condition condition, DWORD milliseconds = 10000) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > milliseconds) return false;
+        PumpMessages(10);
+    }
+    return true;
+}
+
+// A visible top-level dialog of the process with that owner.
+HWND FindOwnedDialog(DWORD processId, HWND owner) {
+    struct Search { DWORD id; HWND owner; HWND found; } search{processId, owner, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(parameter);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            char className[16] = {};
+            GetClassNameA(window, className, sizeof className);
+            if (process != s->id || strcmp(className, "#32770") != 0 || !IsWindowVisible(window) ||
+                GetWindow(window, GW_OWNER) != s->owner)
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForOwnedDialog(DWORD processId, HWND owner) {
+    HWND found = nullptr;
+    WaitFor([&] { return (found = FindOwnedDialog(processId, owner)) != nullptr; });
+    return found;
+}
+
+std::wstring ShortcutPath() {
+    wchar_t folder[MAX_PATH] = {};
+    SHGetSpecialFolderPathW(nullptr, folder, CSIDL_STARTUP, TRUE);
+    return std::wstring(folder) + L"\\Pailwick.lnk";
+}
+
+// Moves a trackbar as the keyboard would and lets it paint, which is when the dialog reads it.
+void MoveTrackbar(HWND trackbar, int position) {
+    SendMessageW(trackbar, TBM_SETPOS, TRUE, position);
+    RedrawWindow(trackbar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+SIZE SizeOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+class SettingsExchange : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(screen.Open()) << "no framebuffer: run the tests with scripts/test.sh";
+        profile.SetInt("Status", "Effect", 0);
+        profile.SetInt("Status", "WindowLevel", 1);
+        fs::remove(ShortcutPath());
+        ASSERT_TRUE(can.Start());
+        body = can.WaitForWindow();
+        ASSERT_TRUE(body);
+    }
+    void TearDown() override { fs::remove(ShortcutPath()); }
+
+    HWND OpenSettings() const {
+        PostMessageW(body, WM_COMMAND, IDM_EDIT, 0);
+        return WaitForOwnedDialog(can.Id(), body);
+    }
+
+    Profile profile{"Pailwick"};
+    PailwickProcess can;
+    HWND body = nullptr;
+    Framebuffer screen;
+};
+
+}  // namespace
+
+TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
+    // A picture twice as wide as high, in a folder the ANSI code page cannot spell.
+    const fs::path pictureFolder = fs::path(can.folder()) / L"ごみ箱の絵";
+    fs::create_directories(pictureFolder);
+    const fs::path picture = pictureFolder / L"横長.png";
+    const std::string ascii = (fs::path(can.folder()) / "wide.png").string();
+    ASSERT_TRUE(WritePng(ascii, 100, 50, [](int, int) { return 0xFFC86432u; }));
+    fs::rename(ascii, picture);
+    ASSERT_TRUE(fs::exists(ShortcutPath())) << "the start writes the shortcut";
+    ASSERT_FALSE(GetWindowLongW(body, GWL_EXSTYLE) & WS_EX_TOPMOST) << "a normal window to begin with";
+
+    HWND settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(IsWindowEnabled(body)) << "the can takes no clicks while its settings are open";
+    MoveTrackbar(GetDlgItem(settings, IDC_SIZE_TRACKBAR), 64);
+    MoveTrackbar(GetDlgItem(settings, IDC_ALPHA_TRACKBAR), 128);
+    HWND levels = GetDlgItem(settings, IDC_WINDOW_LEVEL);
+    SendMessageW(levels, CB_SETCURSEL, 2, 0);
+    SendMessageW(settings, WM_COMMAND, MAKEWPARAM(IDC_WINDOW_LEVEL, CBN_SELCHANGE), LPARAM(levels));
+    SendMessageW(GetDlgItem(settings, IDC_STARTUP), BM_CLICK, 0, 0);
+
+    // The empty picture, chosen in the Open dialog as a user types it there.
+    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(IDC_EMPTY_PICTURE, BN_CLICKED), LPARAM(GetDlgItem(settings, IDC_EMPTY_PICTURE)));
+    HWND open = WaitForOwnedDialog(can.Id(), settings);
+    ASSERT_TRUE(open);
+    SetDlgItemTextW(open, cmb13, picture.c_str());
+    PostMessageW(open, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(open); }));
+
+    PostMessageW(settings, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(settings); }));
+    EXPECT_TRUE(WaitFor([&] { return SizeOf(body).cx == 64 && SizeOf(body).cy == 32; }))
+        << SizeOf(body).cx << " x " << SizeOf(body).cy;
+    EXPECT_TRUE(GetWindowLongW(body, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_FALSE(fs::exists(ShortcutPath())) << "switching Startup off deletes the shortcut at once";
+    // Without a compositor the screen shows the colour times the constant opacity.
+    RECT rect{};
+    GetWindowRect(body, &rect);
+    const Rgb shown = screen.Pixel(rect.left + 32, rect.top + 16);
+    EXPECT_NEAR(shown.r, 0xC8 * 128 / 255, 3);
+    EXPECT_NEAR(shown.g, 0x64 * 128 / 255, 3);
+    EXPECT_NEAR(shown.b, 0x32 * 128 / 255, 3);
+
+    ASSERT_TRUE(can.Exit());
+    EXPECT_EQ(profile.Int("Status", "Size"), 64u);
+    EXPECT_EQ(profile.Int("Status", "Alpha"), 128u);
+    EXPECT_EQ(profile.Int("Status", "WindowLevel"), 2u);
+    EXPECT_EQ(profile.Int("Status", "Startup"), 0u);
+    EXPECT_EQ(profile.WideString("Status", "Empty"), picture.wstring()) << "kept as named";
+}
+
+TEST_F(SettingsExchange, CancelAppliesNothing) {
+    const SIZE before = SizeOf(body);
+    HWND settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    MoveTrackbar(GetDlgItem(settings, IDC_SIZE_TRACKBAR), 48);
+    SendMessageW(GetDlgItem(settings, IDC_STARTUP), BM_CLICK, 0, 0);
+    PostMessageW(settings, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(settings); }));
+    EXPECT_TRUE(IsWindowEnabled(body));
+    // The can still answers, and is as it was.
+    EXPECT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr));
+    EXPECT_EQ(SizeOf(body).cx, before.cx);
+    EXPECT_TRUE(fs::exists(ShortcutPath()));
+    ASSERT_TRUE(can.Exit());
+    EXPECT_EQ(profile.Int("Status", "Size"), 128u);
+    EXPECT_EQ(profile.Int("Status", "Startup"), 1u);
+    EXPECT_EQ(profile.Int("Status", "WindowLevel"), 1u);
+}
