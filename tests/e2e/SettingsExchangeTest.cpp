@@ -129,17 +129,22 @@ TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
 
     PostMessageW(settings, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(settings); }));
-    EXPECT_TRUE(WaitFor([&] { return SizeOf(body).cx == 64 && SizeOf(body).cy == 32; }))
-        << SizeOf(body).cx << " x " << SizeOf(body).cy;
+    // The can's thread answers this only once it is back in its own message loop, with
+    // everything OK brought about done.
+    ASSERT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr));
+    EXPECT_EQ(SizeOf(body).cx, 64);
+    EXPECT_EQ(SizeOf(body).cy, 32);
     EXPECT_TRUE(GetWindowLongW(body, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_FALSE(fs::exists(ShortcutPath())) << "switching Startup off deletes the shortcut at once";
     // Without a compositor the screen shows the colour times the constant opacity.
     RECT rect{};
     GetWindowRect(body, &rect);
-    const Rgb shown = screen.Pixel(rect.left + 32, rect.top + 16);
-    EXPECT_NEAR(shown.r, 0xC8 * 128 / 255, 3);
-    EXPECT_NEAR(shown.g, 0x64 * 128 / 255, 3);
-    EXPECT_NEAR(shown.b, 0x32 * 128 / 255, 3);
+    const Rgb expected{0xC8 * 128 / 255, 0x64 * 128 / 255, 0x32 * 128 / 255};
+    Rgb shown{};
+    EXPECT_TRUE(WaitFor([&] {
+        shown = screen.Pixel(rect.left + 32, rect.top + 16);
+        return std::abs(shown.r - expected.r) <= 3 && std::abs(shown.g - expected.g) <= 3 && std::abs(shown.b - expected.b) <= 3;
+    })) << shown.r << "," << shown.g << "," << shown.b;
 
     ASSERT_TRUE(can.Exit());
     EXPECT_EQ(profile.Int("Status", "Size"), 64u);
@@ -157,9 +162,9 @@ TEST_F(SettingsExchange, CancelAppliesNothing) {
     SendMessageW(GetDlgItem(settings, IDC_STARTUP), BM_CLICK, 0, 0);
     PostMessageW(settings, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(settings); }));
-    EXPECT_TRUE(IsWindowEnabled(body));
     // The can still answers, and is as it was.
-    EXPECT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr));
+    ASSERT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr));
+    EXPECT_TRUE(IsWindowEnabled(body));
     EXPECT_EQ(SizeOf(body).cx, before.cx);
     EXPECT_TRUE(fs::exists(ShortcutPath()));
     ASSERT_TRUE(can.Exit());
