@@ -35,6 +35,8 @@ void CBodyDlg::TakeSettings(const CSetIconDialog& dialog) {
     // On the bottom (level 0) the window's own WM_WINDOWPOSCHANGING turns this into the bottom.
     SetWindowPos(windowLevel == 1 ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
     BringStartupShortcutInLine(startup);
+    // Written whichever way it is set, so that switching it off shows the icon again.
+    WriteHideTrashCan(DWORD(hideTrashCan));
     // The worker keeps its own copy of the folder way's settings and hands it back with every
     // answer; without this the next answer would undo a change of the shell-query switch.
     if (recycleBin) freshAnswerFrom = recycleBin->LookNow(FolderState());

@@ -6,9 +6,9 @@
 #include "framework/Trace.h"
 #include "lang/LanguageTable.h"
 #include "res/resource.h"
+#include "shell/Sound.h"
 
 #include <commctrl.h>
-#include <mmsystem.h>
 
 #include <string>
 
@@ -219,10 +219,7 @@ void CSetIconDialog::ChooseSound(std::wstring& path, int edit) {
     modified = 1;
 }
 
-void CSetIconDialog::PlaySound(const std::wstring& path) const {
-    // Asynchronous, and silent (no default sound) when the file cannot be played.
-    if (!sndPlaySoundW(path.c_str(), SND_ASYNC | SND_NODEFAULT)) TraceFailure("sndPlaySoundW");
-}
+void CSetIconDialog::PlaySound(const std::wstring& path) const { PlaySoundFile(path); }
 
 void CSetIconDialog::OnImageDrop(WPARAM kind, const wchar_t* path) {
     (kind == 0 ? emptyPicture : fullPicture) = path;

@@ -1,5 +1,6 @@
 // The settings dialog of the real program, worked from outside through its controls: what OK
 // hands back shows on the can at once, reaches the Startup folder at once, and is saved at exit.
+#include "body/StandardIcon.h"
 #include "res/resource.h"
 #include "support/Framebuffer.h"
 #include "support/PailwickProcess.h"
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -66,6 +68,18 @@ void MoveTrackbar(HWND trackbar, int position) {
     RedrawWindow(trackbar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+// The shell's record of the desktop's recycle-bin icon being hidden, or nothing.
+std::optional<DWORD> HiddenStandardIcon() {
+    DWORD value = 0, bytes = sizeof value;
+    if (RegGetValueA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, kRecycleBinClassId, RRF_RT_REG_DWORD, nullptr, &value, &bytes) != ERROR_SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
+void ForgetStandardIcon() {
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, kRecycleBinClassId);
+}
+
 SIZE SizeOf(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -79,11 +93,15 @@ protected:
         profile.SetInt("Status", "Effect", 0);
         profile.SetInt("Status", "WindowLevel", 1);
         fs::remove(ShortcutPath());
+        ForgetStandardIcon();
         ASSERT_TRUE(can.Start());
         body = can.WaitForWindow();
         ASSERT_TRUE(body);
     }
-    void TearDown() override { fs::remove(ShortcutPath()); }
+    void TearDown() override {
+        fs::remove(ShortcutPath());
+        ForgetStandardIcon();
+    }
 
     HWND OpenSettings() const {
         PostMessageW(body, WM_COMMAND, IDM_EDIT, 0);
@@ -118,6 +136,7 @@ TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
     SendMessageW(levels, CB_SETCURSEL, 2, 0);
     SendMessageW(settings, WM_COMMAND, MAKEWPARAM(IDC_WINDOW_LEVEL, CBN_SELCHANGE), LPARAM(levels));
     SendMessageW(GetDlgItem(settings, IDC_STARTUP), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(settings, IDC_HIDE_TRASH_CAN), BM_CLICK, 0, 0);
 
     // The empty picture, chosen in the Open dialog as a user types it there.
     PostMessageW(settings, WM_COMMAND, MAKEWPARAM(IDC_EMPTY_PICTURE, BN_CLICKED), LPARAM(GetDlgItem(settings, IDC_EMPTY_PICTURE)));
@@ -136,6 +155,7 @@ TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
     EXPECT_EQ(SizeOf(body).cy, 32);
     EXPECT_TRUE(GetWindowLongW(body, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_FALSE(fs::exists(ShortcutPath())) << "switching Startup off deletes the shortcut at once";
+    EXPECT_EQ(HiddenStandardIcon(), 1u);
     // Without a compositor the screen shows the colour times the constant opacity.
     RECT rect{};
     GetWindowRect(body, &rect);
@@ -171,4 +191,5 @@ TEST_F(SettingsExchange, CancelAppliesNothing) {
     EXPECT_EQ(profile.Int("Status", "Size"), 128u);
     EXPECT_EQ(profile.Int("Status", "Startup"), 1u);
     EXPECT_EQ(profile.Int("Status", "WindowLevel"), 1u);
+    EXPECT_EQ(HiddenStandardIcon(), std::nullopt) << "nothing is written at Cancel";
 }
