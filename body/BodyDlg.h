@@ -132,6 +132,7 @@ private:
     // True when an answer was taken that is not stale.
     bool TakeRecycleBinAnswer();
     LRESULT OnRecycleBinAnswer();
+    void ShowLabel();
     void OnDrivesChanged();
     // Moves the can into the corner of the work area when no monitor shows any of it.
     void KeepOnScreen();
@@ -162,7 +163,6 @@ private:
     const SoundOutput& sounds;
     std::unique_ptr<CRecycleBinWorker> recycleBin;
     bool recycleBinEmpty = true;
-    RecycleBinTotals recycleBinTotals;
     // Answers numbered below this began before the bin or the settings last changed.
     unsigned freshAnswerFrom = 0;
     // Both guard the explicit move to the bottom: one is posted at a time, and the move's own
@@ -173,5 +173,7 @@ private:
 public:
     // Last: its totals source holds the drives, and at destruction it goes first, with
     // whatever fade is still running.
+    // Shared with the label's fade-in, which shows the newest totals the worker answered.
+    std::shared_ptr<CKnownTotals> knownTotals = std::make_shared<CKnownTotals>();
     CLabelWnd label;
 };

@@ -106,7 +106,7 @@ void CBodyDlg::OnEndSession(bool ending) {
 LRESULT CBodyDlg::OnNcHitTest() {
     // The pointer is over the can's face: the label is wanted (its fade-in waits for the hover
     // delay and checks again).
-    if (toolTip && !label.IsShown()) label.Show();
+    if (toolTip && !label.IsShown()) ShowLabel();
     // A caption everywhere lets the system drag the can by any point.
     return noMove ? HTCLIENT : HTCAPTION;
 }

@@ -18,6 +18,8 @@ void CBodyDlg::StartRecycleBinWorker() {
     // The worker's first question starts at once.
     recycleBin = std::make_unique<CRecycleBinWorker>(std::make_unique<CSystemRecycleBin>(drives), FolderState(),
                                                      GetSafeHwnd(), WM_RECYCLEBINANSWER);
+    // The label's first showing then has totals to tell.
+    if (toolTip) recycleBin->WantTotals();
     AwaitFreshAnswer(kFirstAnswerMilliseconds);
 }
 
@@ -49,7 +51,7 @@ bool CBodyDlg::TakeRecycleBinAnswer() {
     // Begun before the bin was emptied or the settings changed: it would undo what is true now.
     if (answer.number < freshAnswerFrom) return false;
     recycleBinEmpty = answer.empty;
-    if (answer.hasTotals) recycleBinTotals = answer.totals;
+    if (answer.hasTotals) knownTotals->Set(answer.totals);
     // A scan on the way may have rebuilt the folder list or turned to the shell for good.
     useShellQuery = answer.folders.useShellQuery ? 1 : 0;
     recycleFolders = answer.folders.recycleFolders;
@@ -68,4 +70,11 @@ LRESULT CBodyDlg::OnRecycleBinAnswer() {
 
 void CBodyDlg::OnDrivesChanged() {
     if (recycleBin) recycleBin->DrivesChanged();
+}
+
+void CBodyDlg::ShowLabel() {
+    // Fresh totals arrive while the fade-in waits for the hover delay, where the bin answers
+    // quickly; otherwise the label tells the last ones.
+    if (recycleBin) recycleBin->WantTotals();
+    label.Show();
 }

@@ -15,10 +15,10 @@ namespace {
 constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";
 constexpr UINT kDesktopWatchMilliseconds = 500;
 
-// The label asks on its own fade-in thread; the source holds the drives it asks about.
-LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const DriveSystem> drives) {
-    return [drives] {
-        const RecycleBinTotals totals = QueryRecycleBinTotals(*drives);
+// The label reads on its own fade-in thread what the worker last answered; the source holds it.
+LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const CKnownTotals> known) {
+    return [known] {
+        const RecycleBinTotals totals = known->Get();
         return LabelTotals{totals.itemCount, totals.totalBytes};
     };
 }
@@ -28,7 +28,7 @@ LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const DriveSystem> drives) {
 CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
                    const SoundOutput& soundOutput)
     : CDialog(IDD_BODY), drives(std::move(driveSystem)), displays(displaySystem), sounds(soundOutput),
-      label(LabelTotalsFrom(drives), displays) {}
+      label(LabelTotalsFrom(knownTotals), displays) {}
 
 CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput)
     : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem, soundOutput) {}

@@ -3,6 +3,8 @@
 #include "RecycleBinQuery.h"
 #include "framework/StringList.h"
 
+#include <mutex>
+
 // The folder way's state: a question may change it, when a scan rebuilds the list or turns to
 // the shell for good.
 struct RecycleFolderState {
@@ -18,4 +20,21 @@ struct RecycleBinAnswer {
     RecycleBinTotals totals;
     // As the question left it.
     RecycleFolderState folders;
+};
+
+// The newest totals answered, for a reader on another thread (the label's fade-in).
+class CKnownTotals {
+public:
+    void Set(const RecycleBinTotals& answered) {
+        std::lock_guard<std::mutex> hold(lock);
+        totals = answered;
+    }
+    RecycleBinTotals Get() const {
+        std::lock_guard<std::mutex> hold(lock);
+        return totals;
+    }
+
+private:
+    mutable std::mutex lock;
+    RecycleBinTotals totals;
 };
