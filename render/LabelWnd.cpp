@@ -119,22 +119,23 @@ void CLabelWnd::DrawLabel(HWND window, const std::string& text, int size, int al
     GetClientRect(window, &client);
     LabelFont font = Font();
     font.size = size;
-    LabelFrame frame = RenderLabel(text, font, client.right, client.bottom);
-    if (!frame.bitmap) return;
-
-    WindowDC dc(window);
-    MemoryDC memory(CreateCompatibleDC(dc.get()));
-    SelectGuard select(memory.get(), frame.bitmap.get());
-    POINT destination{0, 0};
-    ClientToScreen(window, &destination);
-    SIZE extent{frame.width, frame.height};
-    POINT source{0, 0};
-    // A copy: the window's thread and a fade may draw at the same time.
-    BLENDFUNCTION frameBlend = blend;
-    frameBlend.SourceConstantAlpha = BYTE(alpha);
-    // The label keeps its previous frame.
-    if (!UpdateLayeredWindow(window, dc.get(), &destination, &extent, memory.get(), &source, 0, &frameBlend, ULW_ALPHA))
-        TraceFailure("UpdateLayeredWindow");
+    frames.Use(text, font, client.right, client.bottom, [&](const LabelFrame& frame) {
+        if (!frame.bitmap) return;
+        WindowDC dc(window);
+        MemoryDC memory(CreateCompatibleDC(dc.get()));
+        SelectGuard select(memory.get(), frame.bitmap.get());
+        POINT destination{0, 0};
+        ClientToScreen(window, &destination);
+        SIZE extent{frame.width, frame.height};
+        POINT source{0, 0};
+        // A copy: the window's thread and a fade may draw at the same time.
+        BLENDFUNCTION frameBlend = blend;
+        frameBlend.SourceConstantAlpha = BYTE(alpha);
+        // The label keeps its previous frame.
+        if (!UpdateLayeredWindow(window, dc.get(), &destination, &extent, memory.get(), &source, 0, &frameBlend,
+                                 ULW_ALPHA))
+            TraceFailure("UpdateLayeredWindow");
+    });
 }
 
 void CLabelWnd::ScreenStage::Draw(const std::string& text, int alpha) {

@@ -2,6 +2,7 @@
 // bin holds while the pointer rests on the can.
 #pragma once
 #include "LabelDrawing.h"
+#include "LabelFrameCache.h"
 #include "LabelText.h"
 #include "MonitorList.h"
 #include "framework/Lockable.h"
@@ -85,6 +86,8 @@ private:
     static constexpr UINT_PTR kPointerTimer = 0;
 
     BLENDFUNCTION blend{};
+    // The frame as it shows: a fade renders the text once.
+    mutable CLabelFrameCache frames;
     // Written by the window's thread and a cancelling fade-in, read afresh at every fade step.
     std::atomic<int> shown{0};
     HWND owner = nullptr;

@@ -1,7 +1,8 @@
-// The can's picture rendered once: kept across drawings and fade steps, rendered again when the
-// file or the size changes.
+// What the fades draw from, rendered once: the can's picture kept across drawings and fade steps
+// and rendered again when the file or the size changes; the label kept per text, font and size.
 #include "render/CanPictureCache.h"
 #include "render/CanWindow.h"
+#include "render/LabelFrameCache.h"
 #include "framework/Text.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
@@ -106,4 +107,33 @@ TEST(CanPictureCache, AFadeDecodesThePictureOnce) {
         UpdateCanWindow(window, cache, Widen(picture), PictureBounds{0, 0, kSide, kSide}, kSide, BYTE(opacity));
     EXPECT_EQ(renders, 1);
     DestroyWindow(window);
+}
+
+TEST(LabelFrameCache, RendersOncePerTextFontAndSize) {
+    int renders = 0;
+    CLabelFrameCache cache([&](const std::string& text, const LabelFont& font, int width, int height) {
+        ++renders;
+        return RenderLabel(text, font, width, height);
+    });
+    const LabelFont tahoma{"Tahoma", 18, 1};
+    const struct {
+        const char* step;
+        std::string text;
+        LabelFont font;
+        int width;
+        int renders;
+    } steps[] = {
+        {"first step of a fade", "1file(s) - 10 bytes", tahoma, 120, 1},
+        {"every further step", "1file(s) - 10 bytes", tahoma, 120, 1},
+        {"new totals", "2file(s) - 20 bytes", tahoma, 120, 2},
+        {"another font size", "2file(s) - 20 bytes", LabelFont{"Tahoma", 12, 1}, 120, 3},
+        {"another style", "2file(s) - 20 bytes", LabelFont{"Tahoma", 12, 2}, 120, 4},
+        {"a wider window", "2file(s) - 20 bytes", LabelFont{"Tahoma", 12, 2}, 140, 5},
+    };
+    for (const auto& s : steps) {
+        int width = 0;
+        cache.Use(s.text, s.font, s.width, 30, [&](const LabelFrame& frame) { width = frame.width; });
+        EXPECT_EQ(width, s.width) << s.step;
+        EXPECT_EQ(renders, s.renders) << s.step;
+    }
 }
