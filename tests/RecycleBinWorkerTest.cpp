@@ -216,7 +216,9 @@ TEST(FolderWatch, NoticesNewEntriesAlsoInFoldersThatDidNotExistYet) {
 
 TEST(RecycleBinWorker, AnswersAreNumberedSoAStaleOneIsKnownAndPollsInFlightCoalesce) {
     auto script = std::make_shared<Script>();
-    ResetEvent(script->gate.get());
+    // One question through the gate at a time, so the window takes each answer before the next
+    // comes (the worker keeps only the newest).
+    script->gate.reset(CreateEventA(nullptr, FALSE, FALSE, nullptr));
     AnswerSink sink;
     auto worker = StartWorker(script, sink);
     ASSERT_TRUE(worker->Running());
@@ -227,7 +229,8 @@ TEST(RecycleBinWorker, AnswersAreNumberedSoAStaleOneIsKnownAndPollsInFlightCoale
     script->empty = false;
     for (int i = 0; i < 3; ++i) worker->Poll();
     SetEvent(script->gate.get());
-
+    ASSERT_TRUE(sink.WaitUntil([&] { return sink.taken.size() == 1; }));
+    SetEvent(script->gate.get());
     ASSERT_TRUE(sink.WaitUntil([&] { return sink.taken.size() == 2; }));
     EXPECT_LT(sink.taken[0].number, fresh) << "begun before the request: stale";
     EXPECT_TRUE(sink.taken[0].empty);
@@ -238,6 +241,7 @@ TEST(RecycleBinWorker, AnswersAreNumberedSoAStaleOneIsKnownAndPollsInFlightCoale
     EXPECT_FALSE(sink.taken[1].hasTotals);
 
     worker->WantTotals();
+    SetEvent(script->gate.get());
     ASSERT_TRUE(sink.WaitUntil([&] { return sink.taken.size() == 3; }));
     EXPECT_TRUE(sink.taken[2].hasTotals);
     EXPECT_EQ(sink.taken[2].totals.itemCount, 1);
