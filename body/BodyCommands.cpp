@@ -87,8 +87,12 @@ void CBodyDlg::OnSize(int pixels) {
 
 void CBodyDlg::OnEmptyRecycleBin() {
     // A refusal at the shell's question, or a failure, stays silent; so does a bin that the
-    // worker does not answer for in time, or that is still not empty.
-    if (EmptyRecycleBin() && sound && AskAnew(kEmptiedAnswerMilliseconds) && IsRecycleBinEmpty()) sounds.Play(emptySound);
+    // worker does not answer for in time, or that is still not empty. Either way an answer
+    // begun before the emptying is stale from here on.
+    if (EmptyRecycleBin()) {
+        OnRecycleBinEmptied();
+        if (sound && AskAnew(kEmptiedAnswerMilliseconds) && IsRecycleBinEmpty()) sounds.Play(emptySound);
+    }
     Sleep(kShellSettleMilliseconds);
     TrimWorkingSet();
 }

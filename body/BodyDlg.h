@@ -124,7 +124,11 @@ private:
 
     // The recycle bin through its worker.
     void StartRecycleBinWorker();
-    // Asks the worker afresh and waits, for at most the given time, for that answer.
+    // Answers begun before this are stale from now on.
+    void LookAnew();
+    void OnRecycleBinEmptied();
+    // LookAnew, then waits for the fresh answer for at most the given time and shows its choice;
+    // false when none came in time.
     bool AskAnew(DWORD milliseconds);
     // Waits, for at most the given time, for an answer that is not stale and takes it.
     bool AwaitFreshAnswer(DWORD milliseconds);
@@ -132,6 +136,8 @@ private:
     // True when an answer was taken that is not stale.
     bool TakeRecycleBinAnswer();
     LRESULT OnRecycleBinAnswer();
+    // Redraws when the answer changed which picture shows.
+    void ShowChosenPicture();
     void ShowLabel();
     void OnDrivesChanged();
     // Moves the can into the corner of the work area when no monitor shows any of it.

@@ -23,10 +23,23 @@ void CBodyDlg::StartRecycleBinWorker() {
     AwaitFreshAnswer(kFirstAnswerMilliseconds);
 }
 
+void CBodyDlg::OnRecycleBinEmptied() {
+    // The shell has just emptied it: the can shows that at once, and the fresh answer confirms.
+    recycleBinEmpty = true;
+    ShowChosenPicture();
+    LookAnew();
+}
+
+void CBodyDlg::LookAnew() {
+    if (recycleBin) freshAnswerFrom = recycleBin->LookNow();
+}
+
 bool CBodyDlg::AskAnew(DWORD milliseconds) {
     if (!recycleBin) return false;
-    freshAnswerFrom = recycleBin->LookNow();
-    return AwaitFreshAnswer(milliseconds);
+    LookAnew();
+    if (!AwaitFreshAnswer(milliseconds)) return false;
+    ShowChosenPicture();
+    return true;
 }
 
 void CBodyDlg::AskBeforeMenu() { AskAnew(kMenuAnswerMilliseconds); }
@@ -59,13 +72,16 @@ bool CBodyDlg::TakeRecycleBinAnswer() {
 }
 
 LRESULT CBodyDlg::OnRecycleBinAnswer() {
-    if (!TakeRecycleBinAnswer()) return 0;
+    if (TakeRecycleBinAnswer()) ShowChosenPicture();
+    return 0;
+}
+
+void CBodyDlg::ShowChosenPicture() {
     const std::wstring shown = currentPicture;
     ChoosePicture();
-    if (currentPicture == shown) return 0;
+    if (currentPicture == shown) return;
     MeasurePicture();
     DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(alpha));
-    return 0;
 }
 
 void CBodyDlg::OnDrivesChanged() {

@@ -1,16 +1,51 @@
 // The can on a machine whose shell takes three seconds for every recycle-bin answer: the window
-// still answers at once, and Exit does not wait for the question.
+// still answers at once, Exit does not wait for the question, and an answer begun before the
+// bin was emptied is dropped.
 #include "SlowDrive.h"
+#include "recyclebin/RecycleBinQuery.h"
+#include "res/resource.h"
 #include "support/PailwickProcess.h"
+#include "support/Pixels.h"
 #include "support/Profile.h"
+#include "support/TempFolder.h"
 #include "support/Trash.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
 constexpr char kAppName[] = "SlowPailwick";
 constexpr char kProgram[] = "tests\\slow_drive_pailwick.exe";
+
+// The shell's question before emptying: a dialog of the process that is not the can.
+HWND WaitForShellQuestion(DWORD processId) {
+    const DWORD start = GetTickCount();
+    do {
+        HWND dialog = nullptr;
+        while ((dialog = FindWindowExA(nullptr, dialog, "#32770", nullptr))) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(dialog, &owner);
+            if (owner == processId && IsWindowVisible(dialog) && dialog != FindBodyWindow(processId)) return dialog;
+        }
+        Sleep(10);
+    } while (GetTickCount() - start < 5000);
+    return nullptr;
+}
+
+bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (!done())
+        if (GetTickCount() - start > milliseconds) return false;
+    return true;
+}
+
+int WindowHeight(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect.bottom - rect.top;
+}
 
 class SlowBin : public testing::Test {
 protected:
@@ -60,4 +95,50 @@ TEST_F(SlowBin, ExitDuringAQuestionEndsTheProgramCleanlyBeforeTheAnswer) {
     EXPECT_FALSE(Answered(0)) << "the program ended while its question still ran";
     EXPECT_EQ(can.ExitCode(), 0u);
     EXPECT_TRUE(profile.Int("Position", "left")) << "the settings were saved on the way out";
+}
+
+TEST_F(SlowBin, AnAnswerBegunBeforeEmptyingIsDropped) {
+    // The full can is twice as wide as high, so the window's height tells which one shows.
+    TempFolder folder;
+    const std::string square = folder / "empty.png", wide = folder / "full.png";
+    ASSERT_TRUE(WritePng(square, 64, 64, [](int, int) { return 0xFF3080C0u; }));
+    ASSERT_TRUE(WritePng(wide, 128, 64, [](int, int) { return 0xFFC08030u; }));
+    profile.SetInt("Status", "Size", 64);
+    profile.SetString("Status", "Empty", square);
+    profile.SetString("Status", "Full", wide);
+    const auto showsFull = [](HWND window) { return WindowHeight(window) == 32; };
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Answered(2 * kSlowAnswerMilliseconds)) << "the first question";
+
+    // Once the full can shows, every question that runs after it sees the first letter.
+    ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
+    ASSERT_TRUE(WaitUntil([&] { return showsFull(window); }, 3 * kSlowAnswerMilliseconds));
+    ASSERT_TRUE(TrashFile(folder.WriteFile("another letter.txt")));
+    ASSERT_EQ(WaitForSingleObject(asking.get(), 5000), WAIT_OBJECT_0) << "a question that sees the bin full";
+
+    PostMessageA(window, WM_COMMAND, IDM_EMPTY_RECYCLE_BIN, 0);
+    HWND question = WaitForShellQuestion(can.Id());
+    ASSERT_TRUE(question);
+    PostMessageA(question, WM_COMMAND, IDYES, 0);
+    ASSERT_TRUE(WaitUntil([] { return QueryRecycleBinTotals().itemCount == 0; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return !showsFull(window); }, 2000)) << "the emptied can shows at once";
+    ASSERT_EQ(WaitForSingleObject(asking.get(), 0), WAIT_OBJECT_0) << "emptied while that question still ran";
+    while (Answered(0)) {
+        // Questions that ended before: not the ones watched below.
+    }
+
+    // That question's answer, then the fresh one: neither may show the full can.
+    int answers = 0;
+    bool fullShown = false;
+    const DWORD start = GetTickCount();
+    while (answers < 2 && GetTickCount() - start < 4 * kSlowAnswerMilliseconds) {
+        if (Answered(0)) ++answers;
+        fullShown = fullShown || showsFull(window);
+        Sleep(10);
+    }
+    EXPECT_EQ(answers, 2);
+    EXPECT_FALSE(fullShown) << "the stale answer brought the full can back";
+    EXPECT_TRUE(can.Exit());
 }
