@@ -6,6 +6,7 @@
 #include "render/Gdiplus.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
+#include "Timing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,26 +15,6 @@
 #include <vector>
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
-
-// Median milliseconds of `runs` calls, after one call to warm caches up.
-double Median(int runs, const std::function<void()>& work) {
-    work();
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = Now();
-        work();
-        times.push_back(Now() - start);
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[size_t(runs / 2)];
-}
 
 std::string ProgramFolder() {
     char path[MAX_PATH] = {};
