@@ -9,6 +9,8 @@
 #include "lang/LanguageTable.h"
 #include "recyclebin/DriveSystem.h"
 #include "recyclebin/RecycleBinWorker.h"
+#include "recyclebin/RecycleFolderWay.h"
+#include "recyclebin/SystemRecycleBin.h"
 #include "render/CanPictureCache.h"
 #include "render/DisplaySystem.h"
 #include "render/LabelWnd.h"
@@ -47,6 +49,8 @@ public:
     // Recycle bin, as the worker last answered; the window's thread never asks the bin itself.
     bool IsRecycleBinEmpty() const { return recycleBinEmpty; }
     RecycleFolderState FolderState() const;
+    // Rebuilds the recycle-folder list with the busy icon showing; may turn to the shell for good.
+    void ScanRecycleFolders(int verify);
 
     void TrimWorkingSet() const;
 
@@ -83,6 +87,8 @@ public:
     // The picture as it shows, rendered once; shared with the start-up fade while it runs.
     std::shared_ptr<CCanPictureCache> canPicture = std::make_shared<CCanPictureCache>();
     int desktopDetached = 0;
+    // 0 exactly while a recycle-folder scan runs; the busy icon's thread reads it.
+    ScanFlag scanDone = std::make_shared<std::atomic<int>>(1);
 
 protected:
     BOOL OnInitDialog() override;
@@ -130,6 +136,8 @@ private:
     // LookAnew, then waits for the fresh answer for at most the given time and shows its choice;
     // false when none came in time.
     bool AskAnew(DWORD milliseconds);
+    // The folder way's question as the worker runs it, on its own thread.
+    CSystemRecycleBin::FolderWay MakeFolderWay() const;
     // Waits, for at most the given time, for an answer that is not stale and takes it.
     bool AwaitFreshAnswer(DWORD milliseconds);
     void AskBeforeMenu();

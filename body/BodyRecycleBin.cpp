@@ -1,7 +1,7 @@
 // The body window's view of the recycle bin: the worker asks, the window takes its answers.
 #include "BodyDlg.h"
 
-#include "recyclebin/SystemRecycleBin.h"
+#include "framework/WorkingSet.h"
 #include "res/resource.h"
 
 namespace {
@@ -10,14 +10,43 @@ namespace {
 constexpr DWORD kFirstAnswerMilliseconds = 500;
 // The menu greys Empty RecycleBin by a fresh answer where one comes quickly, else by the last.
 constexpr DWORD kMenuAnswerMilliseconds = 250;
+
+// The user's SIDs, as the names of the subkeys of this key.
+constexpr char kProtectedStorageKey[] = "Software\\Microsoft\\Protected Storage System Provider";
+
+// Everything in it is a copy or a share, so the worker's thread may run it while the window
+// goes on, and after the window has gone.
+FolderScan MakeFolderScan(const DriveSystem& system, HWND window, ScanFlag scanDone) {
+    auto listUserSids = [] {
+        CStringList sids;
+        CRegistryHelper().ListUserSids(HKEY_CURRENT_USER, kProtectedStorageKey, sids);
+        return sids;
+    };
+    return FolderScan{system, listUserSids, window, std::move(scanDone), [window] { TrimWorkingSetOf(window); }};
+}
+
 }  // namespace
 
 RecycleFolderState CBodyDlg::FolderState() const { return RecycleFolderState{useShellQuery != 0, recycleFolders}; }
 
+void CBodyDlg::ScanRecycleFolders(int verify) {
+    RecycleFolderState state = FolderState();
+    RunFolderScan(MakeFolderScan(*drives, GetSafeHwnd(), scanDone), verify != 0, state);
+    useShellQuery = state.useShellQuery ? 1 : 0;
+    recycleFolders = state.recycleFolders;
+}
+
+CSystemRecycleBin::FolderWay CBodyDlg::MakeFolderWay() const {
+    return [system = drives, window = GetSafeHwnd(), flag = scanDone](const FixedDriveList& fixed,
+                                                                       RecycleFolderState& folders) {
+        return IsRecycleBinEmptyByFolders(MakeFolderScan(*system, window, flag), fixed, folders);
+    };
+}
+
 void CBodyDlg::StartRecycleBinWorker() {
     // The worker's first question starts at once.
-    recycleBin = std::make_unique<CRecycleBinWorker>(std::make_unique<CSystemRecycleBin>(drives), FolderState(),
-                                                     GetSafeHwnd(), WM_RECYCLEBINANSWER);
+    recycleBin = std::make_unique<CRecycleBinWorker>(std::make_unique<CSystemRecycleBin>(drives, MakeFolderWay()),
+                                                     FolderState(), GetSafeHwnd(), WM_RECYCLEBINANSWER);
     // The label's first showing then has totals to tell.
     if (toolTip) recycleBin->WantTotals();
     AwaitFreshAnswer(kFirstAnswerMilliseconds);

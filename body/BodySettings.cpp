@@ -39,9 +39,12 @@ int VirtualScreenSide() { return std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), 
 
 void CBodyDlg::LoadSettings() {
     const CWinApp& app = *AfxGetApp();
-    // Only the values that exist cost time, whatever "Drive" claims.
-    const std::vector<int> trashIndices = TrashIndicesToRead(Read(app, kDrive), app.GetProfileEntries(kStatus));
+    const int storedDrives = Read(app, kDrive);
     useShellQuery = Read(app, kShellQuery, IsWindowsVistaOrLater() ? 1 : 0);
+    // No list saved yet: candidates from the registry alone, checked on disk by the first question.
+    if (storedDrives == 0 && useShellQuery == 0) ScanRecycleFolders(0);
+    // Only the values that exist cost time, whatever "Drive" claims.
+    const std::vector<int> trashIndices = TrashIndicesToRead(storedDrives, app.GetProfileEntries(kStatus));
     for (int i : trashIndices) {
         std::string folder = Read(app, StringKey{kStatus, TrashKey(i).c_str(), ""});
         if (!ListContains(recycleFolders, folder)) recycleFolders.AddTail(folder);

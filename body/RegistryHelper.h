@@ -1,6 +1,7 @@
 // Direct registry access for the body window: a stateless helper.
 #pragma once
 #include "framework/Handles.h"
+#include "framework/StringList.h"
 
 class CRegistryHelper {
 public:
@@ -12,4 +13,11 @@ public:
     // The created or opened key, or an empty owner.
     RegKey CreateKey(HKEY root, const char* subkey) const;
     void WriteDword(HKEY key, const char* name, DWORD value) const;
+
+    // Appends to `sids` the names of the key's subkeys that have no subkeys of their own (or
+    // cannot be opened): the user's SIDs, as the Protected Storage key holds them. A key that
+    // cannot be opened leaves the list as it was.
+    void ListUserSids(HKEY root, const char* path, CStringList& sids) const;
+    // The number of the key's subkeys; 0 when the key cannot be opened for reading.
+    int CountSubkeys(HKEY root, const char* path) const;
 };

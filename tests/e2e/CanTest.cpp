@@ -9,10 +9,12 @@
 #include "support/Profile.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
+#include "support/UserSids.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -342,4 +344,55 @@ TEST_F(Can, IsDraggedByAnyPointUnlessLocked) {
         ASSERT_TRUE(can.Exit());
         EXPECT_EQ(profile.Int("Position", "left"), DWORD(after.left)) << "the position is stored at exit";
     }
+}
+
+TEST_F(Can, OnTheFolderWayTheRecycleFolderDecides) {
+    PutBackdropBeneath();
+    // Wine's one fixed drive is C:, so a list of one folder fits; the shell's bin stays empty.
+    TempFolder disk;
+    const std::string bin = disk / "RECYCLER\\S-1-5-21-7";
+    for (const char* item : {"Dc1.txt", "Dc2.txt", "Dc3.txt"}) disk.WriteFile(std::string("RECYCLER\\S-1-5-21-7\\") + item);
+    profile.SetInt("Status", "SHQueryRecycleBin", 0);
+    profile.SetInt("Status", "Drive", 1);
+    profile.SetString("Status", "Trash0", bin);
+    PailwickProcess can;
+    HWND window = StartStill(can);
+    ASSERT_TRUE(window);
+    const RECT rect = WindowRect(window);
+    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, points.fullPaper, 2000 + 1000)) << "five entries: full";
+
+    ASSERT_TRUE(DeleteFileA((bin + "\\Dc3.txt").c_str()));
+    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, backdrop, 2000 + 1000)) << "four entries: empty";
+    ASSERT_TRUE(can.Exit());
+    EXPECT_EQ(profile.Int("Status", "SHQueryRecycleBin"), 0u);
+    EXPECT_EQ(profile.String("Status", "Trash0"), bin);
+}
+
+TEST_F(Can, TurningToTheShellSurvivesARestart) {
+    const std::string first = "S-1-5-21-9-1", second = "S-1-5-21-9-2";
+    profile.SetInt("Status", "SHQueryRecycleBin", 0);
+    {
+        // Two SIDs give two candidates for one drive: no folder way can fit that.
+        UserSids sids({first, second});
+        PailwickProcess can;
+        ASSERT_TRUE(StartStill(can));
+        ASSERT_TRUE(can.Exit());
+    }
+    EXPECT_EQ(profile.Int("Status", "SHQueryRecycleBin"), 1u);
+    EXPECT_EQ(profile.Int("Status", "Drive"), 2u);
+
+    // Now the folder way would fit, were it still in force: one SID, its folder on C:.
+    UserSids sids({first});
+    struct Recycler {
+        ~Recycler() {
+            std::error_code ignored;
+            std::filesystem::remove_all("C:\\RECYCLER", ignored);
+        }
+    } recycler;
+    std::filesystem::create_directories("C:\\RECYCLER\\" + first);
+    PailwickProcess can;
+    ASSERT_TRUE(StartStill(can));
+    ASSERT_TRUE(can.Exit());
+    EXPECT_EQ(profile.Int("Status", "SHQueryRecycleBin"), 1u);
+    EXPECT_EQ(profile.Int("Status", "Drive"), 2u) << "no scan rebuilt the list";
 }

@@ -1,0 +1,41 @@
+// The registry helper's SID listing: the user's SIDs as the leaf subkeys of a key.
+#include "RegistryHelper.h"
+
+#include "framework/Trace.h"
+
+#include <string>
+
+namespace {
+
+RegKey OpenForReading(HKEY root, const char* path) {
+    HKEY opened = nullptr;
+    return RegKey(RegOpenKeyExA(root, path, 0, KEY_READ, &opened) == ERROR_SUCCESS ? opened : nullptr);
+}
+
+// The name of the subkey at `index`, or false when there is none (or the registry fails).
+bool SubkeyName(HKEY key, DWORD index, char* name, DWORD capacity) {
+    DWORD length = capacity;
+    return RegEnumKeyExA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+void CRegistryHelper::ListUserSids(HKEY root, const char* path, CStringList& sids) const {
+    // A missing key is a machine without Protected Storage: no SIDs, nothing to trace.
+    RegKey key = OpenForReading(root, path);
+    if (!key) return;
+    char name[256];
+    for (DWORD index = 0; SubkeyName(key.get(), index, name, sizeof name); ++index) {
+        const std::string subkey = std::string(path) + "\\" + name;
+        if (CountSubkeys(root, subkey.c_str()) == 0) sids.AddTail(name);
+    }
+}
+
+int CRegistryHelper::CountSubkeys(HKEY root, const char* path) const {
+    RegKey key = OpenForReading(root, path);
+    if (!key) return 0;
+    char name[1024];
+    int count = 0;
+    while (SubkeyName(key.get(), DWORD(count), name, sizeof name)) ++count;
+    return count;
+}

@@ -1,0 +1,87 @@
+// The body's side of the folder way against the real registry: the SIDs it reads, and the scan
+// that a profile without a folder list gets at start-up.
+#include "body/BodyDlg.h"
+#include "body/RegistryHelper.h"
+#include "framework/WinApp.h"
+#include "support/DriveTable.h"
+#include "support/Profile.h"
+#include "support/TempFolder.h"
+#include "support/UserSids.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Items(const CStringList& list) { return std::vector<std::string>(list.begin(), list.end()); }
+
+}  // namespace
+
+TEST(RegistryHelper, SidsAreTheSubkeysWithoutSubkeysOfTheirOwn) {
+    const struct {
+        const char* name;
+        std::vector<std::string> subkeys;  // none at all: the key is missing
+        std::vector<std::string> sids;
+    } cases[] = {
+        {"the key is missing", {}, {"kept"}},
+        {"two SIDs", {"S-1-5-21-1", "S-1-5-21-2"}, {"kept", "S-1-5-21-1", "S-1-5-21-2"}},
+        {"a subkey with subkeys is no SID", {"Data\\Inner", "Data\\Other", "S-1-5-21-1"}, {"kept", "S-1-5-21-1"}},
+    };
+    const CRegistryHelper registry;
+    for (const auto& c : cases) {
+        UserSids written(c.subkeys);
+        CStringList sids;
+        sids.AddTail("kept");
+        registry.ListUserSids(HKEY_CURRENT_USER, kProtectedStorageKey, sids);
+        EXPECT_EQ(Items(sids), c.sids) << c.name;
+    }
+}
+
+TEST(RegistryHelper, CountsSubkeysAndNothingForAKeyThatCannotBeOpened) {
+    UserSids written({"A", "B\\Inner", "C"});
+    const CRegistryHelper registry;
+    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, kProtectedStorageKey), 3);
+    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, (std::string(kProtectedStorageKey) + "\\B").c_str()), 1);
+    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, (std::string(kProtectedStorageKey) + "\\missing").c_str()), 0);
+}
+
+TEST(BodyFolderWay, AProfileWithoutAListGetsCandidatesAtStartUp) {
+    constexpr char kAppName[] = "PailwickFolderWayTest";
+    const struct {
+        const char* name;
+        std::vector<std::string> sids;
+        int shellQuery;
+        int drive;  // with Trash0 = "saved entry" when 1
+        std::vector<std::string> folders;  // relative to the mapped disk, but for "saved entry"
+        int shellAfter;
+    } cases[] = {
+        {"no list saved: candidates without touching the disk", {"S"}, 0, 0, {"C\\RECYCLER\\S", "D\\Recycled"}, 0},
+        {"two SIDs for one NTFS drive turn to the shell", {"S1", "S2"}, 0, 0,
+         {"C\\RECYCLER\\S1", "C\\RECYCLER\\S2", "D\\Recycled"}, 1},
+        {"the shell way scans nothing", {"S"}, 1, 0, {}, 1},
+        {"a saved list is read, not scanned", {"S"}, 0, 1, {"saved entry"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWinApp app{kAppName};
+        app.SetRegistryKey("orvo's tool");
+        Profile profile{kAppName};
+        profile.SetInt("Status", "SHQueryRecycleBin", DWORD(c.shellQuery));
+        profile.SetInt("Status", "Drive", DWORD(c.drive));
+        if (c.drive) profile.SetString("Status", "Trash0", "saved entry");
+        UserSids sids(c.sids);
+        TempFolder disk;  // never made into drives: nothing may be looked for on it
+        const DriveTable drives({{"C:\\", DRIVE_FIXED, 0, 0, false, "NTFS"}, {"D:\\", DRIVE_FIXED, 0, 0, false, "FAT"}},
+                                disk / "absent");
+        CBodyDlg body(drives);
+        body.LoadSettings();
+
+        std::vector<std::string> expected;
+        for (const std::string& folder : c.folders)
+            expected.push_back(folder == "saved entry" ? folder : disk / ("absent\\" + folder));
+        EXPECT_EQ(Items(body.recycleFolders), expected);
+        EXPECT_EQ(body.useShellQuery, c.shellAfter);
+        EXPECT_EQ(*body.scanDone, 1);
+    }
+}
