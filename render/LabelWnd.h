@@ -33,7 +33,8 @@ public:
     // Destroys the window and waits for the fades, as Destroy does.
     ~CLabelWnd() override;
 
-    // Creates the hidden label window; false when the system refuses.
+    // Creates the label's window, still without content (the body hides it after Configure);
+    // false when the system refuses.
     bool Create();
     // owner: the can's window, which gets the label's menu requests and commands and whose
     // title counts as the can under the pointer.
