@@ -18,7 +18,8 @@ std::vector<std::wstring> RecordedSounds::Played() const {
     return played;
 }
 
-BodyWindow::BodyWindow(const SoundOutput& sounds) : dialog(SystemDrives(), SystemDisplays(), sounds) {
+BodyWindow::BodyWindow(const SoundOutput& sounds, const DisplaySystem& displays)
+    : dialog(SystemDrives(), displays, sounds) {
     thread = std::thread([this] { dialog.DoModal(); });
     const DWORD start = GetTickCount();
     while (!(hwnd = FindBodyWindow(GetCurrentProcessId())) && GetTickCount() - start < 10000) Sleep(10);

@@ -23,8 +23,9 @@ private:
 
 class BodyWindow {
 public:
-    // Needs the application object (for the profile) and GDI+ already in place.
-    explicit BodyWindow(const SoundOutput& sounds);
+    // Needs the application object (for the profile) and GDI+ already in place. The displays,
+    // the machine's own unless a test presents others, must outlive the window.
+    explicit BodyWindow(const SoundOutput& sounds, const DisplaySystem& displays = SystemDisplays());
     // Ends the window with the Exit command and waits for its thread.
     ~BodyWindow();
     BodyWindow(const BodyWindow&) = delete;
