@@ -38,7 +38,7 @@ TEST(RegistryHelper, SidsAreTheSubkeysWithoutSubkeysOfTheirOwn) {
     }
 }
 
-TEST(RegistryHelper, CountsSubkeysAndNothingForAKeyThatCannotBeOpened) {
+TEST(RegistryHelper, CountsSubkeysAndNothingForAMissingKey) {
     UserSids written({"A", "B\\Inner", "C"});
     const CRegistryHelper registry;
     EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, kProtectedStorageKey), 3);
