@@ -1,87 +1,204 @@
-// Prints the median cost of one can drawing and of one recycle-bin question, under this machine's Wine.
-#include "body/BodyDlg.h"
+// Prints what the can costs under this machine's Wine: how long its window takes to answer while
+// the recycle bin is asked, one poll, one fade frame, and its idle CPU time, each beside a baseline.
+#include "BenchSupport.h"
+#include "Timing.h"
+#include "recyclebin/FixedDrives.h"
 #include "recyclebin/RecycleBinQuery.h"
 #include "render/CanPicture.h"
 #include "render/CanWindow.h"
 #include "render/Gdiplus.h"
-#include "support/TempFolder.h"
 #include "support/Trash.h"
-#include "Timing.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of('\\'));
-    return folder.substr(0, folder.find_last_of('\\'));  // the build folder, above bench\.
+constexpr DWORD kSampleMilliseconds = 20000;
+constexpr DWORD kCpuMilliseconds = 60000;
+
+// A window of another process that does nothing but take its messages: the baseline for the can.
+int RunIdleWindow() {
+    HWND window = CreateLayeredWindow(128);
+    MSG message;
+    while (window && GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    return 0;
 }
 
-void BenchDrawing() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "PailwickBench";
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE, 100,
-                                  100, 256, 256, nullptr, nullptr, windowClass.hInstance, nullptr);
-    std::printf("%-28s %6s %12s %12s\n", "drawing (median of 200)", "size", "render ms", "DrawCan ms");
-    for (const char* name : {"empty", "full"}) {
-        const std::wstring picture = Widen(ProgramFolder() + "\\icon\\" + name + ".png");
-        const PictureBounds bounds{0, 0, 256, 256};
-        for (int size : {48, 128, 256}) {
-            const double render = Median(200, [&] { RenderCan(picture, FitPicture(bounds, size)); });
-            CCanPictureCache pictures;
-            const double draw = Median(200, [&] { UpdateCanWindow(window, pictures, picture, bounds, size, 255); });
-            std::printf("%-28s %6d %12.3f %12.3f\n", name, size, render, draw);
+class Child {
+public:
+    // `exits`: the process ends at the can's Exit command; any other is stopped outright.
+    Child(const std::string& command, const std::string& folder, bool exits) : exitsByCommand(exits) {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        std::string line = command;
+        if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &info))
+            CloseHandle(info.hThread);
+    }
+    ~Child() {
+        if (!info.hProcess) return;
+        if (exitsByCommand)
+            if (HWND w = Window()) PostMessageA(w, WM_COMMAND, 101, 0);  // Exit
+        if (!exitsByCommand || WaitForSingleObject(info.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
+        WaitForSingleObject(info.hProcess, 5000);
+        CloseHandle(info.hProcess);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // The process's first visible top-level window, waited for.
+    HWND Window() const {
+        for (int i = 0; i < 1000; ++i) {
+            struct Search { DWORD id; HWND found; } search{info.dwProcessId, nullptr};
+            EnumWindows(
+                [](HWND w, LPARAM p) -> BOOL {
+                    auto* s = reinterpret_cast<Search*>(p);
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(w, &owner);
+                    if (owner != s->id || !IsWindowVisible(w)) return TRUE;
+                    s->found = w;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            if (search.found) return search.found;
+            Sleep(10);
         }
+        return nullptr;
+    }
+    double CpuMilliseconds() const {
+        FILETIME created, ended, kernel, user;
+        if (!GetProcessTimes(info.hProcess, &created, &ended, &kernel, &user)) return 0;
+        const auto ms = [](FILETIME t) { return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0; };
+        return ms(kernel) + ms(user);
+    }
+
+private:
+    PROCESS_INFORMATION info{};
+    bool exitsByCommand;
+};
+
+double AnswerMilliseconds(HWND window) {
+    const double start = Now();
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+    return Now() - start;
+}
+
+// The can and an idle window, each asked every 10 ms, side by side; then the can's CPU time
+// over a minute of doing nothing.
+void BenchTheCanInUse() {
+    EmptyTrash();
+    TempFolder folder;
+    int held = 0;
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    const std::string can = "\"" + BuildFolder() + "\\Pailwick.exe\"";
+    std::vector<std::string> cpuLines;
+    std::printf("%-34s %6s %12s %12s %8s\n", "longest answer over 20 s (ms)", "items", "the can", "idle window", "ratio");
+    for (int items : {0, 100, 10000}) {
+        FillTrash(folder, held, items);
+        Child idle(std::string("\"") + self + "\" --idle-window", BuildFolder(), false);
+        Child pailwick(can, BuildFolder(), true);
+        HWND idleWindow = idle.Window(), canWindow = pailwick.Window();
+        if (!idleWindow || !canWindow) {
+            std::printf("no window came up\n");
+            return;
+        }
+        Sleep(1000);  // past the start-up fade
+        const double cpuStart = pailwick.CpuMilliseconds(), clockStart = Now();
+        double longestCan = 0, longestIdle = 0;
+        while (Now() - clockStart < kSampleMilliseconds) {
+            longestCan = std::max(longestCan, AnswerMilliseconds(canWindow));
+            longestIdle = std::max(longestIdle, AnswerMilliseconds(idleWindow));
+            Sleep(10);
+        }
+        std::printf("%-34s %6d %12.2f %12.2f %8.2f\n", "", items, longestCan, longestIdle, longestCan / longestIdle);
+        if (items == 100) continue;
+        Sleep(DWORD(kCpuMilliseconds - (Now() - clockStart)));
+        const double cpu = (pailwick.CpuMilliseconds() - cpuStart) * 60000.0 / (Now() - clockStart);
+        char line[160];
+        std::snprintf(line, sizeof line, "%-34s %6d %12.0f %11.2f%%\n", "", items, cpu, cpu / 600.0);
+        cpuLines.push_back(line);
+    }
+    std::printf("\n%-34s %6s %12s %12s\n", "idle CPU, a minute measured", "items", "ms a minute", "one core");
+    for (const std::string& line : cpuLines) std::printf("%s", line.c_str());
+    EmptyTrash();
+}
+
+void BenchPoll() {
+    EmptyTrash();
+    const DriveSystem& drives = SystemDrives();
+    const FixedDriveList fixed = ListFixedDrives(drives, false);
+    const double poll = Median(200, [&] { IsRecycleBinEmptyByShell(drives, fixed); });
+    const double bare = Median(200, [&] {
+        for (const FixedDrive& drive : fixed) {
+            SHQUERYRBINFO info{};
+            info.cbSize = sizeof info;
+            SHQueryRecycleBinA(drive.root.c_str(), &info);
+        }
+    });
+    const double walked = Median(200, [&] { IsRecycleBinEmptyByShell(drives); });
+    std::printf("\n%-34s %12s %12s %8s %14s\n", "empty-bin poll (median of 200, ms)", "poll", "bare query", "ratio",
+                "with the walk");
+    std::printf("%-34s %12.3f %12.3f %8.2f %14.3f\n", "", poll, bare, poll / bare, walked);
+}
+
+void BenchFadeFrame() {
+    HWND window = CreateLayeredWindow(256);
+    const std::wstring picture = Widen(BuildFolder() + "\\icon\\full.png");
+    const PictureBounds bounds{0, 0, 256, 256};
+    std::printf("\n%-34s %6s %12s %12s %8s %14s\n", "fade frame (median of 200, ms)", "size", "frame", "bare update",
+                "ratio", "rendered anew");
+    for (int size : {48, 128, 256}) {
+        CCanPictureCache pictures;
+        int step = 0;
+        const double frame = Median(200, [&] { UpdateCanWindow(window, pictures, picture, bounds, size, BYTE(++step)); });
+        // The baseline: a bitmap ready in a memory context, handed over with a new opacity.
+        CanFrame ready = RenderCan(picture, FittedSize{size, size});
+        WindowDC screen(nullptr);
+        MemoryDC memory(CreateCompatibleDC(screen.get()));
+        SelectGuard select(memory.get(), ready.bitmap.get());
+        POINT destination{100, 100}, source{0, 0};
+        SIZE extent{size, size};
+        const double bare = Median(200, [&] {
+            BLENDFUNCTION blend{AC_SRC_OVER, 0, BYTE(++step), AC_SRC_ALPHA};
+            UpdateLayeredWindow(window, screen.get(), &destination, &extent, memory.get(), &source, 0, &blend, ULW_ALPHA);
+        });
+        const double anew = Median(200, [&] {
+            CCanPictureCache once;
+            UpdateCanWindow(window, once, picture, bounds, size, BYTE(++step));
+        });
+        std::printf("%-34s %6d %12.3f %12.3f %8.2f %14.3f\n", "", size, frame, bare, frame / bare, anew);
     }
     DestroyWindow(window);
 }
 
-// Adds items to the recycle bin until it holds `target`, a thousand files to a shell call.
-void FillTrash(const TempFolder& folder, int& held, int target) {
-    while (held < target) {
-        const int batch = std::min(1000, target - held);
-        std::string list;
-        for (int i = 0; i < batch; ++i) list += folder.WriteFile("item" + std::to_string(held + i) + ".txt") + '\0';
-        list.pop_back();  // TrashFile adds the list's final terminator
-        TrashFile(list);
-        held += batch;
-    }
-}
-
-void BenchQueries() {
+// What one question costs as the bin grows: the reason it runs off the window's thread.
+void BenchQuestions() {
     EmptyTrash();
     TempFolder folder;
     int held = 0;
-    std::printf("\n%-28s %6s %12s %12s\n", "recycle bin (median of 50)", "items", "empty? ms", "totals ms");
+    std::printf("\n%-34s %6s %12s %12s\n", "one question (median of 5, ms)", "items", "empty?", "totals");
     for (int items : {0, 100, 10000}) {
-        const double fillStart = Now();
         FillTrash(folder, held, items);
-        const double filled = Now() - fillStart;
-        const RecycleBinTotals totals = QueryRecycleBinTotals();
-        const double empty = Median(50, [] { IsRecycleBinEmptyByShell(SystemDrives()); });
-        const double sums = Median(50, [] { QueryRecycleBinTotals(); });
-        std::printf("%-28s %6d %12.3f %12.3f   (holds %d items, %lld bytes; filling took %.0f ms)\n", "shell", items, empty,
-                    sums, totals.itemCount, static_cast<long long>(totals.totalBytes), filled);
+        const double empty = Median(5, [] { IsRecycleBinEmptyByShell(SystemDrives()); });
+        const double sums = Median(5, [] { QueryRecycleBinTotals(); });
+        std::printf("%-34s %6d %12.3f %12.3f\n", "", items, empty, sums);
     }
     EmptyTrash();
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
     GdiplusSession gdiplus;
     gdiplus.Startup();
-    BenchDrawing();
-    BenchQueries();
+    BenchTheCanInUse();
+    BenchPoll();
+    BenchFadeFrame();
+    BenchQuestions();
     return 0;
 }
