@@ -17,7 +17,8 @@
 namespace {
 
 constexpr DWORD kSampleMilliseconds = 20000;
-constexpr DWORD kCpuMilliseconds = 60000;
+// Two minutes, so that the measure holds the full question the worker asks once a minute.
+constexpr DWORD kCpuMilliseconds = 120000;
 
 // A window of another process that does nothing but take its messages: the baseline for the can.
 int RunIdleWindow() {
@@ -122,7 +123,7 @@ void BenchTheCanInUse() {
         std::snprintf(line, sizeof line, "%-34s %6d %12.0f %11.2f%%\n", "", items, cpu, cpu / 600.0);
         cpuLines.push_back(line);
     }
-    std::printf("\n%-34s %6s %12s %12s\n", "idle CPU, a minute measured", "items", "ms a minute", "one core");
+    std::printf("\n%-34s %6s %12s %12s\n", "idle CPU, two minutes measured", "items", "ms a minute", "one core");
     for (const std::string& line : cpuLines) std::printf("%s", line.c_str());
     EmptyTrash();
 }
@@ -180,12 +181,22 @@ void BenchQuestions() {
     EmptyTrash();
     TempFolder folder;
     int held = 0;
-    std::printf("\n%-34s %6s %12s %12s\n", "one question (median of 5, ms)", "items", "empty?", "totals");
+    std::printf("\n%-34s %6s %12s %12s %14s\n", "one question (median of 5, ms)", "items", "empty?", "totals",
+                "CPU of empty?");
+    const auto cpu = [] {
+        FILETIME created, ended, kernel, user;
+        GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+        const auto ms = [](FILETIME t) { return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0; };
+        return ms(kernel) + ms(user);
+    };
     for (int items : {0, 100, 10000}) {
         FillTrash(folder, held, items);
         const double empty = Median(5, [] { IsRecycleBinEmptyByShell(SystemDrives()); });
         const double sums = Median(5, [] { QueryRecycleBinTotals(); });
-        std::printf("%-34s %6d %12.3f %12.3f\n", "", items, empty, sums);
+        // This process's own CPU time for one question; Wine's server does part of the file work.
+        const double before = cpu();
+        IsRecycleBinEmptyByShell(SystemDrives());
+        std::printf("%-34s %6d %12.3f %12.3f %14.1f\n", "", items, empty, sums, cpu() - before);
     }
     EmptyTrash();
 }
