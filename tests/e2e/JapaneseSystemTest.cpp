@@ -1,5 +1,7 @@
 // The program on a system whose default language is Japanese.
+#include "res/resource.h"
 #include "support/MenuReader.h"
+#include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
 
@@ -68,4 +70,44 @@ TEST(JapaneseSystem, MenuSpeaksTheChosenLanguage) {
         << english;
     ASSERT_TRUE(can.Exit());
     EXPECT_EQ(profile.String("Status", "Language"), "english");
+}
+
+TEST(JapaneseSystem, SettingsDialogSpeaksTheChosenLanguage) {
+    ASSERT_EQ(GetACP(), 932u) << "the test must run under a Japanese locale";
+    Profile profile("Pailwick");
+    profile.SetString("Status", "Language", "japanese");
+    profile.SetInt("Status", "Effect", 0);
+    profile.SetInt("Status", "Startup", 0);
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    const HWND body = can.WaitForWindow();
+    ASSERT_TRUE(body);
+    PostMessageW(body, WM_COMMAND, IDM_EDIT, 0);
+    const HWND settings = WaitForOwnedDialog(can.Id(), body);
+    ASSERT_TRUE(settings);
+
+    // The file's texts arrive in the system's code page and must show as the file means them.
+    const auto text = [](HWND window) {
+        wchar_t buffer[260] = {};
+        GetWindowTextW(window, buffer, 260);
+        return std::wstring(buffer);
+    };
+    EXPECT_EQ(text(settings), ShippedJapanese(L"Dialog", L"001"));
+    const struct { int control; const wchar_t* key; } controls[] = {
+        {IDC_EMPTY_PICTURE, L"002"}, {IDC_SIZE_LABEL, L"004"}, {IDC_SOUND, L"009"}, {IDCANCEL, L"017"},
+        {IDC_WINDOW_LEVEL_LABEL, L"018"},
+    };
+    for (const auto& c : controls) EXPECT_EQ(text(GetDlgItem(settings, c.control)), ShippedJapanese(L"Dialog", c.key)) << c.control;
+    HWND levels = GetDlgItem(settings, IDC_WINDOW_LEVEL);
+    ASSERT_EQ(SendMessageW(levels, CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(levels, CB_GETCURSEL, 0, 0), 0) << "on the bottom, the default level";
+    const wchar_t* keys[] = {L"019", L"020", L"021"};
+    for (int i = 0; i < 3; ++i) {
+        wchar_t item[64] = {};
+        SendMessageW(levels, CB_GETLBTEXT, WPARAM(i), LPARAM(item));
+        EXPECT_EQ(std::wstring(item), ShippedJapanese(L"Dialog", keys[i])) << i;
+    }
+
+    PostMessageW(settings, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(can.Exit());
 }

@@ -3,6 +3,7 @@
 #include "body/StandardIcon.h"
 #include "res/resource.h"
 #include "support/Framebuffer.h"
+#include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
 #include "support/Profile.h"
@@ -28,32 +29,6 @@ bool WaitFor(Condition condition, DWORD milliseconds = 10000) {
         PumpMessages(10);
     }
     return true;
-}
-
-// A visible top-level dialog of the process with that owner.
-HWND FindOwnedDialog(DWORD processId, HWND owner) {
-    struct Search { DWORD id; HWND owner; HWND found; } search{processId, owner, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            char className[16] = {};
-            GetClassNameA(window, className, sizeof className);
-            if (process != s->id || strcmp(className, "#32770") != 0 || !IsWindowVisible(window) ||
-                GetWindow(window, GW_OWNER) != s->owner)
-                return TRUE;
-            s->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND WaitForOwnedDialog(DWORD processId, HWND owner) {
-    HWND found = nullptr;
-    WaitFor([&] { return (found = FindOwnedDialog(processId, owner)) != nullptr; });
-    return found;
 }
 
 std::wstring ShortcutPath() {
