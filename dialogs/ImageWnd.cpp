@@ -20,8 +20,11 @@ bool CImageWnd::Create(HWND frame, const char* windowName, UINT id) {
     RECT rect{};
     ::GetWindowRect(frame, &rect);
     MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&rect), 2);
-    if (!RegisterWindowClass(kClassName, 0) || !CreateEx(0, kClassName, windowName, WS_CHILD | WS_VISIBLE, rect, frame, id))
+    if (!RegisterWindowClass(kClassName, 0) || !CreateEx(0, kClassName, windowName, WS_CHILD | WS_VISIBLE, rect, frame, id)) {
+        // The dialog still works without its preview.
+        TraceFailure("CreateWindowExA");
         return false;
+    }
     DragAcceptFiles(hwnd, TRUE);
     return true;
 }

@@ -104,7 +104,7 @@ BOOL CSetIconDialog::OnInitDialog() {
 
     version.dwOSVersionInfoSize = sizeof version;
     if (!GetVersionExA(&version)) TraceFailure("GetVersionExA");
-    // From Vista on the shell's answer is the only one that counts recycled files correctly.
+    // From Vista on the recycle folders that the other way reads are gone: the shell must answer.
     if (IsVistaOrLater()) EnableWindow(GetDlgItem(hwnd, IDC_SHELL_QUERY), FALSE);
     return TRUE;
 }
