@@ -1,5 +1,5 @@
-// Stored settings as the screen shows them: the can's place, its opacity, and a poll that only
-// redraws when the choice of picture changes.
+// Stored settings as the screen shows them: the can's place, its opacity, a poll that only
+// redraws when the choice of picture changes, and the shutdown fade only when the session ends.
 #include "support/Framebuffer.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
@@ -97,4 +97,25 @@ TEST_F(StoredSettings, AnswerThatKeepsTheChoiceDoesNotRedraw) {
     // The control: when the choice changes, the can draws, and draws the file as it is now.
     ASSERT_TRUE(EmptyTrash());
     EXPECT_TRUE(ShowsWithin(screen, p, Rgb{0x30, 0x80, 0xC0}, 3000)) << "the empty can shows";
+}
+
+TEST_F(StoredSettings, OnlyASessionThatEndsFadesTheCanOut) {
+    const std::string picture = Picture("can.png", 0xFFC08030u, 0xFFC08030u);
+    profile.SetString("Status", "Empty", picture);
+    profile.SetString("Status", "Full", picture);
+    profile.SetInt("Status", "Effect", 1);
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    const POINT p{kLeft + 32, kTop + 32};
+    const Rgb full{0xC0, 0x80, 0x30};
+    ASSERT_TRUE(ShowsWithin(screen, p, full, 3000));
+
+    // Log-off cancelled: the can stays as it is.
+    SendMessageA(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(Near(screen.Pixel(p.x, p.y), full)) << "faded although the session goes on";
+    // Log-off goes ahead: the shutdown fade ends at its last step, 15 of 255.
+    SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(ShowsWithin(screen, p, Rgb{0xC0 * 15 / 255, 0x80 * 15 / 255, 0x30 * 15 / 255}, 2000));
 }
