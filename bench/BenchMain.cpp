@@ -1,6 +1,8 @@
 // Prints what the can costs under this machine's Wine: how long its window takes to answer while
 // the recycle bin is asked, one poll, one fade frame, and its idle CPU time, each beside a baseline.
 #include "BenchSupport.h"
+#include "body/BodyDlg.h"
+#include "framework/WinApp.h"
 #include "Timing.h"
 #include "recyclebin/FixedDrives.h"
 #include "recyclebin/RecycleBinQuery.h"
@@ -12,7 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
+#include <thread>
 
 namespace {
 
@@ -68,12 +70,6 @@ public:
         }
         return nullptr;
     }
-    double CpuMilliseconds() const {
-        FILETIME created, ended, kernel, user;
-        if (!GetProcessTimes(info.hProcess, &created, &ended, &kernel, &user)) return 0;
-        const auto ms = [](FILETIME t) { return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0; };
-        return ms(kernel) + ms(user);
-    }
 
 private:
     PROCESS_INFORMATION info{};
@@ -87,8 +83,7 @@ double AnswerMilliseconds(HWND window) {
     return Now() - start;
 }
 
-// The can and an idle window, each asked every 10 ms, side by side; then the can's CPU time
-// over a minute of doing nothing.
+// The can and an idle window, each asked every 10 ms, side by side.
 void BenchTheCanInUse() {
     EmptyTrash();
     TempFolder folder;
@@ -96,7 +91,6 @@ void BenchTheCanInUse() {
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     const std::string can = "\"" + BuildFolder() + "\\Pailwick.exe\"";
-    std::vector<std::string> cpuLines;
     std::printf("%-34s %6s %12s %12s %8s\n", "longest answer over 20 s (ms)", "items", "the can", "idle window", "ratio");
     for (int items : {0, 100, 10000}) {
         FillTrash(folder, held, items);
@@ -108,7 +102,7 @@ void BenchTheCanInUse() {
             return;
         }
         Sleep(1000);  // past the start-up fade
-        const double cpuStart = pailwick.CpuMilliseconds(), clockStart = Now();
+        const double clockStart = Now();
         double longestCan = 0, longestIdle = 0;
         while (Now() - clockStart < kSampleMilliseconds) {
             longestCan = std::max(longestCan, AnswerMilliseconds(canWindow));
@@ -116,15 +110,46 @@ void BenchTheCanInUse() {
             Sleep(10);
         }
         std::printf("%-34s %6d %12.2f %12.2f %8.2f\n", "", items, longestCan, longestIdle, longestCan / longestIdle);
-        if (items == 100) continue;
-        Sleep(DWORD(kCpuMilliseconds - (Now() - clockStart)));
-        const double cpu = (pailwick.CpuMilliseconds() - cpuStart) * 60000.0 / (Now() - clockStart);
-        char line[160];
-        std::snprintf(line, sizeof line, "%-34s %6d %12.0f %11.2f%%\n", "", items, cpu, cpu / 600.0);
-        cpuLines.push_back(line);
     }
+    EmptyTrash();
+}
+
+double ProcessCpuMilliseconds() {
+    FILETIME created, ended, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    const auto ms = [](FILETIME t) { return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0; };
+    return ms(kernel) + ms(user);
+}
+
+// The can's own code, its body window run in this process (Wine reports no CPU time of another
+// process), left alone for two minutes while this thread sleeps.
+void BenchIdleCpu() {
+    EmptyTrash();
+    TempFolder folder;
+    int held = 0;
+    char previous[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    SetCurrentDirectoryA(BuildFolder().c_str());  // where the pictures are
+    CWinApp app("PailwickBench");
+    app.SetRegistryKey("orvo's tool");
     std::printf("\n%-34s %6s %12s %12s\n", "idle CPU, two minutes measured", "items", "ms a minute", "one core");
-    for (const std::string& line : cpuLines) std::printf("%s", line.c_str());
+    for (int items : {0, 10000}) {
+        FillTrash(folder, held, items);
+        std::thread can([] {
+            CBodyDlg body;
+            body.DoModal();
+        });
+        HWND window = nullptr;
+        for (int i = 0; i < 1000 && !(window = FindWindowA(nullptr, "Orvo's Pailwick BodyWindow.")); ++i) Sleep(10);
+        Sleep(3000);  // past the start-up fade and the first question
+        const double cpuStart = ProcessCpuMilliseconds(), clockStart = Now();
+        Sleep(kCpuMilliseconds);
+        const double cpu = (ProcessCpuMilliseconds() - cpuStart) * 60000.0 / (Now() - clockStart);
+        PostMessageA(window, WM_COMMAND, 101, 0);  // Exit
+        can.join();
+        std::printf("%-34s %6d %12.0f %11.2f%%\n", "", items, cpu, cpu / 600.0);
+    }
+    SetCurrentDirectoryA(previous);
     EmptyTrash();
 }
 
@@ -183,20 +208,14 @@ void BenchQuestions() {
     int held = 0;
     std::printf("\n%-34s %6s %12s %12s %14s\n", "one question (median of 5, ms)", "items", "empty?", "totals",
                 "CPU of empty?");
-    const auto cpu = [] {
-        FILETIME created, ended, kernel, user;
-        GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-        const auto ms = [](FILETIME t) { return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0; };
-        return ms(kernel) + ms(user);
-    };
     for (int items : {0, 100, 10000}) {
         FillTrash(folder, held, items);
         const double empty = Median(5, [] { IsRecycleBinEmptyByShell(SystemDrives()); });
         const double sums = Median(5, [] { QueryRecycleBinTotals(); });
         // This process's own CPU time for one question; Wine's server does part of the file work.
-        const double before = cpu();
+        const double before = ProcessCpuMilliseconds();
         IsRecycleBinEmptyByShell(SystemDrives());
-        std::printf("%-34s %6d %12.3f %12.3f %14.1f\n", "", items, empty, sums, cpu() - before);
+        std::printf("%-34s %6d %12.3f %12.3f %14.1f\n", "", items, empty, sums, ProcessCpuMilliseconds() - before);
     }
     EmptyTrash();
 }
@@ -208,6 +227,7 @@ int main(int argc, char** argv) {
     GdiplusSession gdiplus;
     gdiplus.Startup();
     BenchTheCanInUse();
+    BenchIdleCpu();
     BenchPoll();
     BenchFadeFrame();
     BenchQuestions();

@@ -5,6 +5,7 @@
 #include "support/BodyWindow.h"
 #include "support/Pixels.h"
 #include "support/Profile.h"
+#include "support/ShellQuestion.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
 
@@ -15,30 +16,6 @@
 namespace {
 
 constexpr char kAppName[] = "PailwickEmptyTest";
-constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";
-
-// The shell's question, asked on the body window's thread: a dialog of this process that is not the can.
-HWND WaitForQuestion() {
-    const DWORD start = GetTickCount();
-    do {
-        HWND dialog = nullptr;
-        while ((dialog = FindWindowExA(nullptr, dialog, "#32770", nullptr))) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(dialog, &owner);
-            char title[64] = {};
-            GetWindowTextA(dialog, title, sizeof title);
-            if (owner == GetCurrentProcessId() && IsWindowVisible(dialog) && strcmp(title, kBodyTitle) != 0) return dialog;
-        }
-        Sleep(10);
-    } while (GetTickCount() - start < 10000);
-    return nullptr;
-}
-
-int WindowHeight(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect.bottom - rect.top;
-}
 
 }  // namespace
 
@@ -71,7 +48,7 @@ TEST(BodyEmpty, SoundOnlyWhenTheAnsweredQuestionLeftTheBinEmpty) {
         ASSERT_EQ(WindowHeight(body.window()), 32) << "the full can shows";
         // Sent from a thread of its own, which ends when the command, with its pause, is over.
         std::thread command([&] { body.Send(WM_COMMAND, IDM_EMPTY_RECYCLE_BIN); });
-        HWND question = WaitForQuestion();
+        HWND question = WaitForShellQuestion(GetCurrentProcessId());
         EXPECT_TRUE(question) << "the shell asks before it empties";
         PostMessageA(question, WM_COMMAND, WPARAM(c.answer), 0);
         command.join();

@@ -7,6 +7,7 @@
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
 #include "support/Profile.h"
+#include "support/ShellQuestion.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
 
@@ -19,32 +20,11 @@ namespace {
 constexpr char kAppName[] = "SlowPailwick";
 constexpr char kProgram[] = "tests\\slow_drive_pailwick.exe";
 
-// The shell's question before emptying: a dialog of the process that is not the can.
-HWND WaitForShellQuestion(DWORD processId) {
-    const DWORD start = GetTickCount();
-    do {
-        HWND dialog = nullptr;
-        while ((dialog = FindWindowExA(nullptr, dialog, "#32770", nullptr))) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(dialog, &owner);
-            if (owner == processId && IsWindowVisible(dialog) && dialog != FindBodyWindow(processId)) return dialog;
-        }
-        Sleep(10);
-    } while (GetTickCount() - start < 5000);
-    return nullptr;
-}
-
 bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds) {
     const DWORD start = GetTickCount();
     while (!done())
         if (GetTickCount() - start > milliseconds) return false;
     return true;
-}
-
-int WindowHeight(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect.bottom - rect.top;
 }
 
 class SlowBin : public testing::Test {
