@@ -1,5 +1,6 @@
 // The body window's set-up, and the trimming of the working set that its messages use again.
 #include "BodyDlg.h"
+#include "BodyTitle.h"
 
 #include "framework/Trace.h"
 #include "framework/WorkingSet.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";
 constexpr UINT kDesktopWatchMilliseconds = 500;
 
 // The label reads on its own fade-in thread what the worker last answered; the source holds it.

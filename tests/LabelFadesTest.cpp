@@ -1,5 +1,6 @@
 // The label window through the real windowing system: shown and hidden by the pointer and the
 // mouse buttons, its fades watched through a recording stage, its requests sent to its owner.
+#include "body/BodyTitle.h"
 #include "render/LabelWnd.h"
 #include "support/DisplayTable.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr char kCanTitle[] = "Orvo's Pailwick BodyWindow.";
 constexpr UINT WM_RUN = WM_APP + 1;
 const RECT kCanRect{200, 200, 328, 328};
 const POINT kOnCan{264, 264};
@@ -32,7 +32,7 @@ void PumpUntil(const std::function<bool()>& done, DWORD timeout = 10000) {
 // posts to it and runs work sent from a fade on the window's thread.
 class StandInCan : public CWnd {
 public:
-    explicit StandInCan(const char* title = kCanTitle, RECT rect = kCanRect) {
+    explicit StandInCan(const char* title = kBodyTitle, RECT rect = kCanRect) {
         RegisterWindowClass("PailwickTestStandIn", 0);
         CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "PailwickTestStandIn", title, WS_POPUP | WS_VISIBLE, rect, nullptr, 0);
     }
@@ -283,7 +283,7 @@ TEST_F(LabelFades, DestroyedWhileAFadeRunsNothingTouchesItAfterwards) {
 
 TEST_F(LabelFades, PointerOverTheCanOrTheLabelByTitle) {
     const struct { const char* title; bool over; } cases[] = {
-        {kCanTitle, true},
+        {kBodyTitle, true},
         {"PailwickLabelWnd", true},  // the label, or any window that carries its title
         {"Orvo's Pailwick BodyWindow", false},
         {"pailwicklabelwnd", false},

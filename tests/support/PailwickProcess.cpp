@@ -1,6 +1,7 @@
 // The real Pailwick.exe, installed into a folder of its own and watched from outside.
 #include "PailwickProcess.h"
 
+#include "body/BodyTitle.h"
 #include "res/resource.h"
 
 #include <filesystem>
@@ -9,8 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";
 
 std::string EnvironmentBlock(const Environment& overrides) {
     std::map<std::string, std::string> variables;

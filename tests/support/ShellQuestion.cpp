@@ -1,6 +1,8 @@
 // What the tests of emptying watch: the shell's question before it empties, and the can's height.
 #include "ShellQuestion.h"
 
+#include "body/BodyTitle.h"
+
 #include <cstring>
 
 HWND WaitForShellQuestion(DWORD processId) {
@@ -12,7 +14,7 @@ HWND WaitForShellQuestion(DWORD processId) {
             GetWindowThreadProcessId(dialog, &owner);
             char title[64] = {};
             GetWindowTextA(dialog, title, sizeof title);
-            if (owner == processId && IsWindowVisible(dialog) && strcmp(title, "Orvo's Pailwick BodyWindow.") != 0)
+            if (owner == processId && IsWindowVisible(dialog) && strcmp(title, kBodyTitle) != 0)
                 return dialog;
         }
         Sleep(10);
