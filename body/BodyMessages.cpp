@@ -52,9 +52,6 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
         OnSettingChange();
         break;
-    case WM_TIMER:
-        if (wParam == IDT_DESKTOP_WATCH) OnDesktopWatch();
-        break;
     case WM_FADEINDONE:
         return OnFadeInDone(lParam);
     case WM_MOVETOBOTTOM:
@@ -64,8 +61,9 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CBodyDlg::OnTimer(UINT_PTR id) {
-    // The answer comes as WM_RECYCLEBINANSWER.
+    // The poll's answer comes as WM_RECYCLEBINANSWER.
     if (id == IDT_POLL && recycleBin) recycleBin->Poll();
+    if (id == IDT_DESKTOP_WATCH) OnDesktopWatch();
 }
 
 LRESULT CBodyDlg::OnFadeInDone(LPARAM opacity) {
