@@ -2,6 +2,7 @@
 #include "BodyDlg.h"
 #include "Settings.h"
 
+#include "framework/SystemVersion.h"
 #include "framework/WinApp.h"
 
 #include <algorithm>
@@ -22,17 +23,6 @@ bool FileExists(const std::wstring& pattern) {
     return static_cast<bool>(FindHandle(FindFirstFileW(pattern.c_str(), &data)));
 }
 
-bool IsWindowsVistaOrLater() {
-    OSVERSIONINFOA version{};
-    version.dwOSVersionInfoSize = sizeof version;
-    // Deprecated, yet the one call that still answers with the version the system pretends to be.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    GetVersionExA(&version);
-#pragma GCC diagnostic pop
-    return version.dwMajorVersion >= 6;
-}
-
 int VirtualScreenSide() { return std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)); }
 
 }  // namespace
@@ -40,7 +30,7 @@ int VirtualScreenSide() { return std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), 
 void CBodyDlg::LoadSettings() {
     const CWinApp& app = *AfxGetApp();
     const int storedDrives = Read(app, kDrive);
-    useShellQuery = Read(app, kShellQuery, IsWindowsVistaOrLater() ? 1 : 0);
+    useShellQuery = Read(app, kShellQuery, IsVistaOrLater(SystemVersion()) ? 1 : 0);
     // No list saved yet: candidates from the registry alone, checked on disk by the first question.
     if (storedDrives == 0 && useShellQuery == 0) ScanRecycleFolders(0);
     // Only the values that exist cost time, whatever "Drive" claims.

@@ -3,7 +3,7 @@
 #include "SetIconDialog.h"
 
 #include "FileChoice.h"
-#include "framework/Trace.h"
+#include "framework/SystemVersion.h"
 #include "lang/LanguageTable.h"
 #include "res/resource.h"
 #include "shell/Sound.h"
@@ -102,10 +102,9 @@ BOOL CSetIconDialog::OnInitDialog() {
     SetTexts();
     FillWindowLevels();
 
-    version.dwOSVersionInfoSize = sizeof version;
-    if (!GetVersionExA(&version)) TraceFailure("GetVersionExA");
+    version = SystemVersion();
     // From Vista on the recycle folders that the other way reads are gone: the shell must answer.
-    if (IsVistaOrLater()) EnableWindow(GetDlgItem(hwnd, IDC_SHELL_QUERY), FALSE);
+    if (IsVistaOrLater(version)) EnableWindow(GetDlgItem(hwnd, IDC_SHELL_QUERY), FALSE);
     return TRUE;
 }
 
@@ -239,7 +238,7 @@ void CSetIconDialog::OnOK() {
     noMove = IsDlgButtonChecked(hwnd, IDC_NO_MOVE) == BST_CHECKED;
     toolTip = IsDlgButtonChecked(hwnd, IDC_TOOL_TIP) == BST_CHECKED;
     // Greyed from Vista on: the value passes through as it came.
-    if (!IsVistaOrLater()) useShellQuery = IsDlgButtonChecked(hwnd, IDC_SHELL_QUERY) == BST_CHECKED;
+    if (!IsVistaOrLater(version)) useShellQuery = IsDlgButtonChecked(hwnd, IDC_SHELL_QUERY) == BST_CHECKED;
     startup = IsDlgButtonChecked(hwnd, IDC_STARTUP) == BST_CHECKED;
     hideTrashCan = IsDlgButtonChecked(hwnd, IDC_HIDE_TRASH_CAN) == BST_CHECKED;
     windowLevel = int(SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_GETCURSEL, 0, 0));

@@ -62,5 +62,4 @@ private:
     void PlaySound(const std::wstring& path) const;
     void OnImageDrop(WPARAM kind, const wchar_t* path);
     LRESULT OnDestroy();
-    bool IsVistaOrLater() const { return version.dwMajorVersion >= 6; }
 };
