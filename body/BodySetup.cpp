@@ -36,10 +36,7 @@ CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displayS
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(kBodyTitle);
-    icon.reset(static_cast<HICON>(
-        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon.get()));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon.get()));
+    icon = SetIconFromResource(IDI_PROGRAM);
 
     LoadSettings();
     languageTable.LoadLanguage(language, WorkingDirectory());

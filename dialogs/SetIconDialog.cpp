@@ -83,10 +83,7 @@ BOOL CSetIconDialog::OnInitDialog() {
     SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETRANGE, FALSE, MAKELPARAM(kMinAlpha, kMaxAlpha));
     SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETPOS, TRUE, alpha);
 
-    icon.reset(static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon.get()));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon.get()));
+    icon = SetIconFromResource(IDI_PROGRAM);
 
     // The wide calls keep paths in any script as they are.
     SetDlgItemTextW(hwnd, IDC_FULL_SOUND_PATH, fullSound.c_str());

@@ -2,6 +2,8 @@
 // the object's virtual handlers, for plain windows and dialogs alike.
 #include "Wnd.h"
 
+#include "Trace.h"
+
 #include <windowsx.h>
 
 namespace {
@@ -53,6 +55,16 @@ RECT CWnd::GetWindowRect() const {
 void CWnd::ModifyStyleEx(DWORD remove, DWORD add) {
     LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_EXSTYLE);
     SetWindowLongPtrA(hwnd, GWL_EXSTYLE, (style & ~LONG_PTR(remove)) | LONG_PTR(add));
+}
+
+IconHandle CWnd::SetIconFromResource(UINT iconId) {
+    IconHandle icon(static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
+    // Without it the window shows the system's default icon.
+    if (!icon) TraceFailure("LoadImageW");
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon.get()));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon.get()));
+    return icon;
 }
 
 void CWnd::Attach(HWND window) {

@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "Handles.h"
+
 class CWnd {
 public:
     CWnd() = default;
@@ -35,6 +37,9 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return ::SendMessageA(hwnd, message, wParam, lParam);
     }
+    // Gives the window the program's 16 x 16 icon of that resource for both of its sizes. The
+    // window only borrows it: the returned owner must live as long as the window shows it.
+    IconHandle SetIconFromResource(UINT iconId);
 
 protected:
     // May change the creation record before the window is made; false cancels the creation.
