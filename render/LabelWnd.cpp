@@ -3,6 +3,7 @@
 #include "LabelWnd.h"
 
 #include "LabelPlacement.h"
+#include "LayeredUpdate.h"
 #include "framework/Trace.h"
 
 #include <windowsx.h>
@@ -122,19 +123,13 @@ void CLabelWnd::DrawLabel(HWND window, const std::string& text, int size, int al
     frames.Use(text, font, client.right, client.bottom, [&](const LabelFrame& frame) {
         if (!frame.bitmap) return;
         WindowDC dc(window);
-        MemoryDC memory(CreateCompatibleDC(dc.get()));
-        SelectGuard select(memory.get(), frame.bitmap.get());
         POINT destination{0, 0};
         ClientToScreen(window, &destination);
-        SIZE extent{frame.width, frame.height};
-        POINT source{0, 0};
         // A copy: the window's thread and a fade may draw at the same time.
         BLENDFUNCTION frameBlend = blend;
         frameBlend.SourceConstantAlpha = BYTE(alpha);
-        // The label keeps its previous frame.
-        if (!UpdateLayeredWindow(window, dc.get(), &destination, &extent, memory.get(), &source, 0, &frameBlend,
-                                 ULW_ALPHA))
-            TraceFailure("UpdateLayeredWindow");
+        UpdateLayeredBitmap(window, dc.get(), frame.bitmap.get(), SIZE{frame.width, frame.height}, &destination, 0,
+                            frameBlend, ULW_ALPHA);
     });
 }
 
