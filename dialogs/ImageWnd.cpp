@@ -7,8 +7,7 @@
 #include "render/CanPicture.h"
 #include "render/Gdiplus.h"
 #include "res/resource.h"
-
-#include <vector>
+#include "shell/DropFiles.h"
 
 namespace {
 constexpr char kClassName[] = "PailwickImageWnd";
@@ -70,13 +69,12 @@ void CImageWnd::OnPaint() {
 }
 
 void CImageWnd::OnDropFiles(HDROP drop) {
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    // Whole names, however long: a path cut short to a buffer would name another file.
     std::wstring accepted;
-    for (UINT i = 0; i < count && accepted.empty(); ++i) {
-        // The whole name, however long: a path the old 260-byte buffer cut short would name another file.
-        std::vector<wchar_t> path(DragQueryFileW(drop, i, nullptr, 0) + 1);
-        DragQueryFileW(drop, i, path.data(), UINT(path.size()));
-        if (IsPngDrop(path.data())) accepted = path.data();
+    for (const std::wstring& path : DroppedNames(drop)) {
+        if (!IsPngDrop(path)) continue;
+        accepted = path;
+        break;
     }
     if (!accepted.empty()) {
         // The dialog is the frame's parent; it stores the path before the preview repaints.

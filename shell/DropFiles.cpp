@@ -9,8 +9,8 @@ namespace {
 constexpr UINT kCountQuery = 0xFFFFFFFF;
 }
 
-std::wstring DroppedNameList(HDROP drop) {
-    std::wstring list;
+std::vector<std::wstring> DroppedNames(HDROP drop) {
+    std::vector<std::wstring> names;
     const UINT count = DragQueryFileW(drop, kCountQuery, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
         // The length comes first, so no name is ever cut to a buffer.
@@ -18,7 +18,15 @@ std::wstring DroppedNameList(HDROP drop) {
         if (length == 0) continue;
         std::vector<wchar_t> name(size_t(length) + 1);
         DragQueryFileW(drop, i, name.data(), length + 1);
-        list.append(name.data(), length);
+        names.emplace_back(name.data(), length);
+    }
+    return names;
+}
+
+std::wstring DroppedNameList(HDROP drop) {
+    std::wstring list;
+    for (const std::wstring& name : DroppedNames(drop)) {
+        list.append(name);
         list.push_back(L'\0');
     }
     // The closing NUL; c_str() adds the one after it.

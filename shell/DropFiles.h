@@ -4,6 +4,10 @@
 #include <shellapi.h>
 
 #include <string>
+#include <vector>
+
+// Every name of the drop, each whole, in the drop's order. The drop is not released.
+std::vector<std::wstring> DroppedNames(HDROP drop);
 
 // Every name of the drop, each whole and in the drop's order, as one list of NUL-terminated
 // names ended by one more NUL (the form the shell's file operations take). The drop is not released.
