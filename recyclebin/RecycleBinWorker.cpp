@@ -180,12 +180,19 @@ CRecycleBinWorker::CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questi
     shared->folders = std::move(folders);
     shared->window = window;
     shared->message = message;
-    if (!shared->stop || !shared->wake) return;
+    // Without its thread the can keeps the picture it started with.
+    if (!shared->stop || !shared->wake) {
+        TraceFailure("CreateEventA");
+        return;
+    }
     // The thread holds its own reference, so everything it reads outlives this object, and the
     // application need not wait for it at exit: a question in flight ends with the process.
     auto reference = std::make_unique<std::shared_ptr<Shared>>(shared);
     started = BeginBackgroundThread(WorkerThread, reference.get(), THREAD_PRIORITY_BELOW_NORMAL);
-    if (started) reference.release();
+    if (started)
+        reference.release();
+    else
+        TraceFailure("CreateThread");
 }
 
 CRecycleBinWorker::~CRecycleBinWorker() { SetEvent(shared->stop.get()); }

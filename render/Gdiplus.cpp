@@ -2,10 +2,13 @@
 #include "Gdiplus.h"
 
 #include "PictureHeader.h"
+#include "framework/Trace.h"
 
 void GdiplusSession::Startup() {
     Gdiplus::GdiplusStartupInput input;  // version 1, nothing suppressed
-    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    // Without GDI+ every picture draws as the placeholder box and the label stays empty.
+    const Gdiplus::Status status = Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    if (status != Gdiplus::Ok) TraceFailure("GdiplusStartup", long(status));
 }
 
 void GdiplusSession::Shutdown() {

@@ -2,6 +2,7 @@
 #include "ShellLink.h"
 
 #include "framework/ComPtr.h"
+#include "framework/Trace.h"
 
 #include <shlobj.h>
 
@@ -17,11 +18,14 @@ HRESULT CreateShortcut(const wchar_t* linkPath, const wchar_t* target, const wch
     if (FAILED(result)) return result;
 
     // A setter that fails leaves that property out; the save still writes the rest.
-    link->SetPath(target);
-    link->SetDescription(description);
-    link->SetArguments(arguments ? arguments : L"");
-    link->SetWorkingDirectory(workingDirectory);
-    link->SetIconLocation(iconPath ? iconPath : L"", iconIndex);
-    link->SetShowCmd(showCommand);
+    const auto traced = [](HRESULT outcome, const char* call) {
+        if (FAILED(outcome)) TraceFailure(call, outcome);
+    };
+    traced(link->SetPath(target), "IShellLinkW::SetPath");
+    traced(link->SetDescription(description), "IShellLinkW::SetDescription");
+    traced(link->SetArguments(arguments ? arguments : L""), "IShellLinkW::SetArguments");
+    traced(link->SetWorkingDirectory(workingDirectory), "IShellLinkW::SetWorkingDirectory");
+    traced(link->SetIconLocation(iconPath ? iconPath : L"", iconIndex), "IShellLinkW::SetIconLocation");
+    traced(link->SetShowCmd(showCommand), "IShellLinkW::SetShowCmd");
     return file->Save(linkPath, TRUE);
 }
