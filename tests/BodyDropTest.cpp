@@ -5,6 +5,7 @@
 #include "support/Profile.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
+#include "support/Wait.h"
 #include "shell/DropFiles.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +37,13 @@ public:
     }
     // Waits until every key reads as down.
     bool Down() const {
-        const DWORD start = GetTickCount();
-        for (;;) {
-            bool all = true;
-            for (WORD key : keys) all = all && (GetAsyncKeyState(key) & 0x8000) != 0;
-            if (all) return true;
-            if (GetTickCount() - start > 5000) return false;
-            Sleep(10);
-        }
+        return WaitUntil(
+            [this] {
+                for (WORD key : keys)
+                    if ((GetAsyncKeyState(key) & 0x8000) == 0) return false;
+                return true;
+            },
+            5000);
     }
 
 private:

@@ -1,5 +1,4 @@
 // Emptying the recycle bin from the real body window, with the shell's own question answered.
-#include "body/BodyTitle.h"
 #include "framework/WinApp.h"
 #include "recyclebin/RecycleBinQuery.h"
 #include "res/resource.h"

@@ -3,6 +3,7 @@
 #include "res/resource.h"
 #include "support/BodyWindow.h"
 #include "support/Profile.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,7 @@ TEST(BodyPoll, TimerRunsAtTheStoredInterval) {
     HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, CountPollTicks, nullptr, GetWindowThreadProcessId(body.window(), nullptr));
     ASSERT_TRUE(hook);
     // Ten ticks take half a second at 50 ms; at the default 2000 ms they would take twenty.
-    const DWORD start = GetTickCount();
-    while (pollTicks < 10 && GetTickCount() - start < 10000) Sleep(20);
+    WaitUntil([] { return pollTicks >= 10; });
     UnhookWindowsHookEx(hook);
     EXPECT_GE(pollTicks, 10);
 }

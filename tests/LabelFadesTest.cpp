@@ -3,6 +3,7 @@
 #include "body/BodyTitle.h"
 #include "render/LabelWnd.h"
 #include "support/DisplayTable.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,6 @@ constexpr UINT WM_RUN = WM_APP + 1;
 const RECT kCanRect{200, 200, 328, 328};
 const POINT kOnCan{264, 264};
 const POINT kOffCan{600, 600};
-
-void PumpUntil(const std::function<bool()>& done, DWORD timeout = 10000) {
-    const DWORD start = GetTickCount();
-    MSG msg;
-    while (!done() && GetTickCount() - start < timeout) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
 
 // A window with the can's title, standing where the pointer rests; it keeps what the label
 // posts to it and runs work sent from a fade on the window's thread.
@@ -162,14 +154,14 @@ TEST_F(LabelFades, ShowsAfterTheHoverDelayFadesInAndOutWhenThePointerLeaves) {
         RecordingStage stage;
         auto label = MakeLabel(stage, c.wait, c.effect);
         label->Show();
-        PumpUntil([&] { return stage.Seen(true, c.in.back()); });
+        WaitUntil([&] { return stage.Seen(true, c.in.back()); });
         EXPECT_TRUE(label->IsShown());
         const RECT place = label->GetWindowRect();
         EXPECT_EQ(place.left, kOnCan.x + 16) << c.wait;
         EXPECT_EQ(place.top, kOnCan.y + 16) << c.wait;
 
         SetCursorPos(kOffCan.x, kOffCan.y);  // the label's own poll notices
-        PumpUntil([&] { return !IsWindowVisible(label->GetSafeHwnd()) && !label->IsShown(); });
+        WaitUntil([&] { return !IsWindowVisible(label->GetSafeHwnd()) && !label->IsShown(); });
         label->Destroy();
         SetCursorPos(kOnCan.x, kOnCan.y);
 
@@ -212,7 +204,7 @@ TEST_F(LabelFades, CancelledBeforeItShowsOrWhileItFadesIn) {
             if (c.draw && e.draw && e.visible && e.value == c.at) c.act();
         };
         label->Show();
-        PumpUntil([&] { return !label->IsShown() && !IsWindowVisible(label->GetSafeHwnd()); });
+        WaitUntil([&] { return !label->IsShown() && !IsWindowVisible(label->GetSafeHwnd()); });
         label->Destroy();
         c.undo();
 
@@ -239,12 +231,12 @@ TEST_F(LabelFades, ShowDuringTheFadeOutStopsItAndStartsAfreshWithNewText) {
     auto label = MakeLabel(stage, 50, 1);
     label->Show();
     label->Show();  // one fade-in only
-    PumpUntil([&] { return stage.Seen(true, 240); });
+    WaitUntil([&] { return stage.Seen(true, 240); });
     stage.onEvent = [&](const StageEvent& e) {
         if (e.draw && e.value == 155) RunOnWindowThread([&] { label->Show(); });
     };
     label->Hide(true);
-    PumpUntil([&] { return Alphas(stage.Events(), true).size() >= 13 + 6 + 13; });
+    WaitUntil([&] { return Alphas(stage.Events(), true).size() >= 13 + 6 + 13; });
     label->Destroy();
 
     const std::vector<StageEvent> events = stage.Events();
@@ -271,7 +263,7 @@ TEST_F(LabelFades, DestroyedWhileAFadeRunsNothingTouchesItAfterwards) {
         auto label = MakeLabel(stage, 20, 1);
         label->Show();
         // Gone in the delay, in the fade-in, in the fade-out or in both.
-        PumpUntil([&] { return stage.Count() >= size_t(round % 20); });
+        WaitUntil([&] { return stage.Count() >= size_t(round % 20); });
         if (round % 3 == 0) label->Hide(true);
         if (round % 3 == 1) SetCursorPos(kOffCan.x, kOffCan.y);
         label.reset();
@@ -294,7 +286,7 @@ TEST_F(LabelFades, PointerOverTheCanOrTheLabelByTitle) {
     for (const auto& c : cases) {
         StandInCan other(c.title, RECT{400, 100, 500, 150});
         SetCursorPos(450, 125);
-        PumpUntil([&] { return WindowFromPoint(POINT{450, 125}) == other.GetSafeHwnd(); });
+        WaitUntil([&] { return WindowFromPoint(POINT{450, 125}) == other.GetSafeHwnd(); });
         EXPECT_EQ(label->IsPointerOver(), c.over) << c.title;
     }
     SetCursorPos(kOnCan.x, kOnCan.y);
@@ -307,11 +299,11 @@ TEST_F(LabelFades, MenuRequestsAndCommandsGoToTheOwner) {
     RecordingStage stage;
     auto label = MakeLabel(stage, 0, 1);
     label->Show();
-    PumpUntil([&] { return stage.Seen(true, 240); });
+    WaitUntil([&] { return stage.Seen(true, 240); });
     label->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(label->GetSafeHwnd()), MAKELPARAM(-20, 300));
     EXPECT_FALSE(label->IsShown());
     label->SendMessage(WM_COMMAND, 119, 0);
-    PumpUntil([&] { return can.received.size() >= 2 && !IsWindowVisible(label->GetSafeHwnd()); });
+    WaitUntil([&] { return can.received.size() >= 2 && !IsWindowVisible(label->GetSafeHwnd()); });
     ASSERT_EQ(can.received.size(), 2u);
     EXPECT_EQ(can.received[0].message, UINT(WM_CONTEXTMENU));
     EXPECT_EQ(can.received[0].wParam, reinterpret_cast<WPARAM>(label->GetSafeHwnd()));

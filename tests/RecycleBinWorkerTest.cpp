@@ -6,11 +6,11 @@
 #include "recyclebin/SystemRecycleBin.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,21 +72,6 @@ public:
     AnswerSink& operator=(const AnswerSink&) = delete;
 
     HWND get() const { return window; }
-
-    // Pumps this thread's messages until `done` holds or the time is up.
-    bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds = kPatience) {
-        const DWORD start = GetTickCount();
-        while (!done()) {
-            if (GetTickCount() - start > milliseconds) return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-            Pump();
-        }
-        return true;
-    }
-    void Pump() {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    }
 
     CRecycleBinWorker* worker = nullptr;
     std::vector<unsigned> posted;          // wParam of every message
@@ -222,16 +207,16 @@ TEST(RecycleBinWorker, AnswersAreNumberedSoAStaleOneIsKnownAndPollsInFlightCoale
     AnswerSink sink;
     auto worker = StartWorker(script, sink);
     ASSERT_TRUE(worker->Running());
-    ASSERT_TRUE(sink.WaitUntil([&] { return script->asked == 1; })) << "the first question starts at once";
+    ASSERT_TRUE(WaitUntil([&] { return script->asked == 1; })) << "the first question starts at once";
 
     // Asked while the first question runs, as Empty RecycleBin does.
     const unsigned fresh = worker->LookNow();
     script->empty = false;
     for (int i = 0; i < 3; ++i) worker->Poll();
     SetEvent(script->gate.get());
-    ASSERT_TRUE(sink.WaitUntil([&] { return sink.taken.size() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 1; }));
     SetEvent(script->gate.get());
-    ASSERT_TRUE(sink.WaitUntil([&] { return sink.taken.size() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 2; }));
     EXPECT_LT(sink.taken[0].number, fresh) << "begun before the request: stale";
     EXPECT_TRUE(sink.taken[0].empty);
     EXPECT_EQ(sink.taken[1].number, fresh);
@@ -242,7 +227,7 @@ TEST(RecycleBinWorker, AnswersAreNumberedSoAStaleOneIsKnownAndPollsInFlightCoale
 
     worker->WantTotals();
     SetEvent(script->gate.get());
-    ASSERT_TRUE(sink.WaitUntil([&] { return sink.taken.size() == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 3; }));
     EXPECT_TRUE(sink.taken[2].hasTotals);
     EXPECT_EQ(sink.taken[2].totals.itemCount, 1);
 }
@@ -266,21 +251,21 @@ TEST(RecycleBinWorker, PollsAskUnlessNoticesCoverTheBinAndANoticeAsksAtOnce) {
         script->complete = c.complete;
         AnswerSink sink;
         auto worker = StartWorker(script, sink);
-        ASSERT_TRUE(sink.WaitUntil([&] { return sink.taken.size() == 1; })) << c.name;
+        ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 1; })) << c.name;
 
         worker->Poll();
         if (c.pollsAsk) {
-            EXPECT_TRUE(sink.WaitUntil([&] { return script->asked == 2; })) << c.name;
+            EXPECT_TRUE(WaitUntil([&] { return script->asked == 2; })) << c.name;
         } else {
             // Nothing to wait for: give a skipped poll every chance to show up as a question.
-            sink.WaitUntil([] { return false; }, 500);
+            PumpMessages(500);
             EXPECT_EQ(script->asked, 1) << c.name << ": a poll without a notice is skipped";
         }
         const int before = script->asked;
         script->empty = false;
         if (!c.watched.empty()) CreateDirectoryA(watched.c_str(), nullptr);
         folder.WriteFile((c.watched.empty() ? "" : c.watched + "\\") + "item" + std::to_string(before) + ".txt");
-        EXPECT_TRUE(sink.WaitUntil([&] { return !sink.taken.empty() && !sink.taken.back().empty; }))
+        EXPECT_TRUE(WaitUntil([&] { return !sink.taken.empty() && !sink.taken.back().empty; }))
             << c.name << ": the notice brings a question without a poll";
     }
 }
@@ -290,7 +275,7 @@ TEST(RecycleBinWorker, TheOwnerNeverWaitsForAQuestionInFlight) {
     ResetEvent(script->gate.get());
     AnswerSink sink;
     auto worker = StartWorker(script, sink);
-    ASSERT_TRUE(sink.WaitUntil([&] { return script->asked == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return script->asked == 1; }));
 
     worker.reset();
     sink.worker = nullptr;
@@ -298,8 +283,8 @@ TEST(RecycleBinWorker, TheOwnerNeverWaitsForAQuestionInFlight) {
     EXPECT_FALSE(script->released) << "the thread still holds what it asks with";
 
     SetEvent(script->gate.get());
-    EXPECT_TRUE(sink.WaitUntil([&] { return script->released.load(); })) << "the thread lets go once its question ends";
-    sink.Pump();
+    EXPECT_TRUE(WaitUntil([&] { return script->released.load(); })) << "the thread lets go once its question ends";
+    PumpMessages(0);
     EXPECT_TRUE(sink.posted.empty()) << "no answer after the owner has gone";
 }
 
@@ -310,18 +295,18 @@ TEST(RecycleBinWorker, WakesOnTheRealTrashWithoutAPoll) {
     CRecycleBinWorker worker(std::make_unique<CSystemRecycleBin>(drives), RecycleFolderState{}, sink.get(),
                              kAnswerMessage);
     sink.worker = &worker;
-    ASSERT_TRUE(sink.WaitUntil([&] { return !sink.taken.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !sink.taken.empty(); }));
     EXPECT_TRUE(sink.taken.back().empty);
 
     TempFolder folder;
     ASSERT_TRUE(TrashFile(folder.WriteFile("thrown away.txt")));
-    EXPECT_TRUE(sink.WaitUntil([&] { return !sink.taken.back().empty; })) << "Wine's trash gives notice";
+    EXPECT_TRUE(WaitUntil([&] { return !sink.taken.back().empty; })) << "Wine's trash gives notice";
     ASSERT_TRUE(EmptyTrash());
-    EXPECT_TRUE(sink.WaitUntil([&] { return sink.taken.back().empty; })) << "and again when emptied";
+    EXPECT_TRUE(WaitUntil([&] { return sink.taken.back().empty; })) << "and again when emptied";
 
     // The questions read the trash too; were that to give notice, the worker would never rest.
-    sink.WaitUntil([] { return false; }, 300);
+    PumpMessages(300);
     const size_t settled = sink.taken.size();
-    sink.WaitUntil([] { return false; }, 1000);
+    PumpMessages(1000);
     EXPECT_EQ(sink.taken.size(), settled) << "an idle bin brings no questions";
 }

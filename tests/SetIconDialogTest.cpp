@@ -7,6 +7,7 @@
 #include "support/DropFiles.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 #include <commctrl.h>
@@ -18,18 +19,6 @@
 #include <thread>
 
 namespace {
-
-constexpr DWORD kTimeout = 10000;
-
-template <class Condition>
-bool WaitFor(Condition condition) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > kTimeout) return false;
-        Sleep(5);
-    }
-    return true;
-}
 
 // A visible dialog window of the thread with that owner (null for a top-level one).
 HWND FindDialog(DWORD threadId, HWND owner) {
@@ -63,7 +52,7 @@ public:
             threadId = GetCurrentThreadId();
             result = dialog.DoModal();
         });
-        WaitFor([this] { return threadId != 0 && (window = FindDialog(threadId, nullptr)) != nullptr; });
+        WaitUntil([this] { return threadId != 0 && (window = FindDialog(threadId, nullptr)) != nullptr; });
     }
     ~RunningDialog() {
         if (thread.joinable()) Close(IDCANCEL);
@@ -83,7 +72,7 @@ public:
     // The Open dialog the settings dialog shows, once it is up.
     HWND WaitForFileDialog() const {
         HWND open = nullptr;
-        WaitFor([&] { return (open = FindDialog(threadId, window)) != nullptr; });
+        WaitUntil([&] { return (open = FindDialog(threadId, window)) != nullptr; });
         return open;
     }
 
@@ -394,7 +383,7 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     EXPECT_EQ(TextOf(GetDlgItem(open, cmb1)), L"PNG Files (*.png)");
     SendMessageW(open, CDM_SETCONTROLTEXT, cmb13, LPARAM(chosen.c_str()));
     PostMessageW(open, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(open); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(open); }));
 
     running.Click(IDC_FULL_SOUND_BROWSE);
     open = running.WaitForFileDialog();
@@ -403,7 +392,7 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     EXPECT_EQ(std::wstring(folder), before + L"\\sound");
     EXPECT_EQ(TextOf(GetDlgItem(open, cmb1)), L"WAV Files (*.wav)");
     PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(open); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(open); }));
     EXPECT_EQ(TextOf(running.Control(IDC_FULL_SOUND_PATH)), v.fullSound);
 
     EXPECT_EQ(running.Close(IDOK), IDOK);

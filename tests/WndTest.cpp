@@ -1,9 +1,9 @@
 // The framework's window object: attached from WM_NCCREATE to WM_NCDESTROY, handlers reached.
 #include "framework/Wnd.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace {
@@ -42,15 +42,6 @@ bool Create(RecordingWnd& wnd) {
     return wnd.CreateEx(0, kClass, "Recording window", WS_POPUP, RECT{10, 20, 110, 70}, nullptr, 0);
 }
 
-void PumpUntil(const std::function<bool()>& done) {
-    const DWORD start = GetTickCount();
-    MSG msg;
-    while (!done() && GetTickCount() - start < 10000) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        Sleep(5);
-    }
-}
-
 }  // namespace
 
 TEST(Wnd, CreationAttachesAtNcCreateAndKeepsTheDefaultsWork) {
@@ -81,7 +72,7 @@ TEST(Wnd, MessagesReachTheirHandlers) {
     EXPECT_EQ(wnd.menuPoints[0].y, -7);
     EXPECT_EQ(wnd.menuWindow, wnd.GetSafeHwnd());
     wnd.SetTimer(3, 10);
-    PumpUntil([&] { return !wnd.timers.empty(); });
+    WaitUntil([&] { return !wnd.timers.empty(); });
     EXPECT_EQ(wnd.timers, std::vector<UINT_PTR>{3});
 }
 

@@ -89,12 +89,7 @@ RECT DefaultCanRect() {
 
 // Waits until the screen at the point matches, pumping the test's own windows meanwhile.
 bool ShowsWithin(const Framebuffer& screen, RECT window, POINT p, const Rgb& expected, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-        if (Near(ScreenAt(screen, window, p), expected)) return true;
-        PumpMessages(20);
-    } while (GetTickCount() - start < milliseconds);
-    return false;
+    return WaitUntil([&] { return Near(ScreenAt(screen, window, p), expected); }, milliseconds);
 }
 
 class Can : public testing::Test {

@@ -3,6 +3,7 @@
 #include "res/resource.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
+#include "support/ProcessWindows.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
 
@@ -25,21 +26,6 @@ protected:
     Profile profile{"Pailwick"};
     PailwickProcess can;
 };
-
-// A window of the process with that title, or null when none came in time.
-HWND WaitForProcessWindow(DWORD processId, const char* title) {
-    const DWORD start = GetTickCount();
-    do {
-        HWND window = nullptr;
-        while ((window = FindWindowExA(nullptr, window, nullptr, title))) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == processId && IsWindowVisible(window)) return window;
-        }
-        PumpMessages(10);
-    } while (GetTickCount() - start < 10000);
-    return nullptr;
-}
 
 std::string Text(HWND window) {
     char text[128] = {};
@@ -91,7 +77,7 @@ TEST_F(Commands, AboutShowsNameAndVersionAndOkClosesItWhileTheCanRunsOn) {
     HWND window = Start();
     ASSERT_TRUE(window);
     PostMessageA(window, WM_COMMAND, IDM_ABOUT, 0);
-    HWND about = WaitForProcessWindow(can.Id(), "Pailwick");
+    HWND about = WaitForProcessWindow(can.Id(), [](HWND w) { return WindowTitle(w) == "Pailwick" && IsWindowVisible(w); });
     ASSERT_TRUE(about);
 
     HWND version = nullptr, ok = GetDlgItem(about, IDOK), icon = nullptr;
@@ -105,9 +91,7 @@ TEST_F(Commands, AboutShowsNameAndVersionAndOkClosesItWhileTheCanRunsOn) {
     EXPECT_EQ(Text(ok), "OK");
 
     PostMessageA(ok, BM_CLICK, 0, 0);
-    const DWORD start = GetTickCount();
-    while (IsWindow(about) && GetTickCount() - start < 5000) PumpMessages(10);
-    EXPECT_FALSE(IsWindow(about));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 5000));
     EXPECT_TRUE(can.IsRunning());
     EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, 0), HTCAPTION) << "the can still answers";
     EXPECT_TRUE(can.Exit());

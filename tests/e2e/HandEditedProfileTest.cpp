@@ -168,10 +168,7 @@ TEST(HandEditedProfile, PictureNamedInAnyScriptShowsAndKeepsItsName) {
         RECT rect{};
         GetWindowRect(window, &rect);
         const int x = (rect.left + rect.right) / 2, y = (rect.top + rect.bottom) / 2;
-        bool shown = false;
-        for (const DWORD start = GetTickCount(); !shown && GetTickCount() - start < 2000; PumpMessages(20))
-            shown = screen.Pixel(x, y) == colour;
-        EXPECT_TRUE(shown) << "the picture shows, not the placeholder";
+        EXPECT_TRUE(WaitUntil([&] { return screen.Pixel(x, y) == colour; }, 2000)) << "the picture shows, not the placeholder";
         ASSERT_TRUE(can.Exit());
         EXPECT_EQ(profile.WideString("Status", "Empty"), stored);
         EXPECT_EQ(profile.WideString("Status", "Full"), stored);

@@ -6,6 +6,7 @@
 #include "support/MouseInput.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
+#include "support/ProcessWindows.h"
 #include "support/Profile.h"
 #include "support/StandInDesktop.h"
 #include "support/Trash.h"
@@ -35,17 +36,9 @@ void MovePointer(POINT at, DWORD buttons = 0) { SendMouse(at, buttons); }
 // The program's label window, once it is on screen (or off it, as asked); null when it did not
 // come to that within the time.
 HWND WaitForLabel(DWORD processId, bool visible, DWORD milliseconds = 10000) {
-    const DWORD start = GetTickCount();
-    do {
-        for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, kLabelTitle); w;
-             w = FindWindowExA(nullptr, w, nullptr, kLabelTitle)) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner == processId && (IsWindowVisible(w) != FALSE) == visible) return w;
-        }
-        PumpMessages(20);
-    } while (GetTickCount() - start < milliseconds);
-    return nullptr;
+    return WaitForProcessWindow(
+        processId, [&](HWND window) { return WindowTitle(window) == kLabelTitle && (IsWindowVisible(window) != FALSE) == visible; },
+        milliseconds);
 }
 
 class Label : public testing::Test {

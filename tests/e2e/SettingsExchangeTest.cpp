@@ -21,16 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <class Condition>
-bool WaitFor(Condition condition, DWORD milliseconds = 10000) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > milliseconds) return false;
-        PumpMessages(10);
-    }
-    return true;
-}
-
 std::wstring ShortcutPath() {
     wchar_t folder[MAX_PATH] = {};
     SHGetSpecialFolderPathW(nullptr, folder, CSIDL_STARTUP, TRUE);
@@ -119,10 +109,10 @@ TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
     ASSERT_TRUE(open);
     SetDlgItemTextW(open, cmb13, picture.c_str());
     PostMessageW(open, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(open); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(open); }));
 
     PostMessageW(settings, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(settings); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(settings); }));
     // The can's thread answers this only once it is back in its own message loop, with
     // everything OK brought about done.
     ASSERT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr));
@@ -136,7 +126,7 @@ TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
     GetWindowRect(body, &rect);
     const Rgb expected{0xC8 * 128 / 255, 0x64 * 128 / 255, 0x32 * 128 / 255};
     Rgb shown{};
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         shown = screen.Pixel(rect.left + 32, rect.top + 16);
         return std::abs(shown.r - expected.r) <= 3 && std::abs(shown.g - expected.g) <= 3 && std::abs(shown.b - expected.b) <= 3;
     })) << shown.r << "," << shown.g << "," << shown.b;
@@ -156,7 +146,7 @@ TEST_F(SettingsExchange, CancelAppliesNothing) {
     MoveTrackbar(GetDlgItem(settings, IDC_SIZE_TRACKBAR), 48);
     SendMessageW(GetDlgItem(settings, IDC_STARTUP), BM_CLICK, 0, 0);
     PostMessageW(settings, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(settings); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(settings); }));
     // The can still answers, and is as it was.
     ASSERT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr));
     EXPECT_TRUE(IsWindowEnabled(body));

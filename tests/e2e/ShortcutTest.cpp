@@ -39,10 +39,9 @@ protected:
 
 // Waits for a visible body window of the process; ends it through Exit.
 bool WaitAndExit(HANDLE process) {
-    const DWORD id = GetProcessId(process), start = GetTickCount();
+    const DWORD id = GetProcessId(process);
     HWND window = nullptr;
-    while (!(window = FindBodyWindow(id)) && GetTickCount() - start < 10000) PumpMessages(20);
-    if (!window) return false;
+    if (!WaitUntil([&] { return (window = FindBodyWindow(id)) != nullptr; })) return false;
     PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
     return WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
 }

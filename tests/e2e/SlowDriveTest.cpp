@@ -13,19 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 constexpr char kAppName[] = "SlowPailwick";
 constexpr char kProgram[] = "tests\\slow_drive_pailwick.exe";
-
-bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (!done())
-        if (GetTickCount() - start > milliseconds) return false;
-    return true;
-}
 
 class SlowBin : public testing::Test {
 protected:

@@ -19,12 +19,7 @@ bool Near(const Rgb& a, const Rgb& b, int tolerance = 3) {
 
 // Waits until the screen at the point shows the colour.
 bool ShowsWithin(const Framebuffer& screen, POINT p, const Rgb& expected, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-        if (Near(screen.Pixel(p.x, p.y), expected)) return true;
-        PumpMessages(20);
-    } while (GetTickCount() - start < milliseconds);
-    return false;
+    return WaitUntil([&] { return Near(screen.Pixel(p.x, p.y), expected); }, milliseconds);
 }
 
 class StoredSettings : public testing::Test {

@@ -39,12 +39,7 @@ bool IsTopmost(HWND window) { return (GetWindowLongPtrA(window, GWL_EXSTYLE) & W
 
 // Waits until the can stands above or below the window, topmost or not.
 bool Becomes(HWND can, HWND other, bool above, bool topmost) {
-    const DWORD start = GetTickCount();
-    do {
-        if (IsAbove(can, other) == above && IsTopmost(can) == topmost) return true;
-        PumpMessages(20);
-    } while (GetTickCount() - start < 5000);
-    return false;
+    return WaitUntil([&] { return IsAbove(can, other) == above && IsTopmost(can) == topmost; }, 5000);
 }
 
 // The pointer then rests in the top-left corner: Xvfb draws it into the framebuffer, where it

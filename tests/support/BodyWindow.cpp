@@ -21,8 +21,7 @@ std::vector<std::wstring> RecordedSounds::Played() const {
 BodyWindow::BodyWindow(const SoundOutput& sounds, const DisplaySystem& displays)
     : dialog(SystemDrives(), displays, sounds) {
     thread = std::thread([this] { dialog.DoModal(); });
-    const DWORD start = GetTickCount();
-    while (!(hwnd = FindBodyWindow(GetCurrentProcessId())) && GetTickCount() - start < 10000) Sleep(10);
+    WaitUntil([this] { return (hwnd = FindBodyWindow(GetCurrentProcessId())) != nullptr; });
 }
 
 BodyWindow::~BodyWindow() {

@@ -1,6 +1,8 @@
 // The real Pailwick.exe, installed into a folder of its own and watched from outside.
 #include "PailwickProcess.h"
 
+#include "ProcessWindows.h"
+
 #include "body/BodyTitle.h"
 #include "res/resource.h"
 
@@ -28,30 +30,8 @@ std::string EnvironmentBlock(const Environment& overrides) {
 
 }  // namespace
 
-void PumpMessages(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-        Sleep(1);
-    } while (GetTickCount() - start < milliseconds);
-}
-
 HWND FindBodyWindow(DWORD processId) {
-    struct Search { DWORD id; HWND found; } search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            char title[64] = {};
-            GetWindowTextA(window, title, sizeof title);
-            if (owner != s->id || strcmp(title, kBodyTitle) != 0 || !IsWindowVisible(window)) return TRUE;
-            s->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindProcessWindow(processId, [](HWND window) { return WindowTitle(window) == kBodyTitle && IsWindowVisible(window); });
 }
 
 PailwickProcess::PailwickProcess(std::string name, bool withData, const char* program) : appName(std::move(name)) {
@@ -82,13 +62,9 @@ bool PailwickProcess::Start(const Environment& environment) {
 }
 
 HWND PailwickProcess::WaitForWindow(DWORD timeoutMilliseconds) const {
-    const DWORD start = GetTickCount();
-    do {
-        if (HWND window = FindBodyWindow(processId)) return window;
-        if (!IsRunning()) return nullptr;
-        PumpMessages(10);
-    } while (GetTickCount() - start < timeoutMilliseconds);
-    return nullptr;
+    HWND window = nullptr;
+    WaitUntil([&] { return (window = FindBodyWindow(processId)) != nullptr || !IsRunning(); }, timeoutMilliseconds);
+    return window;
 }
 
 bool PailwickProcess::WaitForExit(DWORD timeoutMilliseconds) const {

@@ -2,6 +2,7 @@
 #pragma once
 #include "BuildFolder.h"
 #include "TempFolder.h"
+#include "Wait.h"
 #include "framework/Handles.h"
 
 #include <string>
@@ -9,9 +10,6 @@
 #include <vector>
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
-
-// Lets this thread's own windows paint while a test waits.
-void PumpMessages(DWORD milliseconds);
 
 class PailwickProcess {
 public:
