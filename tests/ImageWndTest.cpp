@@ -4,6 +4,7 @@
 #include "framework/Handles.h"
 #include "framework/Text.h"
 #include "support/Pixels.h"
+#include "support/SolidWindow.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +22,13 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 class PreviewHost : public testing::Test {
 protected:
     void SetUp() override {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.hbrBackground = underneath.get();
-        windowClass.lpszClassName = "PailwickTestPreviewHost";
-        RegisterClassA(&windowClass);
-        host = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0,
-                               kWidth, kHeight, nullptr, nullptr, windowClass.hInstance, nullptr);
-        ASSERT_TRUE(host);
-        frame = CreateWindowExA(0, windowClass.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight, host, nullptr,
-                                windowClass.hInstance, nullptr);
-        ASSERT_TRUE(preview.Create(frame, "EmptyImageWnd", 1692));
+        ASSERT_TRUE(host.get());
+        ASSERT_TRUE(preview.Create(frame.get(), "EmptyImageWnd", 1692));
     }
-    void TearDown() override { DestroyWindow(host); }
 
     // Paints the preview afresh and reads back what its window shows.
     std::vector<Bgra> Paint() {
-        RedrawWindow(host, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(host.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowDC screen(preview.GetSafeHwnd());
         MemoryDC copy(CreateCompatibleDC(screen.get()));
         BITMAPINFO info{};
@@ -60,9 +50,8 @@ protected:
     }
     static Bgra At(const std::vector<Bgra>& pixels, int x, int y) { return pixels[size_t(y * kWidth + x)]; }
 
-    BrushHandle underneath{CreateSolidBrush(kUnderneath)};
-    HWND host = nullptr;
-    HWND frame = nullptr;
+    SolidWindow host{kUnderneath, RECT{0, 0, kWidth, kHeight}, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WS_POPUP | WS_VISIBLE};
+    SolidWindow frame{kUnderneath, RECT{0, 0, kWidth, kHeight}, 0, WS_CHILD | WS_VISIBLE, host.get()};
     CImageWnd preview;
     TempFolder folder;
 };

@@ -7,6 +7,7 @@
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
 #include "support/Profile.h"
+#include "support/SolidWindow.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
 #include "support/UserSids.h"
@@ -27,24 +28,13 @@ constexpr COLORREF kBackdrop = RGB(255, 0, 255);
 // can must then stand on top (window level 2): on the bottom it would go below the backdrop.
 class Backdrop {
 public:
-    explicit Backdrop(RECT area) {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.hbrBackground = brush.get();
-        windowClass.lpszClassName = "PailwickTestBackdrop";
-        RegisterClassA(&windowClass);
-        window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE,
-                                 area.left, area.top, area.right - area.left, area.bottom - area.top, nullptr, nullptr,
-                                 windowClass.hInstance, nullptr);
-        UpdateWindow(window);
+    explicit Backdrop(RECT area) : window(kBackdrop, area, WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, WS_POPUP | WS_VISIBLE) {
+        UpdateWindow(window.get());
         PumpMessages(200);
     }
-    ~Backdrop() { DestroyWindow(window); }
 
 private:
-    BrushHandle brush{CreateSolidBrush(kBackdrop)};
-    HWND window = nullptr;
+    SolidWindow window;
 };
 
 // Points of the window, found from the shipped pictures as the program renders them.
@@ -163,40 +153,27 @@ TEST_F(Can, FreshStartShowsTheEmptyCanHalfASizeRightOfAndBelowTheCentre) {
     EXPECT_TRUE(Near(ScreenAt(screen, rect, points.clear), backdrop)) << "the corner lets the desktop through";
 }
 
-TEST_F(Can, FollowsTheTrashWithinOneInterval) {
+// The poll at every interval is the safety net: Wine gives notice of changes to its trash
+// folders, so with a minute's interval the can still follows within seconds.
+TEST_F(Can, FollowsTheTrashWithinSecondsWhateverTheInterval) {
     PutBackdropBeneath();
-    PailwickProcess can;
-    HWND window = StartStill(can);
-    ASSERT_TRUE(window);
-    const RECT rect = WindowRect(window);
-    ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 2000));
-    ASSERT_TRUE(Near(ScreenAt(screen, rect, points.fullOnly), backdrop));
+    for (const DWORD interval : {2000u, 60000u}) {
+        SCOPED_TRACE(interval);
+        profile.SetInt("Status", "Interval", interval);
+        PailwickProcess can;
+        HWND window = StartStill(can);
+        ASSERT_TRUE(window);
+        const RECT rect = WindowRect(window);
+        ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 2000));
+        ASSERT_TRUE(Near(ScreenAt(screen, rect, points.fullOnly), backdrop));
 
-    TempFolder folder;
-    ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
-    // One interval (2000 ms), and time for the tick's question and drawing on a busy machine.
-    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, points.fullPaper, 2000 + 1000)) << "paper shows in the full can";
-
-    ASSERT_TRUE(EmptyTrash());
-    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, backdrop, 2000 + 1000)) << "the empty can is back";
-}
-
-// Wine gives notice of changes to its trash folders, so the can follows them long before a poll.
-TEST_F(Can, FollowsTheTrashAtOnceWhenTheIntervalIsAMinute) {
-    PutBackdropBeneath();
-    profile.SetInt("Status", "Interval", 60000);
-    PailwickProcess can;
-    HWND window = StartStill(can);
-    ASSERT_TRUE(window);
-    const RECT rect = WindowRect(window);
-    ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 2000));
-
-    TempFolder folder;
-    ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
-    // Within a second, with room for the drawing on a busy machine: far from the minute's poll.
-    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, points.fullPaper, 1000 + 2000)) << "paper shows in the full can";
-    ASSERT_TRUE(EmptyTrash());
-    EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, backdrop, 1000 + 2000)) << "the empty can is back";
+        TempFolder folder;
+        ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
+        // Within one 2000 ms interval, with time for the question and the drawing on a busy machine.
+        EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, points.fullPaper, 2000 + 1000)) << "paper shows in the full can";
+        ASSERT_TRUE(EmptyTrash());
+        EXPECT_TRUE(ShowsWithin(screen, rect, points.fullOnly, backdrop, 2000 + 1000)) << "the empty can is back";
+    }
 }
 
 TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
