@@ -53,7 +53,17 @@ protected:
     }
     void TearDown() override { MovePointer(kAway); }
 
+    // Rests the pointer on the opaque point of the can's face; that point on the screen.
+    POINT PointAtCan(HWND body) const {
+        RECT canRect{};
+        GetWindowRect(body, &canRect);
+        const POINT onCan{canRect.left + opaque.x, canRect.top + opaque.y};
+        MovePointer(onCan);
+        return onCan;
+    }
+
     const POINT kAway{5, 5};
+    const POINT opaque = OpaquePoint();
     Profile profile{"Pailwick"};
 };
 
@@ -61,7 +71,6 @@ protected:
 
 TEST_F(Label, ShowsNextToThePointerOnTheScreenAndGoesWhenThePointerLeaves) {
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    const POINT opaque = OpaquePoint();
     const struct { const char* where; std::optional<POINT> canAt; } cases[] = {
         {"where a fresh can stands", std::nullopt},
         {"in the bottom-right corner", POINT{screenWidth - kSize, screenHeight - kSize}},
@@ -76,10 +85,7 @@ TEST_F(Label, ShowsNextToThePointerOnTheScreenAndGoesWhenThePointerLeaves) {
         ASSERT_TRUE(can.Start());
         const HWND body = can.WaitForWindow();
         ASSERT_TRUE(body);
-        RECT canRect{};
-        GetWindowRect(body, &canRect);
-        const POINT pointer{canRect.left + opaque.x, canRect.top + opaque.y};
-        MovePointer(pointer);
+        const POINT pointer = PointAtCan(body);
 
         const HWND label = WaitForLabel(can.Id(), true);
         ASSERT_TRUE(label) << c.where;
@@ -104,10 +110,7 @@ TEST_F(Label, RightClickOnTheLabelOpensTheCansMenu) {
     ASSERT_TRUE(can.Start());
     const HWND body = can.WaitForWindow();
     ASSERT_TRUE(body);
-    RECT canRect{};
-    GetWindowRect(body, &canRect);
-    const POINT opaque = OpaquePoint();
-    MovePointer(POINT{canRect.left + opaque.x, canRect.top + opaque.y});
+    PointAtCan(body);
     const HWND label = WaitForLabel(can.Id(), true);
     ASSERT_TRUE(label);
     RECT place{};
@@ -137,11 +140,7 @@ TEST_F(Label, APressOnTheCanEndsItAndAHeldButtonKeepsItAway) {
     ASSERT_TRUE(can.Start());
     const HWND body = can.WaitForWindow();
     ASSERT_TRUE(body);
-    RECT canRect{};
-    GetWindowRect(body, &canRect);
-    const POINT opaque = OpaquePoint();
-    const POINT onCan{canRect.left + opaque.x, canRect.top + opaque.y};
-    MovePointer(onCan);
+    const POINT onCan = PointAtCan(body);
     ASSERT_TRUE(WaitForLabel(can.Id(), true));
 
     MovePointer(onCan, MOUSEEVENTF_LEFTDOWN);
@@ -160,7 +159,6 @@ TEST_F(Label, TrashInformationOffOrTheDesktopLosingItsViewEndsIt) {
         {"Trash information switched off", 2, false},
         {"the desktop lost its view", 0, true},
     };
-    const POINT opaque = OpaquePoint();
     for (const auto& c : cases) {
         // Switched off by the case before, and saved at its exit.
         profile.SetInt("Status", "ToolTip", 1);
@@ -170,9 +168,7 @@ TEST_F(Label, TrashInformationOffOrTheDesktopLosingItsViewEndsIt) {
         ASSERT_TRUE(can.Start());
         const HWND body = can.WaitForWindow();
         ASSERT_TRUE(body);
-        RECT canRect{};
-        GetWindowRect(body, &canRect);
-        MovePointer(POINT{canRect.left + opaque.x, canRect.top + opaque.y});
+        PointAtCan(body);
         ASSERT_TRUE(WaitForLabel(can.Id(), true)) << c.what;
 
         // The pointer stays on the can: only the can itself can end the label now.
