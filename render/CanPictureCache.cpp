@@ -35,9 +35,3 @@ void CCanPictureCache::Use(const std::wstring& picture, FittedSize fitted, const
     }
     use(frame);
 }
-
-void CCanPictureCache::Clear() {
-    std::lock_guard<std::mutex> hold(lock);
-    frame = CanFrame();
-    kept = false;
-}

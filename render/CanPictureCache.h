@@ -20,8 +20,6 @@ public:
     // on disk shows at the next drawing. Only the newest frame is kept. Any thread may call it;
     // callers take turns.
     void Use(const std::wstring& picture, FittedSize fitted, const std::function<void(const CanFrame&)>& use);
-    // Lets the kept frame go.
-    void Clear();
 
 private:
     struct Key {
