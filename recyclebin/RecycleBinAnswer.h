@@ -1,9 +1,9 @@
 // What one recycle-bin question starts from and what it answers.
 #pragma once
+#include "framework/Lockable.h"
 #include "RecycleBinQuery.h"
 #include "framework/StringList.h"
 
-#include <mutex>
 
 // The folder way's state: a question may change it, when a scan rebuilds the list or turns to
 // the shell for good.
@@ -26,15 +26,15 @@ struct RecycleBinAnswer {
 class CKnownTotals {
 public:
     void Set(const RecycleBinTotals& answered) {
-        std::lock_guard<std::mutex> hold(lock);
+        LockHeld hold(lock);
         totals = answered;
     }
     RecycleBinTotals Get() const {
-        std::lock_guard<std::mutex> hold(lock);
+        LockHeld hold(lock);
         return totals;
     }
 
 private:
-    mutable std::mutex lock;
+    mutable CLockable lock;
     RecycleBinTotals totals;
 };

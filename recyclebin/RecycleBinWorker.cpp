@@ -2,10 +2,10 @@
 #include "RecycleBinWorker.h"
 
 #include "FolderWatch.h"
+#include "framework/Lockable.h"
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
 
-#include <mutex>
 
 struct CRecycleBinWorker::Shared {
     // The worker's thread alone touches these after the start.
@@ -17,7 +17,7 @@ struct CRecycleBinWorker::Shared {
     KernelHandle wake{CreateEventA(nullptr, FALSE, TRUE, nullptr)};
 
     // Requests from the window and the answer back, under the lock.
-    std::mutex lock;
+    CLockable lock;
     unsigned requested = 0;
     bool pollPending = false;
     bool lookPending = true;  // the first question runs at once
@@ -37,7 +37,7 @@ using Shared = CRecycleBinWorker::Shared;
 class WorkerLoop {
 public:
     explicit WorkerLoop(std::shared_ptr<Shared> s) : shared(std::move(s)) {
-        std::lock_guard<std::mutex> hold(shared->lock);
+        LockHeld hold(shared->lock);
         folders = shared->folders;
     }
 
@@ -107,7 +107,7 @@ private:
     }
 
     Request TakeRequest(bool covered) {
-        std::lock_guard<std::mutex> hold(shared->lock);
+        LockHeld hold(shared->lock);
         Request request;
         const bool minuteOver = GetTickCount() - lastQuestion >= CRecycleBinWorker::kFullQuestionMilliseconds;
         request.ask = shared->lookPending || (shared->pollPending && (!covered || minuteOver));
@@ -144,7 +144,7 @@ private:
         if (folders.useShellQuery != wasShell || folders.recycleFolders.GetCount() != listed) watchesDue = true;
         if (WaitForSingleObject(shared->stop.get(), 0) == WAIT_OBJECT_0) return false;
         {
-            std::lock_guard<std::mutex> hold(shared->lock);
+            LockHeld hold(shared->lock);
             if (request.withTotals) shared->totalsWanted = false;
             shared->answer = answer;
             shared->hasAnswer = true;
@@ -199,7 +199,7 @@ CRecycleBinWorker::~CRecycleBinWorker() { SetEvent(shared->stop.get()); }
 
 void CRecycleBinWorker::Poll() {
     {
-        std::lock_guard<std::mutex> hold(shared->lock);
+        LockHeld hold(shared->lock);
         shared->pollPending = true;
     }
     SetEvent(shared->wake.get());
@@ -208,7 +208,7 @@ void CRecycleBinWorker::Poll() {
 unsigned CRecycleBinWorker::LookNow() {
     unsigned number;
     {
-        std::lock_guard<std::mutex> hold(shared->lock);
+        LockHeld hold(shared->lock);
         number = ++shared->requested;
         shared->lookPending = true;
     }
@@ -218,7 +218,7 @@ unsigned CRecycleBinWorker::LookNow() {
 
 unsigned CRecycleBinWorker::LookNow(const RecycleFolderState& folders) {
     {
-        std::lock_guard<std::mutex> hold(shared->lock);
+        LockHeld hold(shared->lock);
         shared->folders = folders;
         shared->foldersChanged = true;
     }
@@ -227,7 +227,7 @@ unsigned CRecycleBinWorker::LookNow(const RecycleFolderState& folders) {
 
 void CRecycleBinWorker::WantTotals() {
     {
-        std::lock_guard<std::mutex> hold(shared->lock);
+        LockHeld hold(shared->lock);
         shared->totalsWanted = true;
         shared->lookPending = true;
     }
@@ -236,7 +236,7 @@ void CRecycleBinWorker::WantTotals() {
 
 void CRecycleBinWorker::DrivesChanged() {
     {
-        std::lock_guard<std::mutex> hold(shared->lock);
+        LockHeld hold(shared->lock);
         shared->drivesChanged = true;
         shared->lookPending = true;
     }
@@ -244,7 +244,7 @@ void CRecycleBinWorker::DrivesChanged() {
 }
 
 bool CRecycleBinWorker::TakeAnswer(RecycleBinAnswer& answer) {
-    std::lock_guard<std::mutex> hold(shared->lock);
+    LockHeld hold(shared->lock);
     if (!shared->hasAnswer) return false;
     answer = shared->answer;
     shared->hasAnswer = false;

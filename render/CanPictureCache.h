@@ -1,9 +1,9 @@
 // The can's picture, rendered once and kept while it shows, so a fade step costs one update.
 #pragma once
+#include "framework/Lockable.h"
 #include "CanPicture.h"
 
 #include <functional>
-#include <mutex>
 #include <string>
 
 class CCanPictureCache {
@@ -34,7 +34,9 @@ private:
     static Key KeyOf(const std::wstring& picture, FittedSize fitted);
 
     Renderer render;
-    std::mutex lock;
+    // A critical section, not a library mutex: the start-up fade may still hold this while the
+    // process ends, and the system's own lock needs nothing torn down at exit.
+    CLockable lock;
     bool kept = false;
     Key key;
     CanFrame frame;

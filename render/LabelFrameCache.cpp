@@ -5,7 +5,7 @@ CLabelFrameCache::CLabelFrameCache(Renderer renderer) : render(std::move(rendere
 
 void CLabelFrameCache::Use(const std::string& text, const LabelFont& font, int width, int height,
                            const std::function<void(const LabelFrame&)>& use) {
-    std::lock_guard<std::mutex> hold(lock);
+    LockHeld hold(lock);
     const bool same = kept && text == keptText && font.name == keptFont.name && font.size == keptFont.size &&
                       font.style == keptFont.style && width == keptWidth && height == keptHeight;
     if (!same) {

@@ -1,9 +1,9 @@
 // The label as it shows, rendered once per text, font and size, so a fade step only changes the opacity.
 #pragma once
+#include "framework/Lockable.h"
 #include "LabelDrawing.h"
 
 #include <functional>
-#include <mutex>
 #include <string>
 
 class CLabelFrameCache {
@@ -22,7 +22,7 @@ public:
 
 private:
     Renderer render;
-    std::mutex lock;
+    CLockable lock;
     bool kept = false;
     std::string keptText;
     LabelFont keptFont;
