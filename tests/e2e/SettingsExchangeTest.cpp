@@ -7,6 +7,7 @@
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
 #include "support/Profile.h"
+#include "support/ShortcutFile.h"
 
 #include <gtest/gtest.h>
 #include <commctrl.h>
@@ -20,12 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::wstring ShortcutPath() {
-    wchar_t folder[MAX_PATH] = {};
-    SHGetSpecialFolderPathW(nullptr, folder, CSIDL_STARTUP, TRUE);
-    return std::wstring(folder) + L"\\Pailwick.lnk";
-}
 
 // Moves a trackbar as the keyboard would and lets it paint, which is when the dialog reads it.
 void MoveTrackbar(HWND trackbar, int position) {
@@ -57,14 +52,14 @@ protected:
         ASSERT_TRUE(screen.Open()) << "no framebuffer: run the tests with scripts/test.sh";
         profile.SetInt("Status", "Effect", 0);
         profile.SetInt("Status", "WindowLevel", 1);
-        fs::remove(ShortcutPath());
+        fs::remove(StartupShortcutFile());
         ForgetStandardIcon();
         ASSERT_TRUE(can.Start());
         body = can.WaitForWindow();
         ASSERT_TRUE(body);
     }
     void TearDown() override {
-        fs::remove(ShortcutPath());
+        fs::remove(StartupShortcutFile());
         ForgetStandardIcon();
     }
 
@@ -89,7 +84,7 @@ TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
     const std::string ascii = (fs::path(can.folder()) / "wide.png").string();
     ASSERT_TRUE(WritePng(ascii, 100, 50, [](int, int) { return 0xFFC86432u; }));
     fs::rename(ascii, picture);
-    ASSERT_TRUE(fs::exists(ShortcutPath())) << "the start writes the shortcut";
+    ASSERT_TRUE(fs::exists(StartupShortcutFile())) << "the start writes the shortcut";
     ASSERT_FALSE(GetWindowLongW(body, GWL_EXSTYLE) & WS_EX_TOPMOST) << "a normal window to begin with";
 
     HWND settings = OpenSettings();
@@ -119,7 +114,7 @@ TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
     EXPECT_EQ(SizeOf(body).cx, 64);
     EXPECT_EQ(SizeOf(body).cy, 32);
     EXPECT_TRUE(GetWindowLongW(body, GWL_EXSTYLE) & WS_EX_TOPMOST);
-    EXPECT_FALSE(fs::exists(ShortcutPath())) << "switching Startup off deletes the shortcut at once";
+    EXPECT_FALSE(fs::exists(StartupShortcutFile())) << "switching Startup off deletes the shortcut at once";
     EXPECT_EQ(HiddenStandardIcon(), 1u);
     // Without a compositor the screen shows the colour times the constant opacity.
     RECT rect{};
@@ -151,7 +146,7 @@ TEST_F(SettingsExchange, CancelAppliesNothing) {
     ASSERT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr));
     EXPECT_TRUE(IsWindowEnabled(body));
     EXPECT_EQ(SizeOf(body).cx, before.cx);
-    EXPECT_TRUE(fs::exists(ShortcutPath()));
+    EXPECT_TRUE(fs::exists(StartupShortcutFile()));
     ASSERT_TRUE(can.Exit());
     EXPECT_EQ(profile.Int("Status", "Size"), 128u);
     EXPECT_EQ(profile.Int("Status", "Startup"), 1u);

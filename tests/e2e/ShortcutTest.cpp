@@ -15,13 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::wstring ShortcutPath() {
-    wchar_t folder[MAX_PATH] = {};
-    SHGetSpecialFolderPathW(nullptr, folder, CSIDL_STARTUP, TRUE);
-    return std::wstring(folder) + L"\\Pailwick.lnk";
-}
-
-bool ShortcutExists() { return fs::exists(ShortcutPath()); }
+bool ShortcutExists() { return fs::exists(StartupShortcutFile()); }
 
 // Starts the program once and ends it again, so that its set-up has run.
 void RunOnce(PailwickProcess& can) {
@@ -32,8 +26,8 @@ void RunOnce(PailwickProcess& can) {
 
 class StartupShortcutAtStart : public testing::Test {
 protected:
-    void SetUp() override { fs::remove(ShortcutPath()); }
-    void TearDown() override { fs::remove(ShortcutPath()); }
+    void SetUp() override { fs::remove(StartupShortcutFile()); }
+    void TearDown() override { fs::remove(StartupShortcutFile()); }
     Profile profile{"Pailwick"};
 };
 
@@ -51,7 +45,7 @@ bool WaitAndExit(HANDLE process) {
 TEST_F(StartupShortcutAtStart, FirstStartWritesAShortcutToTheProgramInItsFolder) {
     PailwickProcess can;
     RunOnce(can);
-    auto link = ReadShortcut(ShortcutPath());
+    auto link = ReadShortcut(StartupShortcutFile());
     ASSERT_TRUE(link) << "no shortcut in the Startup folder";
     const fs::path program = fs::path(can.folder()) / "Pailwick.exe";
     EXPECT_EQ(link->target, program.wstring());
@@ -64,15 +58,15 @@ TEST_F(StartupShortcutAtStart, ShortcutDeletedByHandComesBackAndAnOwnOneIsKept) 
     PailwickProcess can;
     RunOnce(can);
     ASSERT_TRUE(ShortcutExists());
-    fs::remove(ShortcutPath());
+    fs::remove(StartupShortcutFile());
     RunOnce(can);
     EXPECT_TRUE(ShortcutExists());
 
     // While the setting is on, whatever stands under the name is left alone.
-    fs::remove(ShortcutPath());
-    { std::ofstream(fs::path(ShortcutPath())) << "kept"; }
+    fs::remove(StartupShortcutFile());
+    { std::ofstream(fs::path(StartupShortcutFile())) << "kept"; }
     RunOnce(can);
-    EXPECT_EQ(fs::file_size(ShortcutPath()), 4u);
+    EXPECT_EQ(fs::file_size(StartupShortcutFile()), 4u);
 }
 
 TEST_F(StartupShortcutAtStart, SettingOffRemovesTheShortcutAtStart) {
@@ -103,14 +97,14 @@ TEST_F(StartupShortcutAtStart, ProgramInAJapaneseFolderGetsAShortcutThatStartsIt
     CloseHandle(started.hThread);
     ASSERT_TRUE(WaitAndExit(firstRun.get()));
 
-    auto link = ReadShortcut(ShortcutPath());
+    auto link = ReadShortcut(StartupShortcutFile());
     ASSERT_TRUE(link);
     EXPECT_EQ(link->target, program.wstring());
     EXPECT_EQ(link->workingDirectory, folder.wstring());
 
     // Wine's shell opens a shortcut by the 8-bit path it stores beside the item list, which
     // loses these characters; Windows follows the item list, so the test starts that.
-    KernelHandle viaShortcut = StartShortcutTarget(ShortcutPath());
+    KernelHandle viaShortcut = StartShortcutTarget(StartupShortcutFile());
     ASSERT_TRUE(viaShortcut);
     EXPECT_TRUE(WaitAndExit(viaShortcut.get()));
 

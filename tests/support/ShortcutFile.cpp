@@ -30,6 +30,12 @@ bool LoadLink(const std::wstring& path, ComPtr<IShellLinkW>& link) {
 
 }  // namespace
 
+std::wstring StartupShortcutFile() {
+    wchar_t folder[MAX_PATH] = {};
+    SHGetSpecialFolderPathW(nullptr, folder, CSIDL_STARTUP, TRUE);
+    return std::wstring(folder) + L"\\Pailwick.lnk";
+}
+
 std::optional<ShortcutProperties> ReadShortcut(const std::wstring& path) {
     ComInitialization com;
     ComPtr<IShellLinkW> link;

@@ -16,6 +16,10 @@ struct ShortcutProperties {
     int showCommand = -1;
 };
 
+// Where the program's Startup shortcut belongs, asked of the shell here rather than of the
+// program: the user's Startup folder (made when missing) and "Pailwick.lnk".
+std::wstring StartupShortcutFile();
+
 // The properties of the shortcut at `path`, or nothing when the shell cannot load it.
 std::optional<ShortcutProperties> ReadShortcut(const std::wstring& path);
 
