@@ -2,6 +2,7 @@
 // the recycle bin is asked, one poll, one fade frame, and its idle CPU time, each beside a baseline.
 #include "BenchSupport.h"
 #include "body/BodyDlg.h"
+#include "body/BodyTitle.h"
 #include "framework/WinApp.h"
 #include "Timing.h"
 #include "recyclebin/FixedDrives.h"
@@ -9,6 +10,9 @@
 #include "render/CanPicture.h"
 #include "render/CanWindow.h"
 #include "render/Gdiplus.h"
+#include "res/resource.h"
+#include "support/BuildFolder.h"
+#include "support/ProcessWindows.h"
 #include "support/Trash.h"
 
 #include <algorithm>
@@ -43,7 +47,7 @@ public:
     ~Child() {
         if (!info.hProcess) return;
         if (exitsByCommand)
-            if (HWND w = Window()) PostMessageA(w, WM_COMMAND, 101, 0);  // Exit
+            if (HWND w = Window()) PostMessageA(w, WM_COMMAND, IDM_EXIT, 0);
         if (!exitsByCommand || WaitForSingleObject(info.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
         WaitForSingleObject(info.hProcess, 5000);
         CloseHandle(info.hProcess);
@@ -53,22 +57,7 @@ public:
 
     // The process's first visible top-level window, waited for.
     HWND Window() const {
-        for (int i = 0; i < 1000; ++i) {
-            struct Search { DWORD id; HWND found; } search{info.dwProcessId, nullptr};
-            EnumWindows(
-                [](HWND w, LPARAM p) -> BOOL {
-                    auto* s = reinterpret_cast<Search*>(p);
-                    DWORD owner = 0;
-                    GetWindowThreadProcessId(w, &owner);
-                    if (owner != s->id || !IsWindowVisible(w)) return TRUE;
-                    s->found = w;
-                    return FALSE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            if (search.found) return search.found;
-            Sleep(10);
-        }
-        return nullptr;
+        return WaitForProcessWindow(info.dwProcessId, [](HWND w) { return IsWindowVisible(w) != FALSE; });
     }
 
 private:
@@ -140,12 +129,12 @@ void BenchIdleCpu() {
             body.DoModal();
         });
         HWND window = nullptr;
-        for (int i = 0; i < 1000 && !(window = FindWindowA(nullptr, "Orvo's Pailwick BodyWindow.")); ++i) Sleep(10);
+        for (int i = 0; i < 1000 && !(window = FindWindowA(nullptr, kBodyTitle)); ++i) Sleep(10);
         Sleep(3000);  // past the start-up fade and the first question
         const double cpuStart = ProcessCpuMilliseconds(), clockStart = Now();
         Sleep(kCpuMilliseconds);
         const double cpu = (ProcessCpuMilliseconds() - cpuStart) * 60000.0 / (Now() - clockStart);
-        PostMessageA(window, WM_COMMAND, 101, 0);  // Exit
+        PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
         can.join();
         std::printf("%-34s %6d %12.0f %11.2f%%\n", "", items, cpu, cpu / 600.0);
     }

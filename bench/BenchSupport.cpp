@@ -1,17 +1,9 @@
-// What the benchmark's tables share besides the clock: the build folder, a filled trash, a window.
+// What the benchmark's tables share besides the clock: a filled trash, a window.
 #include "BenchSupport.h"
 
 #include "support/Trash.h"
 
 #include <algorithm>
-
-std::string BuildFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of('\\'));
-    return folder.substr(0, folder.find_last_of('\\'));
-}
 
 void FillTrash(const TempFolder& folder, int& held, int target) {
     while (held < target) {
