@@ -88,9 +88,7 @@ TEST(XdndDrop, NameOutsideTheCodePageDroppedThroughXGoesToTheTrash) {
     const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     ASSERT_TRUE(StartDragSource(window, centre, FileUri(unixPath)));
 
-    const DWORD start = GetTickCount();
-    while (fs::exists(dropped) && GetTickCount() - start < 10000) PumpMessages(20);
-    EXPECT_FALSE(fs::exists(dropped));
+    EXPECT_TRUE(WaitUntil([&] { return !fs::exists(dropped); })) << "the dropped file is still there";
     EXPECT_TRUE(fs::exists(twin)) << "a file that was not dropped went too";
     EXPECT_EQ(QueryRecycleBinTotals().itemCount, 1);
     EmptyTrash();
