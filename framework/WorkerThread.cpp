@@ -2,6 +2,7 @@
 #include "WorkerThread.h"
 
 #include "Handles.h"
+#include "Trace.h"
 
 #include <memory>
 #include <mutex>
@@ -57,7 +58,8 @@ WorkerThreads workerThreads;
 // Suspended, so the thread never runs a step at the wrong priority, and can be listed before it can end.
 KernelHandle CreateSuspendedThread(ThreadProc proc, void* parameter, int priority) {
     KernelHandle thread(CreateThread(nullptr, 0, proc, parameter, CREATE_SUSPENDED, nullptr));
-    if (thread) SetThreadPriority(thread.get(), priority);
+    // At the wrong priority the thread still does its work, only sooner or later than meant.
+    if (thread && !SetThreadPriority(thread.get(), priority)) TraceFailure("SetThreadPriority");
     return thread;
 }
 
@@ -68,14 +70,14 @@ bool BeginWorkerThread(ThreadProc proc, void* parameter, int priority) {
     if (!thread) return false;
     const HANDLE started = thread.get();
     workerThreads.Add(std::move(thread));
-    ResumeThread(started);
+    if (ResumeThread(started) == DWORD(-1)) TraceFailure("ResumeThread");
     return true;
 }
 
 bool BeginBackgroundThread(ThreadProc proc, void* parameter, int priority) {
     KernelHandle thread = CreateSuspendedThread(proc, parameter, priority);
     if (!thread) return false;
-    ResumeThread(thread.get());
+    if (ResumeThread(thread.get()) == DWORD(-1)) TraceFailure("ResumeThread");
     return true;
 }
 
