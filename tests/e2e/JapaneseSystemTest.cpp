@@ -31,17 +31,22 @@ std::wstring ShippedJapanese(const wchar_t* section, const wchar_t* key) {
     return text;
 }
 
+// The can started with its Japanese texts chosen, unfaded and without the Startup shortcut; its
+// window, or null when none came.
+HWND StartInJapanese(PailwickProcess& can, const Profile& profile) {
+    profile.SetString("Status", "Language", "japanese");
+    profile.SetInt("Status", "Effect", 0);
+    profile.SetInt("Status", "Startup", 0);
+    return can.Start() ? can.WaitForWindow() : nullptr;
+}
+
 }  // namespace
 
 TEST(JapaneseSystem, MenuSpeaksTheChosenLanguage) {
     ASSERT_EQ(GetACP(), 932u) << "the test must run under a Japanese locale";
     Profile profile("Pailwick");
-    profile.SetString("Status", "Language", "japanese");
-    profile.SetInt("Status", "Effect", 0);
-    profile.SetInt("Status", "Startup", 0);
     PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    const HWND body = can.WaitForWindow();
+    const HWND body = StartInJapanese(can, profile);
     ASSERT_TRUE(body);
     MenuReader reader(body);
     ASSERT_TRUE(reader.Hooked());
@@ -75,12 +80,8 @@ TEST(JapaneseSystem, MenuSpeaksTheChosenLanguage) {
 TEST(JapaneseSystem, SettingsDialogSpeaksTheChosenLanguage) {
     ASSERT_EQ(GetACP(), 932u) << "the test must run under a Japanese locale";
     Profile profile("Pailwick");
-    profile.SetString("Status", "Language", "japanese");
-    profile.SetInt("Status", "Effect", 0);
-    profile.SetInt("Status", "Startup", 0);
     PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    const HWND body = can.WaitForWindow();
+    const HWND body = StartInJapanese(can, profile);
     ASSERT_TRUE(body);
     PostMessageW(body, WM_COMMAND, IDM_EDIT, 0);
     const HWND settings = WaitForOwnedDialog(can.Id(), body);
