@@ -2,6 +2,7 @@
 #include "PailwickApp.h"
 
 #include "framework/WorkerThread.h"
+#include "res/resource.h"
 
 #include <commctrl.h>
 
@@ -19,7 +20,7 @@ BOOL CPailwickApp::InitInstance() {
 
     gdiplus.Startup();
     InitCommonControls();
-    SetRegistryKey("orvo's tool");
+    SetRegistryKey(PAILWICK_COMPANY);
     CWinApp::InitInstance();
     body.DoModal();
     return FALSE;

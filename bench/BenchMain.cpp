@@ -120,7 +120,7 @@ void BenchIdleCpu() {
     GetCurrentDirectoryA(MAX_PATH, previous);
     SetCurrentDirectoryA(BuildFolder().c_str());  // where the pictures are
     CWinApp app("PailwickBench");
-    app.SetRegistryKey("orvo's tool");
+    app.SetRegistryKey(PAILWICK_COMPANY);
     std::printf("\n%-34s %6s %12s %12s\n", "idle CPU, two minutes measured", "items", "ms a minute", "one core");
     for (int items : {0, 10000}) {
         FillTrash(folder, held, items);

@@ -1,6 +1,10 @@
 // Resource, command and message identifiers, shared by the resource script, the code and the tests.
 #pragma once
 
+// The company under which the settings live (HKEY_CURRENT_USER\Software\<company>\<program>),
+// also the version resource's company name.
+#define PAILWICK_COMPANY "orvo's tool"
+
 // Dialog templates
 #define IDD_ABOUT 100
 #define IDD_BODY 102

@@ -1,5 +1,6 @@
 // The real body window when the display settings change, on monitors presented through the seam.
 #include "framework/WinApp.h"
+#include "res/resource.h"
 #include "support/BodyWindow.h"
 #include "support/DisplayTable.h"
 #include "support/Profile.h"
@@ -12,7 +13,7 @@ constexpr char kAppName[] = "PailwickDisplayTest";
 
 TEST(BodyDisplay, ACanOnAMonitorThatGoesComesBackToTheWorkAreasCorner) {
     CWinApp app{kAppName};
-    app.SetRegistryKey("orvo's tool");
+    app.SetRegistryKey(PAILWICK_COMPANY);
     Profile profile{kAppName};
     profile.SetInt("Status", "Effect", 0);
     profile.SetInt("Position", "left", 1500);

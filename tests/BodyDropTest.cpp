@@ -1,6 +1,7 @@
 // Files dropped on the real body window: what goes to the trash, what goes for good, what is heard.
 #include "framework/WinApp.h"
 #include "recyclebin/RecycleBinQuery.h"
+#include "res/resource.h"
 #include "support/BodyWindow.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
@@ -60,7 +61,7 @@ private:
 class BodyDrop : public testing::Test {
 protected:
     void SetUp() override {
-        app.SetRegistryKey("orvo's tool");
+        app.SetRegistryKey(PAILWICK_COMPANY);
         profile.SetInt("Status", "Effect", 0);
         profile.SetString("Status", "FullSound", dropSound);
         ASSERT_TRUE(EmptyTrash());

@@ -21,7 +21,7 @@ constexpr char kAppName[] = "PailwickEmptyTest";
 
 TEST(BodyEmpty, SoundOnlyWhenTheAnsweredQuestionLeftTheBinEmpty) {
     CWinApp app{kAppName};
-    app.SetRegistryKey("orvo's tool");
+    app.SetRegistryKey(PAILWICK_COMPANY);
     Profile profile{kAppName};
     TempFolder folder;
     // The full can is twice as wide as high, so the window's height tells which one shows.

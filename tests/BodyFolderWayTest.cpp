@@ -3,6 +3,7 @@
 #include "body/BodyDlg.h"
 #include "body/RegistryHelper.h"
 #include "framework/WinApp.h"
+#include "res/resource.h"
 #include "support/DriveTable.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
@@ -65,7 +66,7 @@ TEST(BodyFolderWay, AProfileWithoutAListGetsCandidatesAtStartUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CWinApp app{kAppName};
-        app.SetRegistryKey("orvo's tool");
+        app.SetRegistryKey(PAILWICK_COMPANY);
         Profile profile{kAppName};
         profile.SetInt("Status", "SHQueryRecycleBin", DWORD(c.shellQuery));
         profile.SetInt("Status", "Drive", DWORD(c.drive));

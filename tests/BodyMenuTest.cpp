@@ -123,7 +123,7 @@ void CALLBACK RunScript(HWND, UINT, UINT_PTR id, DWORD) {
 class BodyMenu : public testing::Test {
 protected:
     BodyMenu() {
-        app.SetRegistryKey("orvo's tool");
+        app.SetRegistryKey(PAILWICK_COMPANY);
         profile.SetInt("Status", "Effect", 0);
         profile.SetInt("Status", "Startup", 0);
         GetCurrentDirectoryA(MAX_PATH, previousDirectory);

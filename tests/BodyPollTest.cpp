@@ -26,7 +26,7 @@ LRESULT CALLBACK CountPollTicks(int code, WPARAM wParam, LPARAM lParam) {
 
 TEST(BodyPoll, TimerRunsAtTheStoredInterval) {
     CWinApp app{kAppName};
-    app.SetRegistryKey("orvo's tool");
+    app.SetRegistryKey(PAILWICK_COMPANY);
     Profile profile{kAppName};
     profile.SetInt("Status", "Effect", 0);
     profile.SetInt("Status", "Interval", 50);

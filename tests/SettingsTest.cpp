@@ -3,6 +3,7 @@
 #include "body/Settings.h"
 #include "framework/Text.h"
 #include "framework/WinApp.h"
+#include "res/resource.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
 
@@ -18,7 +19,7 @@ constexpr char kAppName[] = "PailwickSettingsTest";
 
 class Settings : public testing::Test {
 protected:
-    Settings() { app.SetRegistryKey("orvo's tool"); }
+    Settings() { app.SetRegistryKey(PAILWICK_COMPANY); }
 
     CBodyDlg& Loaded() {
         body.LoadSettings();

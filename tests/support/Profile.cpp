@@ -2,6 +2,7 @@
 #include "Profile.h"
 
 #include "framework/Handles.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ RegKey Open(const std::string& path, bool create) {
 
 }  // namespace
 
-Profile::Profile(std::string applicationName) : root("Software\\orvo's tool\\" + std::move(applicationName)) { Clear(); }
+Profile::Profile(std::string applicationName) : root(std::string("Software\\") + PAILWICK_COMPANY + "\\" + std::move(applicationName)) { Clear(); }
 
 Profile::~Profile() { Clear(); }
 
