@@ -47,11 +47,13 @@ PailwickProcess::~PailwickProcess() {
     if (process) WaitForSingleObject(process.get(), 5000);
 }
 
-bool PailwickProcess::Start(const Environment& environment) {
+bool PailwickProcess::Start(const Environment& environment, const char* desktop) {
     std::string command = "\"" + install / (appName + ".exe") + "\"";
     std::string block = EnvironmentBlock(environment);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    std::string desktopName = desktop ? desktop : "";
+    if (desktop) startup.lpDesktop = desktopName.data();
     PROCESS_INFORMATION info{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, block.data(), folder().c_str(), &startup, &info))
         return false;

@@ -21,7 +21,8 @@ public:
     const std::string& name() const { return appName; }
     const std::string& folder() const { return install.path(); }
 
-    bool Start(const Environment& environment = {});
+    // A named desktop (one of the window station's) starts the program there instead of on this one.
+    bool Start(const Environment& environment = {}, const char* desktop = nullptr);
     // The process's visible body window, or null when none appeared in time.
     HWND WaitForWindow(DWORD timeoutMilliseconds = 10000) const;
     bool WaitForExit(DWORD timeoutMilliseconds = 10000) const;

@@ -1,0 +1,118 @@
+// The busy icon for real: in a virtual desktop with a taskbar, the icon shows in the
+// notification area while the recycle folders are searched, and leaves it when the search ends.
+#include "SlowScan.h"
+#include "framework/Handles.h"
+#include "recyclebin/SearchIndicator.h"
+#include "support/Framebuffer.h"
+#include "support/PailwickProcess.h"
+#include "support/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+constexpr char kAppName[] = "SlowScanPailwick";
+constexpr char kProgram[] = "tests\\slow_scan_pailwick.exe";
+// Wine gives a desktop of this name a taskbar; a size listed under Desktops makes it virtual.
+constexpr char kShellDesktop[] = "shell";
+constexpr char kDesktopsKey[] = "Software\\Wine\\Explorer\\Desktops";
+constexpr Rgb kFrameFill{0, 0, 255};
+
+bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > milliseconds) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
+struct DesktopTraits {
+    using Type = HDESK;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { CloseDesktop(h); }
+};
+using DesktopHandle = UniqueHandle<DesktopTraits>;
+
+// The desktop's size entry, present for one test.
+class VirtualDesktopSize {
+public:
+    VirtualDesktopSize() {
+        HKEY created = nullptr;
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, kDesktopsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &created, nullptr) !=
+            ERROR_SUCCESS)
+            return;
+        key.reset(created);
+        set = RegSetValueExA(created, kShellDesktop, 0, REG_SZ, reinterpret_cast<const BYTE*>("800x600"), 8) == ERROR_SUCCESS;
+    }
+    ~VirtualDesktopSize() {
+        if (key) RegDeleteValueA(key.get(), kShellDesktop);
+    }
+    RegKey key;
+    bool set = false;
+};
+
+// Whether the notification area holds the can's icon: a change of nothing succeeds only for an
+// icon it has.
+bool TrayHolds(HWND owner) {
+    NOTIFYICONDATAA data{};
+    data.cbSize = sizeof data;
+    data.hWnd = owner;
+    data.uID = kIndicatorIconId;
+    return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
+}
+
+// Pixels of a frame's blue bar inside the tray's rectangle; the virtual desktop lies at the
+// screen's origin. The first frame has no blue, so a showing icon is seen within a round.
+int BarPixels(const Framebuffer& screen, const RECT& tray) {
+    int count = 0;
+    for (int y = tray.top; y < tray.bottom && y < screen.Height(); ++y)
+        for (int x = tray.left; x < tray.right && x < screen.Width(); ++x) count += screen.Pixel(x, y) == kFrameFill;
+    return count;
+}
+
+}  // namespace
+
+TEST(SearchIcon, ShowsInTheTrayWhileTheSearchRunsAndLeavesWhenItEnds) {
+    Framebuffer screen;
+    ASSERT_TRUE(screen.Open());
+    VirtualDesktopSize size;
+    ASSERT_TRUE(size.set);
+    KernelHandle searching{CreateEventA(nullptr, TRUE, FALSE, kSlowScanSearchingEvent)};
+    ASSERT_TRUE(searching);
+    Profile profile{kAppName};
+    // Two folders listed for Wine's one fixed drive: the first look searches afresh.
+    profile.SetInt("Status", "SHQueryRecycleBin", 0);
+    profile.SetInt("Status", "Drive", 2);
+    profile.SetString("Status", "Trash0", "C:\\RECYCLER\\S-1-5-21-41");
+    profile.SetString("Status", "Trash1", "C:\\RECYCLER\\S-1-5-21-42");
+    PailwickProcess can{kAppName, true, kProgram};
+
+    // Windows and the tray are found per desktop, so the watching is done by a thread of that one.
+    std::thread watcher([&] {
+        DesktopHandle desktop{CreateDesktopA(kShellDesktop, nullptr, nullptr, 0, GENERIC_ALL, nullptr)};
+        ASSERT_TRUE(desktop);
+        ASSERT_TRUE(SetThreadDesktop(desktop.get()));
+        ASSERT_TRUE(can.Start({}, kShellDesktop));
+        HWND window = can.WaitForWindow();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(WaitForSingleObject(searching.get(), 10000), WAIT_OBJECT_0) << "no search ran";
+        HWND tray = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (tray = FindWindowA("Shell_TrayWnd", nullptr)) != nullptr; }, 10000));
+        RECT trayRect{};
+        ASSERT_TRUE(GetWindowRect(tray, &trayRect));
+
+        EXPECT_TRUE(TrayHolds(window)) << "no icon while the search runs";
+        EXPECT_TRUE(WaitUntil([&] { return BarPixels(screen, trayRect) > 0; }, 2000)) << "the icon is not on screen";
+        EXPECT_EQ(WaitForSingleObject(searching.get(), 0), WAIT_OBJECT_0) << "the search ended before the icon was seen";
+
+        ASSERT_TRUE(WaitUntil([&] { return WaitForSingleObject(searching.get(), 0) == WAIT_TIMEOUT; }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return !TrayHolds(window); }, 5000)) << "the icon stays after the search";
+        EXPECT_TRUE(WaitUntil([&] { return BarPixels(screen, trayRect) == 0; }, 5000)) << "the icon stays on screen";
+        EXPECT_TRUE(can.Exit());
+    });
+    watcher.join();
+}

@@ -1,0 +1,33 @@
+// Pailwick on a machine whose drives take their time to say what file system they hold, so that
+// each search for the recycle folders lasts long enough to watch its busy icon.
+#include "SlowScan.h"
+#include "app/PailwickApp.h"
+
+namespace {
+
+// The machine's own drives; a search asks where each root lies, and that answer arrives after the
+// wait. A named event is set while one is awaited, so the test sees from outside when a search runs.
+class SlowScanDrives : public DriveSystem {
+public:
+    DWORD LogicalDriveStrings(DWORD length, char* buffer) const override {
+        return SystemDrives().LogicalDriveStrings(length, buffer);
+    }
+    UINT DriveType(const char* root) const override { return SystemDrives().DriveType(root); }
+    std::string FileSystemName(const char* root) const override { return SystemDrives().FileSystemName(root); }
+    std::string RootFolder(const char* root) const override {
+        SetEvent(searching.get());
+        Sleep(kSlowScanMilliseconds);
+        ResetEvent(searching.get());
+        return SystemDrives().RootFolder(root);
+    }
+    HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const override {
+        return SystemDrives().QueryRecycleBin(root, info);
+    }
+
+private:
+    KernelHandle searching{CreateEventA(nullptr, TRUE, FALSE, kSlowScanSearchingEvent)};
+};
+
+}  // namespace
+
+CPailwickApp theApp(std::make_shared<SlowScanDrives>());
