@@ -6,10 +6,10 @@
 #include "support/Framebuffer.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <thread>
 
 namespace {
@@ -20,15 +20,6 @@ constexpr char kProgram[] = "tests\\slow_scan_pailwick.exe";
 constexpr char kShellDesktop[] = "shell";
 constexpr char kDesktopsKey[] = "Software\\Wine\\Explorer\\Desktops";
 constexpr Rgb kFrameFill{0, 0, 255};
-
-bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > milliseconds) return false;
-        Sleep(10);
-    }
-    return true;
-}
 
 struct DesktopTraits {
     using Type = HDESK;
