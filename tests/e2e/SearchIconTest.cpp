@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 namespace {
@@ -28,7 +29,8 @@ struct DesktopTraits {
 };
 using DesktopHandle = UniqueHandle<DesktopTraits>;
 
-// The desktop's size entry, present for one test.
+// The desktop's size entry, present for one test. It is the screen's own: Wine keeps a virtual
+// desktop's size as the display's for the programs started after it.
 class VirtualDesktopSize {
 public:
     VirtualDesktopSize() {
@@ -37,7 +39,10 @@ public:
             ERROR_SUCCESS)
             return;
         key.reset(created);
-        set = RegSetValueExA(created, kShellDesktop, 0, REG_SZ, reinterpret_cast<const BYTE*>("800x600"), 8) == ERROR_SUCCESS;
+        const std::string size =
+            std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(GetSystemMetrics(SM_CYSCREEN));
+        set = RegSetValueExA(created, kShellDesktop, 0, REG_SZ, reinterpret_cast<const BYTE*>(size.c_str()),
+                             DWORD(size.size() + 1)) == ERROR_SUCCESS;
     }
     ~VirtualDesktopSize() {
         if (key) RegDeleteValueA(key.get(), kShellDesktop);
