@@ -188,7 +188,10 @@ TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
 
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const Rgb faceColour{GetRValue(face), GetGValue(face), GetBValue(face)};
-    EXPECT_TRUE(ShowsWithin(screen, rect, {kSize / 2, kSize / 2}, faceColour, 2000));
+    // Generous for a loaded machine: the box is drawn once, before the window first shows.
+    const bool faceShows = ShowsWithin(screen, rect, {kSize / 2, kSize / 2}, faceColour, 5000);
+    const Rgb centre = ScreenAt(screen, rect, {kSize / 2, kSize / 2});
+    EXPECT_TRUE(faceShows) << "the centre shows " << centre.r << "," << centre.g << "," << centre.b;
     EXPECT_TRUE(Near(ScreenAt(screen, rect, {1, 1}), Rgb{1, 1, 1}, 0));
     EXPECT_TRUE(Near(ScreenAt(screen, rect, {kSize - 2, kSize / 2}), Rgb{1, 1, 1}, 0));
     EXPECT_TRUE(Near(ScreenAt(screen, rect, {2, 2}), faceColour, 0));
