@@ -25,6 +25,9 @@ TEST(Shutdown, ExitDuringTheStartupFadeNeverCrashes) {
 
 TEST(Shutdown, EndOfSessionSavesAndTheCanGoesOnUntilExit) {
     Profile profile("Pailwick");
+    // Without the start-up fade: under Wine a fade frame drawn on the fade's thread puts the
+    // window back where it stood when the frame began, so a move made meanwhile can be lost.
+    profile.SetInt("Status", "Effect", 0);
     PailwickProcess can;
     ASSERT_TRUE(can.Start());
     HWND window = can.WaitForWindow();
