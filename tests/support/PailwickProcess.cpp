@@ -6,6 +6,7 @@
 #include "body/BodyTitle.h"
 #include "res/resource.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -55,8 +56,10 @@ bool PailwickProcess::Start(const Environment& environment, const char* desktop)
     std::string desktopName = desktop ? desktop : "";
     if (desktop) startup.lpDesktop = desktopName.data();
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, block.data(), folder().c_str(), &startup, &info))
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, block.data(), folder().c_str(), &startup, &info)) {
+        std::fprintf(stderr, "CreateProcessA %s failed with error %lu\n", command.c_str(), GetLastError());
         return false;
+    }
     CloseHandle(info.hThread);
     process.reset(info.hProcess);
     processId = info.dwProcessId;
