@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kStartAttempts = 3;
+
 std::string EnvironmentBlock(const Environment& overrides) {
     std::map<std::string, std::string> variables;
     LPCH strings = GetEnvironmentStringsA();
@@ -56,9 +58,15 @@ bool PailwickProcess::Start(const Environment& environment, const char* desktop)
     std::string desktopName = desktop ? desktop : "";
     if (desktop) startup.lpDesktop = desktopName.data();
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, block.data(), folder().c_str(), &startup, &info)) {
-        std::fprintf(stderr, "CreateProcessA %s failed with error %lu\n", command.c_str(), GetLastError());
-        return false;
+    // Wine, on a busy machine, now and then loses a new process before it has run any of its
+    // own code, and reports that as an internal error; the program itself is then not at fault
+    // and is started again.
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, block.data(), folder().c_str(), &startup, &info))
+            break;
+        const DWORD error = GetLastError();
+        std::fprintf(stderr, "CreateProcessA %s failed with error %lu (attempt %d)\n", command.c_str(), error, attempt);
+        if (error != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) return false;
     }
     CloseHandle(info.hThread);
     process.reset(info.hProcess);
