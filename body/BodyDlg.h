@@ -84,8 +84,8 @@ public:
     int wait = 0;
     int labelEffect = 0;
     PictureBounds pictureBounds;
-    // The picture as it shows, rendered once; shared with the start-up fade while it runs.
-    std::shared_ptr<CCanPictureCache> canPicture = std::make_shared<CCanPictureCache>();
+    // The picture as it shows, rendered once.
+    mutable CCanPictureCache canPicture;
     int desktopDetached = 0;
     // 0 exactly while a recycle-folder scan runs; the busy icon's thread reads it.
     ScanFlag scanDone = std::make_shared<std::atomic<int>>(1);
@@ -107,6 +107,7 @@ private:
     void OnEndSession(bool ending);
 
     // Messages.
+    LRESULT OnFadeStep(LPARAM opacity);
     LRESULT OnFadeInDone(LPARAM opacity);
     LRESULT OnNcHitTest() const;
     void OnNcPaint() const;
@@ -171,7 +172,7 @@ private:
     void WriteHideTrashCan(DWORD value) const;
 
     std::shared_ptr<const DriveSystem> drives;
-    // While the start-up fade may still be drawing.
+    // While the start-up fade may still send steps.
     std::shared_ptr<StartupFadeControl> startupFade;
     const DisplaySystem& displays;
     const SoundOutput& sounds;

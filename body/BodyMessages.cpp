@@ -52,6 +52,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
         OnSettingChange();
         break;
+    case WM_FADESTEP:
+        return OnFadeStep(lParam);
     case WM_FADEINDONE:
         return OnFadeInDone(lParam);
     case WM_MOVETOBOTTOM:
@@ -66,15 +68,20 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
     if (id == IDT_DESKTOP_WATCH) OnDesktopWatch();
 }
 
+LRESULT CBodyDlg::OnFadeStep(LPARAM opacity) {
+    // A step still on its way when the exit fade began is dropped: that fade alone draws then.
+    if (startupFade && !startupFade->StopRequested()) DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(opacity));
+    return 0;
+}
+
 LRESULT CBodyDlg::OnFadeInDone(LPARAM opacity) {
     DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(opacity));
     return 0;
 }
 
 void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
-    // Two fades drawing at once would flicker up and down; the start-up fade is at most one
-    // frame from stopping.
-    if (startupFade) startupFade->Stop(kStartupFadeStopMilliseconds);
+    // Two fades at once would flicker up and down.
+    if (startupFade) startupFade->Stop();
     for (int opacity : ExitFadeSteps(alpha)) {
         DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(opacity));
         Sleep(stepMilliseconds);

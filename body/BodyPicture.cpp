@@ -17,5 +17,5 @@ void CBodyDlg::ApplySize(int pixels) {
 }
 
 void CBodyDlg::DrawCan(HWND window, const std::wstring& picture, int pixels, BYTE opacity) const {
-    UpdateCanWindow(window, *canPicture, picture, pictureBounds, pixels, opacity);
+    UpdateCanWindow(window, canPicture, picture, pictureBounds, pixels, opacity);
 }

@@ -74,7 +74,7 @@ void CBodyDlg::CreateLabel() {
 }
 
 void CBodyDlg::StartStartupFade() {
-    startupFade = BeginStartupFade(GetSafeHwnd(), canPicture, currentPicture, pictureBounds, size, alpha);
+    startupFade = BeginStartupFade(GetSafeHwnd(), alpha);
     if (startupFade) return;
     // Without the thread the can would stay invisible; it shows at once instead, unfaded.
     TraceFailure("CreateThread");

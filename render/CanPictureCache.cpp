@@ -25,7 +25,6 @@ CCanPictureCache::Key CCanPictureCache::KeyOf(const std::wstring& picture, Fitte
 
 void CCanPictureCache::Use(const std::wstring& picture, FittedSize fitted, const std::function<void(const CanFrame&)>& use) {
     Key wanted = KeyOf(picture, fitted);
-    LockHeld hold(lock);
     if (!kept || !(wanted == key)) {
         // The old frame goes first, so no more than one is ever held.
         frame = CanFrame();

@@ -1,6 +1,5 @@
 // The can's picture, rendered once and kept while it shows, so a fade step costs one update.
 #pragma once
-#include "framework/Lockable.h"
 #include "CanPicture.h"
 
 #include <functional>
@@ -17,8 +16,8 @@ public:
 
     // Hands `use` the frame of the picture at this size, rendered again only when the file, the
     // size, or the file's last-write time or length differ from the frame kept: a file replaced
-    // on disk shows at the next drawing. Only the newest frame is kept. Any thread may call it;
-    // callers take turns.
+    // on disk shows at the next drawing. Only the newest frame is kept. The window that shows the
+    // picture is its only caller.
     void Use(const std::wstring& picture, FittedSize fitted, const std::function<void(const CanFrame&)>& use);
 
 private:
@@ -34,9 +33,6 @@ private:
     static Key KeyOf(const std::wstring& picture, FittedSize fitted);
 
     Renderer render;
-    // A critical section, not a library mutex: the start-up fade may still hold this while the
-    // process ends, and the system's own lock needs nothing torn down at exit.
-    CLockable lock;
     bool kept = false;
     Key key;
     CanFrame frame;

@@ -83,6 +83,8 @@
 // Private window messages
 // The start-up fade is over; lParam is the final opacity.
 #define WM_FADEINDONE (WM_USER + 9)
+// One step of the start-up fade; lParam is its opacity.
+#define WM_FADESTEP (WM_USER + 11)
 // The body window on the bottom moves itself below every other window (posted to itself).
 #define WM_MOVETOBOTTOM (WM_USER + 10)
 // The recycle-bin worker has an answer; wParam is its number.
