@@ -11,8 +11,11 @@ TempFolder::TempFolder() {
     static std::atomic<int> serial{0};
     char base[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, base);
-    folder = std::string(base) + "pailwick-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(serial++);
-    std::filesystem::create_directories(folder);
+    // Wine hands out process ids again, and a folder an earlier test could not remove (a program
+    // of its was still ending) may carry this name: the first name not taken yet is ours.
+    const std::string stem = std::string(base) + "pailwick-" + std::to_string(GetCurrentProcessId()) + "-";
+    do folder = stem + std::to_string(serial++);
+    while (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
 }
 
 TempFolder::~TempFolder() {
