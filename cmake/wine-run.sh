@@ -2,8 +2,9 @@
 # Runs a Windows program under 64-bit Wine without Debian's wine32 wrapper hint.
 #
 # A run that fails before the program has printed a single byte never reached the program's own
-# code (every test program prints a line as soon as it starts): Wine, now and then, loses a
-# process as it starts. Such a run is made once more, and says so.
+# code (every test program prints a line as soon as it starts). Under Wine a test program now and
+# then ends so, a hundredth of a second after it was started; such a run is made once more, and
+# says so.
 out=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX") || exit 1
 trap 'rm -f "$out"' EXIT
 /usr/lib/wine/wine64 "$@" >"$out" 2>&1
