@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -38,6 +39,24 @@ std::optional<DWORD> HiddenStandardIcon() {
 
 void ForgetStandardIcon() {
     RegDeleteKeyValueA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, kRecycleBinClassId);
+}
+
+// Clicks a Browse button of the settings dialog and types the path in the Open dialog it shows,
+// as a user does there.
+void ChooseThroughOpenDialog(DWORD processId, HWND settings, int button, const fs::path& file) {
+    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), LPARAM(GetDlgItem(settings, button)));
+    HWND open = WaitForOwnedDialog(processId, settings);
+    ASSERT_TRUE(open);
+    SetDlgItemTextW(open, cmb13, file.c_str());
+    PostMessageW(open, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(open); }));
+}
+
+// Asked of the control itself: GetWindowText does not ask a window of another process.
+std::wstring TextOf(HWND control) {
+    wchar_t text[MAX_PATH] = {};
+    SendMessageW(control, WM_GETTEXT, MAX_PATH, LPARAM(text));
+    return text;
 }
 
 SIZE SizeOf(HWND window) {
@@ -98,13 +117,7 @@ TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
     SendMessageW(GetDlgItem(settings, IDC_STARTUP), BM_CLICK, 0, 0);
     SendMessageW(GetDlgItem(settings, IDC_HIDE_TRASH_CAN), BM_CLICK, 0, 0);
 
-    // The empty picture, chosen in the Open dialog as a user types it there.
-    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(IDC_EMPTY_PICTURE, BN_CLICKED), LPARAM(GetDlgItem(settings, IDC_EMPTY_PICTURE)));
-    HWND open = WaitForOwnedDialog(can.Id(), settings);
-    ASSERT_TRUE(open);
-    SetDlgItemTextW(open, cmb13, picture.c_str());
-    PostMessageW(open, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(open); }));
+    ASSERT_NO_FATAL_FAILURE(ChooseThroughOpenDialog(can.Id(), settings, IDC_EMPTY_PICTURE, picture));
 
     PostMessageW(settings, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(settings); }));
@@ -152,4 +165,25 @@ TEST_F(SettingsExchange, CancelAppliesNothing) {
     EXPECT_EQ(profile.Int("Status", "Startup"), 1u);
     EXPECT_EQ(profile.Int("Status", "WindowLevel"), 1u);
     EXPECT_EQ(HiddenStandardIcon(), std::nullopt) << "nothing is written at Cancel";
+}
+
+TEST_F(SettingsExchange, SoundsChosenThroughBrowseAreTakenAndSavedAtExit) {
+    // Each its own file, in a folder the ANSI code page cannot spell.
+    const fs::path soundFolder = fs::path(can.folder()) / L"効果音";
+    fs::create_directories(soundFolder);
+    const fs::path dropSound = soundFolder / L"捨てる.wav", emptySound = soundFolder / L"空にする.wav";
+    for (const fs::path& file : {dropSound, emptySound}) std::ofstream(file, std::ios::binary) << "RIFF";
+
+    HWND settings = OpenSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_NO_FATAL_FAILURE(ChooseThroughOpenDialog(can.Id(), settings, IDC_FULL_SOUND_BROWSE, dropSound));
+    ASSERT_NO_FATAL_FAILURE(ChooseThroughOpenDialog(can.Id(), settings, IDC_EMPTY_SOUND_BROWSE, emptySound));
+    EXPECT_EQ(TextOf(GetDlgItem(settings, IDC_FULL_SOUND_PATH)), dropSound.wstring());
+    EXPECT_EQ(TextOf(GetDlgItem(settings, IDC_EMPTY_SOUND_PATH)), emptySound.wstring());
+    PostMessageW(settings, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(settings); }));
+
+    ASSERT_TRUE(can.Exit());
+    EXPECT_EQ(profile.WideString("Status", "FullSound"), dropSound.wstring());
+    EXPECT_EQ(profile.WideString("Status", "EmptySound"), emptySound.wstring());
 }
