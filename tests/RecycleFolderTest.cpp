@@ -187,6 +187,10 @@ TEST(RecycleFolderWay, RescansWhenTheListNoLongerFitsAndTurnsToTheShellWhenNoSca
         {"a listed folder gone: this call rescans and answers empty", {ntfsC, fatD},
          {"C\\RECYCLER\\S\\a", "D\\Recycled\\a", "D\\Recycled\\b", "D\\Recycled\\c"}, {"C\\RECYCLER\\gone", "D\\Recycled"},
          true, false, {"C\\RECYCLER\\S", "D\\Recycled"}, 1},
+        // Not under RECYCLER, where an unverified scan would put it: only a search on disk finds it.
+        {"a listed folder gone: the rescan looks on disk for the new one", {ntfsC, fatD},
+         {"C\\moved\\S\\INFO2", "D\\Recycled\\a"}, {"C\\RECYCLER\\gone", "D\\Recycled"},
+         true, false, {"C\\moved\\S", "D\\Recycled"}, 1},
         {"a full folder before the missing one decides first", {ntfsC, fatD},
          {"C\\RECYCLER\\S\\a", "C\\RECYCLER\\S\\b", "C\\RECYCLER\\S\\c"}, {"C\\RECYCLER\\S", "D\\Recycled"},
          false, false, {"C\\RECYCLER\\S", "D\\Recycled"}, 0},
