@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 constexpr int kSide = 16;
@@ -17,18 +19,26 @@ bool WriteSolid(const std::string& path, uint32_t argb) {
     return WritePng(path, kSide, kSide, [argb](int, int) { return argb; });
 }
 
-// The write time moved on explicitly: two writes within one tick of the file system's clock
-// would otherwise carry the same time, and a replacement shows the cache nothing new.
-void MoveWriteTimeOn(const std::string& path, int seconds) {
+FILETIME WriteTimeOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
+
+void SetWriteTime(const std::string& path, FILETIME written) {
     KernelHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(file) << path;
-    FILETIME written{};
-    GetFileTime(file.get(), nullptr, nullptr, &written);
+    ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &written));
+}
+
+// The write time moved on explicitly: two writes within one tick of the file system's clock
+// would otherwise carry the same time, and a replacement shows the cache nothing new.
+void MoveWriteTimeOn(const std::string& path, int seconds) {
+    const FILETIME written = WriteTimeOf(path);
     ULARGE_INTEGER time{{written.dwLowDateTime, written.dwHighDateTime}};
     time.QuadPart += ULONGLONG(seconds) * 10000000ull;
-    written = FILETIME{time.LowPart, time.HighPart};
-    ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &written));
+    SetWriteTime(path, FILETIME{time.LowPart, time.HighPart});
 }
 
 }  // namespace
@@ -59,15 +69,27 @@ TEST(CanPictureCache, RendersOncePerFileSizeAndVersion) {
         {"another size", [] {}, picture, kSide / 2, 2, false, 255},
         {"another file", [] {}, other, kSide / 2, 3, false, 0},
         {"back to the first", [] {}, picture, kSide / 2, 4, false, 255},
+        // One shade of red less compresses to as many bytes: only the write time tells.
         {"replaced on disk, same name and length",
          [&] {
-             ASSERT_TRUE(WriteSolid(picture, 0xFF0000FFu));
+             const auto length = std::filesystem::file_size(picture);
+             ASSERT_TRUE(WriteSolid(picture, 0xFFFE0000u));
+             ASSERT_EQ(std::filesystem::file_size(picture), length);
              MoveWriteTimeOn(picture, 2);
          },
-         picture, kSide / 2, 5, false, 0},
-        {"deleted", [&] { ASSERT_TRUE(DeleteFileA(picture.c_str())); }, picture, kSide / 2, 6, true, -1},
-        {"still missing", [] {}, picture, kSide / 2, 6, true, -1},
-        {"back on disk", [&] { ASSERT_TRUE(WriteSolid(picture, 0xFFFF0000u)); }, picture, kSide / 2, 7, false, 255},
+         picture, kSide / 2, 5, false, 254},
+        {"replaced on disk with another length, the write time put back",
+         [&] {
+             const auto length = std::filesystem::file_size(picture);
+             const FILETIME written = WriteTimeOf(picture);
+             ASSERT_TRUE(WriteSolid(picture, 0xFF0000FFu));
+             ASSERT_NE(std::filesystem::file_size(picture), length);
+             SetWriteTime(picture, written);
+         },
+         picture, kSide / 2, 6, false, 0},
+        {"deleted", [&] { ASSERT_TRUE(DeleteFileA(picture.c_str())); }, picture, kSide / 2, 7, true, -1},
+        {"still missing", [] {}, picture, kSide / 2, 7, true, -1},
+        {"back on disk", [&] { ASSERT_TRUE(WriteSolid(picture, 0xFFFF0000u)); }, picture, kSide / 2, 8, false, 255},
     };
     for (const auto& s : steps) {
         s.change();
