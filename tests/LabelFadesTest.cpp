@@ -136,6 +136,12 @@ void PressLeftButton(bool down) {
     SendInput(1, &input, sizeof input);
 }
 
+bool ShownWith(const std::vector<StageEvent>& events, const std::string& text) {
+    for (const StageEvent& e : events)
+        if (e.draw && e.visible && e.text == text) return true;
+    return false;
+}
+
 int CountPauses(const std::vector<StageEvent>& events, int milliseconds) {
     int count = 0;
     for (const StageEvent& e : events) count += !e.draw && e.value == milliseconds;
@@ -233,7 +239,11 @@ TEST_F(LabelFades, ShowDuringTheFadeOutStopsItAndStartsAfreshWithNewText) {
     label->Show();  // one fade-in only
     WaitUntil([&] { return stage.Seen(true, 240); });
     stage.onEvent = [&](const StageEvent& e) {
-        if (e.draw && e.value == 155) RunOnWindowThread([&] { label->Show(); });
+        if (!e.draw || e.value != 155) return;
+        RunOnWindowThread([&] { label->Show(); });
+        // The fade-out lingers in this step: a fade-in that did not wait for it would show now,
+        // and the fade-out's end would then hide the label under it.
+        WaitUntil([&] { return ShownWith(stage.Events(), "2file(s) - 1MB"); }, 300);
     };
     label->Hide(true);
     WaitUntil([&] { return Alphas(stage.Events(), true).size() >= 13 + 6 + 13; });
