@@ -11,6 +11,31 @@
 #include <filesystem>
 #include <random>
 
+namespace {
+
+// A 24-bit BMP whose rows are stored top-down, which its header says with a negative height.
+std::string TopDownBmp(int width, int height) {
+    const int stride = (width * 3 + 3) & ~3;
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = -height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    info.biSizeImage = DWORD(stride * height);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + info.biSizeImage;
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
+    bytes.append(info.biSizeImage, '\x80');
+    return bytes;
+}
+
+}  // namespace
+
 TEST(Render, FitKeepsProportionsAndTruncatesTheShorterSide) {
     const struct { float w, h; int size, width, height; } cases[] = {
         {200, 100, 128, 128, 64}, {100, 200, 128, 64, 128}, {256, 256, 128, 128, 128},
@@ -83,6 +108,10 @@ TEST(Render, PictureSizeComesFromTheFileHeader) {
         EXPECT_EQ(size->width, 37u) << c.name;
         EXPECT_EQ(size->height, 23u) << c.name;
     }
+    const std::optional<PictureSize> topDown = ReadPictureSize(Widen(folder.WriteFile("top-down.png", TopDownBmp(37, 23))));
+    ASSERT_TRUE(topDown);
+    EXPECT_EQ(topDown->width, 37u);
+    EXPECT_EQ(topDown->height, 23u) << "the height's sign tells the row order, not the size";
     const std::optional<PictureSize> huge = ReadPictureSize(Widen(folder.WriteFile("huge.png", BlankPng(60000, 50000).substr(0, 40))));
     ASSERT_TRUE(huge) << "a header alone is enough";
     EXPECT_EQ(huge->width, 60000u);
@@ -114,6 +143,7 @@ TEST(Render, PicturesBeyondDrawingShowThePlaceholder) {
         {"at the limit", file("limit.png", BlankPng(kLimitSide, kLimitSide)), true},
         {"a directory", Widen(directory), false},
         {"a JPEG", Widen(jpeg), true},
+        {"a top-down BMP", file("top-down.png", TopDownBmp(40, 40)), true},
         // Outside code page 1252: Japanese, and an emoji beyond the 16-bit range.
         {"a Japanese name", folder.WriteFile(L"\u30B4\u30DF\u7BB1.png", small), true},
         {"an emoji name", folder.WriteFile(L"\U0001F5D1.png", small), true},
