@@ -177,6 +177,30 @@ TEST_F(Settings, PictureAndSoundNamesInAnyScriptSurviveLoadAndSave) {
     }
 }
 
+// The file check looks for the name itself: narrowed to the ANSI code page, a character it lacks
+// turns into "?", a wildcard that matches nothing in a folder's name and anything in a file's.
+TEST_F(Settings, FileCheckSeesNamesInAnyScriptAsTheyAre) {
+    TempFolder folder;
+    const std::wstring base = Widen(folder.path()) + L"\\";
+    const std::wstring japanese = L"\u30B4\u30DF\u7BB1";
+    ASSERT_TRUE(CreateDirectoryW((base + japanese).c_str(), nullptr));
+    for (const std::wstring& file : {japanese + L"\\can.png", japanese + L"\\drop.wav", std::wstring(L"x.png"), std::wstring(L"x.wav")})
+        ASSERT_TRUE(FileHandle(CreateFileW((base + file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr))) << Narrow(file);
+    const struct { const char* name; std::wstring picture, sound; bool kept; } cases[] = {
+        {"in a folder named in another script", base + japanese + L"\\can.png", base + japanese + L"\\drop.wav", true},
+        {"missing, beside a file of a one-letter name", base + L"\u30B4.png", base + L"\u30B4.wav", false},
+    };
+    for (const auto& c : cases) {
+        profile.SetWideString("Status", "Empty", c.picture);
+        profile.SetWideString("Status", "EmptySound", c.sound);
+        CBodyDlg b;
+        b.LoadSettings();
+        b.ValidateMediaPaths();
+        EXPECT_EQ(b.emptyPicture, c.kept ? c.picture : L"icon\\empty.png") << c.name;
+        EXPECT_EQ(b.emptySound, c.kept ? c.sound : L"sound\\Recycle.wav") << c.name;
+    }
+}
+
 // Every entry up to "Drive" is read; missing ones read as the empty string, and repeats are skipped.
 TEST_F(Settings, TrashListSkipsRepeatsSoMissingValuesCountOnceWhateverTheDrive) {
     using Stored = std::vector<std::pair<const char*, const char*>>;
