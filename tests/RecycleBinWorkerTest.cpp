@@ -114,20 +114,21 @@ TEST(FixedDriveCache, WalksOnlyWhenToldOrAfterTheSafetyPeriod) {
         bool withFileSystems;
         DWORD now;
         int walks;
+        const char* fileSystem;  // of the list handed back
     } steps[] = {
-        {"first question", false, false, start, 1},
-        {"the next poll", false, false, start + 2000, 1},
-        {"a drive came", true, false, start + 4000, 2},
-        {"the folder way needs file systems", false, true, start + 6000, 3},
-        {"the shell way takes the list with them", false, false, start + 8000, 3},
-        {"the safety period is over", false, false, start + 6000 + period, 4},
+        {"first question", false, false, start, 1, ""},
+        {"the next poll", false, false, start + 2000, 1, ""},
+        {"a drive came", true, false, start + 4000, 2, ""},
+        {"the folder way needs file systems", false, true, start + 6000, 3, "NTFS"},
+        {"the shell way takes the list with them", false, false, start + 8000, 3, "NTFS"},
+        {"the safety period is over", false, false, start + 6000 + period, 4, ""},
     };
     for (const auto& s : steps) {
         if (s.invalidate) cache.Invalidate();
         const FixedDriveList& list = cache.Drives(walk, s.withFileSystems, s.now);
         EXPECT_EQ(walks, s.walks) << s.step;
         ASSERT_EQ(list.size(), 1u) << s.step;
-        EXPECT_EQ(list[0].fileSystem, s.withFileSystems ? "NTFS" : list[0].fileSystem) << s.step;
+        EXPECT_EQ(list[0].fileSystem, s.fileSystem) << s.step;
     }
 }
 
@@ -176,23 +177,26 @@ TEST(BinPlaces, WineTrashIsTheFreedesktopTrashOfTheDataFolder) {
 
 TEST(FolderWatch, NoticesNewEntriesAlsoInFoldersThatDidNotExistYet) {
     TempFolder folder;
-    const std::string missing = folder / "bin";
+    // The missing folder's parent is not the other watched folder, so each notice tells of its own.
+    const std::string watched = folder / "watched", missing = folder / "bins\\bin";
+    for (const std::string& made : {watched, folder / "bins"}) ASSERT_TRUE(CreateDirectoryA(made.c_str(), nullptr));
     CFolderWatch watch;
-    watch.Watch({Wide(folder.path()), Wide(missing)});
+    watch.Watch({Wide(watched), Wide(missing)});
     ASSERT_TRUE(watch.WatchesAll());
     ASSERT_EQ(watch.Handles().size(), 2u);
     for (HANDLE h : watch.Handles()) EXPECT_EQ(WaitForSingleObject(h, 0), WAIT_TIMEOUT) << "nothing happened yet";
 
-    folder.WriteFile("one.txt");
+    folder.WriteFile("watched\\one.txt");
     EXPECT_EQ(WaitForSingleObject(watch.Handles()[0], kPatience), WAIT_OBJECT_0) << "a file in the watched folder";
     EXPECT_FALSE(watch.Rearm(0)) << "an existing folder's watch goes on";
 
+    EXPECT_EQ(WaitForSingleObject(watch.Handles()[1], 0), WAIT_TIMEOUT) << "nothing happened beside the missing folder yet";
     ASSERT_TRUE(CreateDirectoryA(missing.c_str(), nullptr));
     EXPECT_EQ(WaitForSingleObject(watch.Handles()[1], kPatience), WAIT_OBJECT_0) << "the missing folder appeared";
     EXPECT_TRUE(watch.Rearm(1)) << "a parent's notice asks for the folder itself to be watched";
 
     watch.Watch({Wide(missing)});
-    folder.WriteFile("bin\\two.txt");
+    folder.WriteFile("bins\\bin\\two.txt");
     EXPECT_EQ(WaitForSingleObject(watch.Handles()[0], kPatience), WAIT_OBJECT_0) << "now watched itself";
 
     watch.Watch({L"Q:\\no\\such\\drive"});
