@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the shipped language files from assets/src: Windows line ends, and the Japanese
-# file in code page 932, the ANSI code page that a Japanese Windows reads it in.
+# file in code page 932, which it names in its [Language] section (CodePage=932) so that a system
+# of any code page reads it as Japanese.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

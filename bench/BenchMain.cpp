@@ -1,5 +1,6 @@
 // Prints what the can costs under this machine's Wine: how long its window takes to answer while
-// the recycle bin is asked, one poll, one fade frame, and its idle CPU time, each beside a baseline.
+// the recycle bin is asked, one poll, one fade frame, its idle CPU time and its menu's opening
+// among many language files, each beside a baseline.
 #include "BenchSupport.h"
 #include "body/BodyDlg.h"
 #include "body/BodyTitle.h"
@@ -12,6 +13,7 @@
 #include "render/Gdiplus.h"
 #include "res/resource.h"
 #include "support/BuildFolder.h"
+#include "support/MenuReader.h"
 #include "support/ProcessWindows.h"
 #include "support/Trash.h"
 
@@ -209,10 +211,53 @@ void BenchQuestions() {
     EmptyTrash();
 }
 
+// A working folder whose language folder holds the shipped files and `more` generated ones, each
+// of them a full file with a display name of its own.
+void FillLanguageFolder(const TempFolder& folder, int more) {
+    const std::string shipped = BuildFolder() + "\\language\\";
+    CreateDirectoryA((folder / "language").c_str(), nullptr);
+    for (const char* name : {"english.lng", "japanese.lng"})
+        CopyFileA((shipped + name).c_str(), (folder / ("language\\" + std::string(name))).c_str(), FALSE);
+    std::string menu = "[Menu]\n";
+    for (int key = 1; key <= 14; ++key) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%03d=Menu text %d\n", key, key);
+        menu += line;
+    }
+    for (int i = 0; i < more; ++i)
+        folder.WriteFile("language\\more" + std::to_string(i) + ".lng",
+                         "[Language]\nlanguage=Language " + std::to_string(i) + "\n" + menu);
+}
+
+// The real can's menu opened and closed again, as its hook in the can reports it, with the
+// shipped language files alone and with 2,000 more beside them.
+void BenchMenu() {
+    const std::string can = "\"" + BuildFolder() + "\\Pailwick.exe\"";
+    std::printf("\n%-40s %6s %12s\n", "menu opened and closed (median of 20, ms)", "files", "the can");
+    for (int more : {0, 2000}) {
+        TempFolder folder;
+        FillLanguageFolder(folder, more);
+        Child pailwick(can, folder.path(), true);
+        const HWND window = pailwick.Window();
+        MenuReader reader(window);
+        if (!window || !reader.Hooked()) {
+            std::printf("no window or no hook came up\n");
+            return;
+        }
+        const double menu = Median(20, [&] { reader.Open({kMenuClose}); });
+        std::printf("%-40s %6d %12.2f\n", "", more + 2, menu);
+    }
+}
+
 }  // namespace
 
+// With "menu", only the menu's table runs.
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
+    if (argc > 1 && std::string(argv[1]) == "menu") {
+        BenchMenu();
+        return 0;
+    }
     GdiplusSession gdiplus;
     gdiplus.Startup();
     BenchTheCanInUse();
@@ -220,5 +265,6 @@ int main(int argc, char** argv) {
     BenchPoll();
     BenchFadeFrame();
     BenchQuestions();
+    BenchMenu();
     return 0;
 }

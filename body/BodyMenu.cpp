@@ -2,8 +2,9 @@
 #include "BodyDlg.h"
 #include "SizeCommands.h"
 
+#include "framework/Text.h"
 #include "framework/Trace.h"
-#include "lang/LanguageFiles.h"
+#include "lang/LanguageFile.h"
 #include "res/resource.h"
 
 #include <string>
@@ -12,20 +13,21 @@ namespace {
 
 UINT CheckedWhen(bool on) { return on ? MF_CHECKED : MF_UNCHECKED; }
 
-void AppendItem(HMENU menu, UINT flags, UINT_PTR command, const std::string& text) {
-    if (!AppendMenuA(menu, MF_STRING | flags, command, text.c_str())) TraceFailure("AppendMenuA");
+// The wide calls show a language file's texts as the file means them, whatever the system's code page.
+void AppendItem(HMENU menu, UINT flags, UINT_PTR command, const std::wstring& text) {
+    if (!AppendMenuW(menu, MF_STRING | flags, command, text.c_str())) TraceFailure("AppendMenuW");
 }
 
 void AppendSeparator(HMENU menu) {
-    if (!AppendMenuA(menu, MF_SEPARATOR, 0, nullptr)) TraceFailure("AppendMenuA");
+    if (!AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) TraceFailure("AppendMenuW");
 }
 
 // Once appended, the submenu is destroyed with its parent.
-void AppendSubmenu(HMENU parent, MenuHandle& submenu, const std::string& text) {
-    if (AppendMenuA(parent, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu.get()), text.c_str()))
+void AppendSubmenu(HMENU parent, MenuHandle& submenu, const std::wstring& text) {
+    if (AppendMenuW(parent, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu.get()), text.c_str()))
         submenu.release();
     else
-        TraceFailure("AppendMenuA");
+        TraceFailure("AppendMenuW");
 }
 
 }  // namespace
@@ -49,17 +51,19 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
 
     MenuHandle sizes(CreatePopupMenu());
     for (const SizeCommand& item : kSizeCommands) {
-        const std::string text = std::to_string(item.pixels) + " x " + std::to_string(item.pixels);
+        const std::wstring text = std::to_wstring(item.pixels) + L" x " + std::to_wstring(item.pixels);
         AppendItem(sizes.get(), CheckedWhen(item.pixels == size), item.command, text);
     }
     AppendSubmenu(programMenu, sizes, texts.Text(LanguageText::MenuSize));
 
+    // Reads only the language files that are new or changed since the last opening.
     languageTable.ListLanguages(WorkingDirectory());
-    if (texts.Languages().GetCount() > 0) {
+    if (!texts.Languages().empty()) {
         MenuHandle languages(CreatePopupMenu());
         UINT command = IDM_LANGUAGE_FIRST;
-        for (const std::string& name : texts.Languages())
-            AppendItem(languages.get(), CheckedWhen(SameLanguageName(name, language)), command++, name);
+        const std::wstring chosen = Widen(language);
+        for (const std::wstring& name : texts.Languages())
+            AppendItem(languages.get(), CheckedWhen(SameIgnoringCase(name, chosen)), command++, name);
         AppendSubmenu(programMenu, languages, texts.Text(LanguageText::MenuLanguage));
     }
 
@@ -82,7 +86,9 @@ void CBodyDlg::OnNcRButtonUp() {
 }
 
 void CBodyDlg::OnChooseLanguage(int position) {
-    if (position >= languageTable.Languages().GetCount()) return;
-    language = languageTable.Languages().GetAt(position);
-    languageTable.LoadLanguage(language, WorkingDirectory());
+    if (size_t(position) >= languageTable.Languages().size()) return;
+    // The setting is kept 8-bit, in the system's code page, as it always was.
+    const std::wstring name = languageTable.Languages()[size_t(position)];
+    language = Narrow(name);
+    languageTable.LoadLanguage(name, WorkingDirectory());
 }

@@ -2,6 +2,7 @@
 #include "BodyDlg.h"
 #include "BodyTitle.h"
 
+#include "framework/Text.h"
 #include "framework/Trace.h"
 #include "framework/WorkingSet.h"
 #include "lang/LanguageFiles.h"
@@ -39,7 +40,7 @@ BOOL CBodyDlg::OnInitDialog() {
     icon = SetIconFromResource(IDI_PROGRAM);
 
     LoadSettings();
-    languageTable.LoadLanguage(language, WorkingDirectory());
+    languageTable.LoadLanguage(Widen(language), WorkingDirectory());
     ValidateMediaPaths();
     StartRecycleBinWorker();
 

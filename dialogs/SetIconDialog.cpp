@@ -105,24 +105,16 @@ BOOL CSetIconDialog::OnInitDialog() {
     return TRUE;
 }
 
-void CSetIconDialog::SetText(int control, LanguageText text) {
-    // The table holds text in the ANSI code page, which the A call converts.
-    const std::string& value = languageTable->Text(text);
-    if (!value.empty()) SetDlgItemTextA(hwnd, control, value.c_str());
-}
-
+// The table never holds an empty text for these, so every template text is replaced; the wide
+// calls show a language file's texts as the file means them, whatever the system's code page.
 void CSetIconDialog::SetTexts() {
-    const std::string& caption = languageTable->Text(LanguageText::DialogCaption);
-    if (!caption.empty()) SetWindowText(caption.c_str());
-    for (const auto& entry : kControlTexts) SetText(entry.control, entry.text);
+    SetWindowTextW(hwnd, languageTable->Text(LanguageText::DialogCaption).c_str());
+    for (const auto& entry : kControlTexts) SetDlgItemTextW(hwnd, entry.control, languageTable->Text(entry.text).c_str());
 }
 
 void CSetIconDialog::FillWindowLevels() {
-    // An empty entry is left out, so the positions of the others move up.
-    for (LanguageText level : kWindowLevels) {
-        const std::string& text = languageTable->Text(level);
-        if (!text.empty()) SendDlgItemMessageA(hwnd, IDC_WINDOW_LEVEL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    }
+    for (LanguageText level : kWindowLevels)
+        SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(languageTable->Text(level).c_str()));
     SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_SETCURSEL, WPARAM(windowLevel), 0);
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 class CLanguageTable;
-enum class LanguageText;
 
 class CSetIconDialog : public CDialog {
 public:
@@ -51,8 +50,6 @@ private:
     void EnableSoundControls();
     void SetTexts();
     void FillWindowLevels();
-    // The table's text for a control, where the table has one; the template's text stays otherwise.
-    void SetText(int control, LanguageText text);
 
     LRESULT OnNotify(const NMHDR& header);
     void OnCommand(WPARAM wParam);

@@ -1,47 +1,32 @@
-// Reading language files: finding them in a folder and reading one value of one.
+// Finding the language files in a folder, each with what tells whether it has changed.
 #include "LanguageFiles.h"
 
-#include "framework/FileFind.h"
+#include "framework/Handles.h"
 
-#include <windows.h>
+#include <cstring>
 
-namespace {
-
-constexpr DWORD kProfileBuffer = 260;
-
-// CharUpperBuffA goes through UTF-16 with the ANSI code page, so the trail byte of a double-byte
-// character is never taken for an ASCII letter.
-std::string UpperCase(std::string text) {
-    if (!text.empty()) CharUpperBuffA(&text[0], DWORD(text.size()));
-    return text;
+bool SameStamp(const LanguageFileStamp& a, const LanguageFileStamp& b) {
+    return a.name == b.name && CompareFileTime(&a.lastWrite, &b.lastWrite) == 0 && a.size == b.size;
 }
 
-}  // namespace
-
-void FindLanguageFiles(const std::string& pattern, CStringList& list) {
-    CFileFind find;
-    bool more = find.FindFile(pattern);
-    while (more) {
-        more = find.FindNextFile();
-        if (find.IsDots()) continue;
-        std::string name = find.GetFileName();
-        if (name.find(".lng") != std::string::npos) list.AddTail(name);
-    }
+std::vector<LanguageFileStamp> FindLanguageFiles(const std::wstring& pattern) {
+    std::vector<LanguageFileStamp> found;
+    WIN32_FIND_DATAW entry{};
+    FindHandle search(FindFirstFileW(pattern.c_str(), &entry));
+    if (!search) return found;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name == L"." || name == L".." || name.find(L".lng") == std::wstring::npos) continue;
+        found.push_back({name, entry.ftLastWriteTime, (ULONGLONG(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow});
+    } while (FindNextFileW(search.get(), &entry));
+    return found;
 }
 
-std::string ReadProfileText(const std::string& path, const char* section, const char* key, const char* defaultText) {
-    char buffer[kProfileBuffer] = {};
-    GetPrivateProfileStringA(section, key, defaultText, buffer, kProfileBuffer, path.c_str());
-    return buffer;
-}
-
-std::string WorkingDirectory() {
+std::wstring WorkingDirectory() {
     // Asked for its length first: a working directory longer than MAX_PATH is read whole.
-    DWORD length = GetCurrentDirectoryA(0, nullptr);
-    std::string folder(length, '\0');
-    length = GetCurrentDirectoryA(length, &folder[0]);
+    DWORD length = GetCurrentDirectoryW(0, nullptr);
+    std::wstring folder(length, L'\0');
+    length = GetCurrentDirectoryW(length, folder.data());
     folder.resize(length < folder.size() ? length : 0);
     return folder;
 }
-
-bool SameLanguageName(const std::string& a, const std::string& b) { return UpperCase(a) == UpperCase(b); }

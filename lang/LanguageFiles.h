@@ -1,19 +1,23 @@
-// Reading language files: finding them in a folder and reading one value of one.
+// Finding the language files in a folder, each with what tells whether it has changed.
 #pragma once
-#include "framework/StringList.h"
+#include <windows.h>
 
 #include <string>
+#include <vector>
 
-// Appends the name of every entry matching pattern whose name contains ".lng" (case-sensitive, at
-// any position; "." and ".." left out), in the order the file system gives them.
-void FindLanguageFiles(const std::string& pattern, CStringList& list);
+// A file found in the language folder: its name (without folder), its last write time and size.
+struct LanguageFileStamp {
+    std::wstring name;
+    FILETIME lastWrite{};
+    ULONGLONG size = 0;
+};
 
-// The value as the profile functions read it, cut to 259 bytes; defaultText when the key is missing.
-std::string ReadProfileText(const std::string& path, const char* section, const char* key, const char* defaultText);
+// Whether two stamps say the file is still the one read before.
+bool SameStamp(const LanguageFileStamp& a, const LanguageFileStamp& b);
+
+// Every entry matching pattern whose name contains ".lng" (case-sensitive, at any position; "."
+// and ".." left out), in the order the file system gives them; none when nothing matches.
+std::vector<LanguageFileStamp> FindLanguageFiles(const std::wstring& pattern);
 
 // The process's working directory: the language folder is looked for below it.
-std::string WorkingDirectory();
-
-// Whether two language names are the same after both are upper-cased in the ANSI code page,
-// double-byte characters kept whole.
-bool SameLanguageName(const std::string& a, const std::string& b);
+std::wstring WorkingDirectory();

@@ -1,7 +1,10 @@
 // The interface texts of the menu and the settings dialog, and the languages that can replace them.
 #include "LanguageTable.h"
 
-#include "LanguageFiles.h"
+#include "LanguageFile.h"
+
+#include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -44,42 +47,54 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Dialog", "022", "A standard garbage box is non-displayed. (for XP/Vista)"},
 };
 
-std::string LanguageFolder(const std::string& baseFolder) { return baseFolder + "\\language\\"; }
+std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }
 
-std::string DisplayName(const std::string& path) { return ReadProfileText(path, "Language", "language", ""); }
-
-CStringList LanguageFileNames(const std::string& baseFolder) {
-    CStringList names;
-    FindLanguageFiles(LanguageFolder(baseFolder) + "*", names);
-    return names;
+std::wstring BuiltIn(size_t entry) {
+    const char* text = kEntries[entry].builtIn;
+    return std::wstring(text, text + strlen(text));
 }
+
+std::wstring DisplayName(const CLanguageFile& file) { return file.Value("Language", "language").value_or(L""); }
 
 }  // namespace
 
 const LanguageEntry& CLanguageTable::Entry(LanguageText text) { return kEntries[size_t(text)]; }
 
 CLanguageTable::CLanguageTable() {
-    for (size_t i = 0; i < texts.size(); ++i) texts[i] = kEntries[i].builtIn;
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = BuiltIn(i);
 }
 
-void CLanguageTable::ListLanguages(const std::string& baseFolder) {
-    const CStringList names = LanguageFileNames(baseFolder);
-    languages.RemoveAll();
-    for (const std::string& fileName : names) {
-        std::string displayName = DisplayName(LanguageFolder(baseFolder) + fileName);
-        if (!displayName.empty()) languages.AddTail(displayName);
+void CLanguageTable::ListLanguages(const std::wstring& baseFolder) {
+    const std::wstring folder = LanguageFolder(baseFolder);
+    std::unordered_map<std::wstring, const ListedFile*> before;
+    if (folder == listedFolder)
+        for (const ListedFile& file : listedFiles) before[file.stamp.name] = &file;
+    std::vector<ListedFile> listed;
+    for (LanguageFileStamp& stamp : FindLanguageFiles(folder + L"*")) {
+        const auto known = before.find(stamp.name);
+        const bool unchanged = known != before.end() && SameStamp(known->second->stamp, stamp);
+        std::wstring displayName = unchanged ? known->second->displayName : DisplayName(CLanguageFile(folder + stamp.name));
+        listed.push_back(ListedFile{std::move(stamp), std::move(displayName)});
     }
+    listedFolder = folder;
+    listedFiles = std::move(listed);
+    languages.clear();
+    for (const ListedFile& file : listedFiles)
+        if (!file.displayName.empty()) languages.push_back(file.displayName);
 }
 
-void CLanguageTable::LoadLanguage(std::string name, const std::string& baseFolder) {
-    for (const std::string& fileName : LanguageFileNames(baseFolder)) {
-        const std::string path = LanguageFolder(baseFolder) + fileName;
-        const std::string displayName = DisplayName(path);
-        if (displayName.empty() || !SameLanguageName(displayName, name)) continue;
+void CLanguageTable::LoadLanguage(const std::wstring& name, const std::wstring& baseFolder) {
+    ListLanguages(baseFolder);
+    for (const ListedFile& listed : listedFiles) {
+        if (listed.displayName.empty() || !SameIgnoringCase(listed.displayName, name)) continue;
+        const CLanguageFile file(listedFolder + listed.stamp.name);
+        if (!file.IsRead()) return;
         for (size_t i = 0; i < texts.size(); ++i) {
             // "Always on top" labels nothing, so a file without it keeps no stale English text.
             const bool unused = LanguageText(i) == LanguageText::MenuAlwaysOnTop;
-            texts[i] = ReadProfileText(path, kEntries[i].section, kEntries[i].key, unused ? "" : kEntries[i].builtIn);
+            // An empty value would give a blank menu row or a template's text in the dialog.
+            const std::wstring value = file.Value(kEntries[i].section, kEntries[i].key).value_or(L"");
+            texts[i] = !value.empty() ? value : unused ? std::wstring() : BuiltIn(i);
         }
         return;
     }

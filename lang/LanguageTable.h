@@ -1,9 +1,10 @@
 // The interface texts of the menu and the settings dialog, and the languages that can replace them.
 #pragma once
-#include "framework/StringList.h"
+#include "LanguageFiles.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 // One text per entry, in the order language files store them: Menu 001-014, then Dialog 001-022.
 enum class LanguageText {
@@ -32,17 +33,28 @@ public:
     CLanguageTable();
     virtual ~CLanguageTable() = default;
 
-    const std::string& Text(LanguageText text) const { return texts[size_t(text)]; }
+    const std::wstring& Text(LanguageText text) const { return texts[size_t(text)]; }
     // The display names of the language files, as the last ListLanguages found them.
-    const CStringList& Languages() const { return languages; }
+    const std::vector<std::wstring>& Languages() const { return languages; }
 
-    // Lists the display names of the language files in baseFolder\language, files with none left out.
-    void ListLanguages(const std::string& baseFolder);
+    // Lists the display names of the language files in baseFolder\language, files with none left
+    // out. Only files that are new or changed since the last listing of that folder are read, so
+    // a menu opening costs a look at the folder however many files it holds.
+    void ListLanguages(const std::wstring& baseFolder);
     // Replaces every entry from the first file in baseFolder\language whose display name is name
-    // regardless of case; keys it lacks get their built-in text. Without such a file nothing changes.
-    void LoadLanguage(std::string name, const std::string& baseFolder);
+    // regardless of case; keys it lacks or leaves empty get their built-in text. Without such a
+    // file nothing changes.
+    void LoadLanguage(const std::wstring& name, const std::wstring& baseFolder);
 
 private:
-    std::array<std::string, kEntryCount> texts;
-    CStringList languages;
+    // A file of the last listing with the display name read from it (empty: none).
+    struct ListedFile {
+        LanguageFileStamp stamp;
+        std::wstring displayName;
+    };
+
+    std::array<std::wstring, kEntryCount> texts;
+    std::vector<std::wstring> languages;
+    std::wstring listedFolder;
+    std::vector<ListedFile> listedFiles;
 };

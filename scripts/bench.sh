@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmark in a throwaway Wine environment; it prints its figures.
+# `scripts/bench.sh menu` runs the menu's table alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 export BUILD_DIR=${BUILD_DIR:-$root/build}
-"$root/scripts/build.sh" --target pailwick_bench pailwick_folder_bench Pailwick >/dev/null
+"$root/scripts/build.sh" --target pailwick_bench pailwick_folder_bench Pailwick menu_reader_hook >/dev/null
 
 run=$(mktemp -d "${TMPDIR:-/tmp}/pailwick-bench.XXXXXX")
 source "$root/scripts/wine-env.sh"
 cleanup() { wine_env_stop; rm -rf "$run"; }
 trap cleanup EXIT
 wine_env_start "$run/env" headless
-/usr/lib/wine/wine64 "$BUILD_DIR/bench/pailwick_bench.exe"
+/usr/lib/wine/wine64 "$BUILD_DIR/bench/pailwick_bench.exe" "$@"
+[ $# -eq 0 ] || exit 0
 
 # 100,000 directories, ten to a level five levels deep, made on the Linux side in seconds.
 tree=$WINEPREFIX/drive_c/searchtree

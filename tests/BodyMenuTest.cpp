@@ -1,5 +1,6 @@
 // The can's context menu, read while it is open on the real body window, and the commands it sends.
 #include "body/BodyDlg.h"
+#include "framework/Text.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
 #include "support/MenuOutline.h"
@@ -154,6 +155,18 @@ protected:
     char previousDirectory[MAX_PATH] = {};
 };
 
+// The size submenu's items, as they stand in every outline at the default size.
+const std::string kSizeItems =
+    "    16 x 16 102\n"
+    "    32 x 32 103\n"
+    "    48 x 48 104\n"
+    "    64 x 64 105\n"
+    "    72 x 72 106\n"
+    "    96 x 96 107\n"
+    "    128 x 128 108 checked\n"
+    "    192 x 192 110\n"
+    "    256 x 256 118\n";
+
 // The lines of an outline that contain a text.
 std::string LinesWith(const std::string& outline, const std::string& text) {
     std::string lines;
@@ -181,16 +194,8 @@ TEST_F(BodyMenu, HoldsEveryCommandWithTheBuiltInTexts) {
                   "Pailwick(&T)\n"
                   "  Edit(&E) 109\n"
                   "  -\n"
-                  "  Size(&S)\n"
-                  "    16 x 16 102\n"
-                  "    32 x 32 103\n"
-                  "    48 x 48 104\n"
-                  "    64 x 64 105\n"
-                  "    72 x 72 106\n"
-                  "    96 x 96 107\n"
-                  "    128 x 128 108 checked\n"
-                  "    192 x 192 110\n"
-                  "    256 x 256 118\n"
+                  "  Size(&S)\n" +
+                      kSizeItems +
                   "  Locked position(&L) 116\n"
                   "  Trash information(&I) 119\n"
                   "  Play sound(&P) 114 checked\n"
@@ -230,6 +235,38 @@ TEST_F(BodyMenu, ChecksAndGreyingFollowTheSettingsAndTheBin) {
     });
 }
 
+// Each item shows its own entry of a file whose entries all differ, so an item that shows a
+// neighbour's entry fails here.
+TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
+    std::string file = "[Language]\nlanguage=Distinct\n[Menu]\n";
+    for (int key = 1; key <= 14; ++key) file += (key < 10 ? "00" : "0") + std::to_string(key) + "=m" + std::to_string(key) + "\n";
+    WriteLanguage("distinct.lng", file);
+    Run([&](CBodyDlg& body) {
+        body.language = "distinct";
+        body.languageTable.LoadLanguage(L"Distinct", Widen(folder.path()));
+        EXPECT_EQ(Open(body).outline,
+                  "m1 112\n"
+                  "m2 113\n"
+                  "m3 111 grayed\n"
+                  "-\n"
+                  "m4 117\n"
+                  "-\n"
+                  "m5\n"
+                  "  m6 109\n"
+                  "  -\n"
+                  "  m7\n" +
+                      kSizeItems +
+                  "  m8\n"
+                  "    Distinct 1924 checked\n"
+                  "  m10 116\n"
+                  "  m11 119\n"
+                  "  m12 114 checked\n"
+                  "  -\n"
+                  "  m13 16\n"
+                  "  m14 101\n");
+    });
+}
+
 TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
     Run([&](CBodyDlg& body) {
         EXPECT_EQ(LinesWith(Open(body).outline, "Language(&J)"), "") << "no language folder, no submenu";
@@ -238,9 +275,9 @@ TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
         WriteLanguage("ja.lng", "[Language]\nlanguage=Japanese\n[Menu]\n001=Hiraku(&O)\n");
         body.language = "english";
         const std::string outline = Open(body).outline;
-        body.languageTable.ListLanguages(folder.path());
-        ASSERT_EQ(body.languageTable.Languages().GetCount(), 2);
-        const int japanese = body.languageTable.Languages().GetAt(0) == "Japanese" ? 0 : 1;
+        body.languageTable.ListLanguages(Widen(folder.path()));
+        ASSERT_EQ(body.languageTable.Languages().size(), 2u);
+        const int japanese = body.languageTable.Languages()[0] == L"Japanese" ? 0 : 1;
         const std::string japaneseItem = "    Japanese " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + "\n";
         const std::string englishItem = "    English " + std::to_string(IDM_LANGUAGE_FIRST + 1 - japanese) + " checked\n";
         // In list order, between the sizes and Locked position.
@@ -255,7 +292,7 @@ TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
         keys.push_back(kChoose);
         EXPECT_EQ(Open(body, keys).commands, std::vector<WPARAM>{WPARAM(IDM_LANGUAGE_FIRST + japanese)});
         EXPECT_EQ(body.language, "Japanese");
-        EXPECT_EQ(body.languageTable.Text(LanguageText::MenuOpen), "Hiraku(&O)");
+        EXPECT_EQ(body.languageTable.Text(LanguageText::MenuOpen), L"Hiraku(&O)");
         const std::string next = Open(body, {}, Click::ContextMenu).outline;
         EXPECT_EQ(next.substr(0, next.find('\n')), "Hiraku(&O) 112");
         EXPECT_NE(next.find("    Japanese " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + " checked\n"),
@@ -263,12 +300,13 @@ TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
     });
 }
 
-TEST_F(BodyMenu, AnItemWithoutTextStillSendsItsCommand) {
+// An empty entry would give a blank row: the item keeps its built-in text and its command.
+TEST_F(BodyMenu, AnEmptyEntryKeepsTheBuiltInTextAndItsCommand) {
     WriteLanguage("blank.lng", "[Language]\nlanguage=Blank\n[Menu]\n006=\n");
     profile.SetString("Status", "Language", "blank");
     Run([](CBodyDlg& body) {
         const Opening opening = Open(body, {Mnemonic('t'), kChoose}, Click::NonClient, true);
-        EXPECT_EQ(LinesWith(opening.outline, "109"), "   109\n");
+        EXPECT_EQ(LinesWith(opening.outline, "109"), "  Edit(&E) 109\n");
         EXPECT_EQ(opening.commands, std::vector<WPARAM>{IDM_EDIT});
     });
 }

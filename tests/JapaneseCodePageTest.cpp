@@ -1,5 +1,6 @@
-// Language names under code page 932, where a trail byte can look like an ASCII letter.
-#include "lang/LanguageFiles.h"
+// Language files under code page 932, the system's own code page on a Japanese Windows.
+#include "framework/Text.h"
+#include "lang/LanguageFile.h"
 #include "lang/LanguageTable.h"
 #include "support/TempFolder.h"
 
@@ -16,17 +17,20 @@ constexpr char kKatakanaDi[] = "\x83\x61";
 
 }  // namespace
 
-TEST(JapaneseCodePage, LanguageNamesKeepDoubleByteCharactersWhole) {
+// A file that names no code page is read in the system's, as it always was; names keep their
+// double-byte characters whole when compared.
+TEST(JapaneseCodePage, FilesWithoutACodePageReadInTheSystemsOne) {
     ASSERT_EQ(GetACP(), 932u) << "the test must run under a Japanese locale";
-    EXPECT_FALSE(SameLanguageName(kKatakanaDi, kKatakanaA));
-    EXPECT_TRUE(SameLanguageName(std::string(kKatakanaDi) + "go", std::string(kKatakanaDi) + "GO"));
+    EXPECT_FALSE(SameIgnoringCase(Widen(kKatakanaDi), Widen(kKatakanaA)));
+    EXPECT_TRUE(SameIgnoringCase(Widen(std::string(kKatakanaDi) + "go"), Widen(std::string(kKatakanaDi) + "GO")));
 
     TempFolder folder;
     folder.WriteFile("language\\a.lng", std::string("[Language]\nlanguage=") + kKatakanaA + "\n[Menu]\n001=" +
                                             kKatakanaA + "\n");
     CLanguageTable table;
-    table.LoadLanguage(kKatakanaDi, folder.path());
-    EXPECT_EQ(table.Text(LanguageText::MenuOpen), "Open(&O)");
-    table.LoadLanguage(kKatakanaA, folder.path());
-    EXPECT_EQ(table.Text(LanguageText::MenuOpen), kKatakanaA) << "read byte for byte in the ANSI code page";
+    table.LoadLanguage(Widen(kKatakanaDi), Widen(folder.path()));
+    EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"Open(&O)");
+    table.LoadLanguage(Widen(kKatakanaA), Widen(folder.path()));
+    EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"\u30A2") << "read in the ANSI code page";
+    EXPECT_EQ(Narrow(table.Languages().at(0)), kKatakanaA) << "the setting it is stored as";
 }

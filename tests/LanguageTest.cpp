@@ -1,4 +1,8 @@
-// The interface text table and the language files that replace its texts, on real files.
+// The interface text table and the language files that replace its texts, on real files, on this
+// Western system (ANSI code page 1252).
+#include "framework/Handles.h"
+#include "framework/Text.h"
+#include "lang/LanguageFile.h"
 #include "lang/LanguageFiles.h"
 #include "lang/LanguageTable.h"
 #include "support/BuildFolder.h"
@@ -13,26 +17,48 @@
 
 namespace {
 
-using Texts = std::map<LanguageText, std::string>;
+using Texts = std::map<LanguageText, std::wstring>;
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-std::vector<std::string> Sorted(const CStringList& list) {
-    std::vector<std::string> items(list.begin(), list.end());
+std::vector<std::wstring> Sorted(std::vector<std::wstring> items) {
     std::sort(items.begin(), items.end());
     return items;
 }
 
-std::string Listed(const CLanguageTable& table) {
-    std::string names;
-    for (const std::string& name : table.Languages()) names += "[" + name + "]";
+std::vector<std::wstring> Names(const std::vector<LanguageFileStamp>& files) {
+    std::vector<std::wstring> names;
+    for (const LanguageFileStamp& file : files) names.push_back(file.name);
+    return names;
+}
+
+std::wstring Listed(const CLanguageTable& table) {
+    std::wstring names;
+    for (const std::wstring& name : table.Languages()) names += L"[" + name + L"]";
     return names;
 }
 
 // A language folder below a folder of its own.
 struct LanguageFolder {
     TempFolder base;
-    void Write(const std::string& name, const std::string& content) const { base.WriteFile("language\\" + name, content); }
+    std::wstring Base() const { return Widen(base.path()); }
+    std::string Write(const std::string& name, const std::string& content) const {
+        return base.WriteFile("language\\" + name, content);
+    }
 };
+
+FILETIME HoursAgo(int hours) {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER time{{now.dwLowDateTime, now.dwHighDateTime}};
+    time.QuadPart -= ULONGLONG(hours) * 3600 * 10000000;
+    return FILETIME{time.LowPart, time.HighPart};
+}
+
+void SetWriteTime(const std::string& path, const FILETIME& time) {
+    FileHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &time));
+}
 
 // Every entry of the table given a text that names its language, section and key.
 std::string FullFile(const std::string& language) {
@@ -58,44 +84,67 @@ TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022) {
         std::snprintf(key, sizeof key, "%03d", menu ? i + 1 : i - 13);
         EXPECT_STREQ(entry.section, menu ? "Menu" : "Dialog") << i;
         EXPECT_STREQ(entry.key, key) << i;
-        EXPECT_EQ(table.Text(LanguageText(i)), entry.builtIn) << "a new table holds the built-in texts";
+        EXPECT_EQ(table.Text(LanguageText(i)), Widen(entry.builtIn)) << "a new table holds the built-in texts";
     }
-    EXPECT_EQ(table.Text(LanguageText::MenuOpen), "Open(&O)");
-    EXPECT_EQ(table.Text(LanguageText::DialogUnused006), "");
-    EXPECT_EQ(table.Text(LanguageText::DialogHideStandardIcon), "A standard garbage box is non-displayed. (for XP/Vista)");
-    EXPECT_EQ(table.Languages().GetCount(), 0);
+    EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"Open(&O)");
+    EXPECT_EQ(table.Text(LanguageText::DialogUnused006), L"");
+    EXPECT_EQ(table.Text(LanguageText::DialogHideStandardIcon), L"A standard garbage box is non-displayed. (for XP/Vista)");
+    EXPECT_TRUE(table.Languages().empty());
 }
 
 TEST(LanguageFiles, FoundByCaseSensitiveLngAnywhereInTheName) {
     LanguageFolder folder;
     for (const char* name : {"english.LNG", "x.lng.bak", "lng.lng", "notes.txt", "dir.lng\\inner.lng"})
         folder.Write(name, "[Language]\nlanguage=x\n");
-    CStringList names;
-    FindLanguageFiles(folder.base / "language\\*", names);
     // The folder dir.lng is collected too: it then has no display name and drops out.
-    EXPECT_EQ(Sorted(names), (std::vector<std::string>{"dir.lng", "lng.lng", "x.lng.bak"}));
-
-    CStringList untouched;
-    untouched.AddTail("kept");
-    FindLanguageFiles(folder.base / "missing\\*", untouched);
-    EXPECT_EQ(Sorted(untouched), std::vector<std::string>{"kept"});
+    EXPECT_EQ(Sorted(Names(FindLanguageFiles(Widen(folder.base / "language\\*")))),
+              (std::vector<std::wstring>{L"dir.lng", L"lng.lng", L"x.lng.bak"}));
+    EXPECT_TRUE(FindLanguageFiles(Widen(folder.base / "missing\\*")).empty());
 }
 
-TEST(LanguageFiles, ProfileTextKeepsDefaultsEmptiesAndCutsAt259Bytes) {
+TEST(LanguageFile, ValuesAsTheProfileFunctionsGiveThem) {
     TempFolder folder;
-    const std::string longValue(300, 'v');
-    const std::string path = folder.WriteFile("a.lng", "[Menu]\nempty=\nquoted=  \"  spaced  \"  \nlong=" + longValue + "\n");
-    const struct { const char* section; const char* key; std::string expected; } cases[] = {
-        {"Menu", "missing", "default"},
-        {"Nowhere", "empty", "default"},
-        {"Menu", "empty", ""},
-        {"MENU", "EMPTY", ""},
-        {"Menu", "quoted", "  spaced  "},
+    const std::wstring longValue(300, L'v');
+    const std::string path = folder.WriteFile(
+        "a.lng", "; a comment\r\n[Menu]\r\nempty=\r\nquoted=  \"  spaced  \"  \r\n  long = " + Narrow(longValue) +
+                     "\r\n[Other]\r\nkey=other\r\n[menu]\r\nlater=second section of the name\r\n");
+    const CLanguageFile file(Widen(path));
+    EXPECT_TRUE(file.IsRead());
+    const struct { const char* section; const char* key; std::optional<std::wstring> expected; } cases[] = {
+        {"Menu", "missing", std::nullopt},
+        {"Nowhere", "empty", std::nullopt},
+        {"Menu", "empty", L""},
+        {"MENU", "EMPTY", L""},
+        {"Menu", "quoted", L"  spaced  "},
         {"Menu", "long", longValue.substr(0, 259)},
+        {"other", "KEY", L"other"},
+        {"Menu", "later", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(file.Value(c.section, c.key), c.expected) << c.section << " " << c.key;
+    const CLanguageFile missing(Widen(folder / "none.lng"));
+    EXPECT_FALSE(missing.IsRead());
+    EXPECT_EQ(missing.Value("Menu", "empty"), std::nullopt);
+}
+
+// A file's own code page decides how its bytes read; without one, the system's (1252 here).
+TEST(LanguageFile, DecodedWithTheCodePageTheFileNames) {
+    const struct { const char* what; std::string bytes; std::wstring key; } cases[] = {
+        {"code page 932 named", "[Language]\r\nCodePage=932\r\n[Menu]\r\n001=\x8A\x4A\x82\xAD(&O)\r\n", L"開く(&O)"},
+        {"named after the texts, in any case, blanks around it",
+         "[Menu]\n001=\x8A\x4A\x82\xAD(&O)\n[language]\ncodepage = 932 \n", L"開く(&O)"},
+        // A trail byte of 0x5C or 0x5B does not end a value or start a section.
+        {"trail bytes that look like ASCII", "[Language]\nCodePage=932\n[Menu]\n001=\x83\x5C\x83\x5B\n", L"ソゼ"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[Menu]\n001=\xD0\x9E\xE9\x96\x8B\n", L"О開"},
+        {"the byte-order mark wins over a named code page",
+         "\xEF\xBB\xBF[Language]\nCodePage=932\n[Menu]\n001=\xE9\x96\x8B\n", L"開"},
+        {"UTF-16 with a byte-order mark", std::string("\xFF\xFE[\0M\0e\0n\0u\0]\0\n\0" "0\0" "0\0" "1\0=\0\x8B\x95", 26),
+         L"開"},
+        {"none named: the system's code page", "[Menu]\n001=caf\xE9\n", L"café"},
+        {"a code page the system lacks: the system's", "[Language]\nCodePage=4\n[Menu]\n001=caf\xE9\n", L"café"},
+        {"a code page named in another section does not count", "[Menu]\nCodePage=932\n001=\x8A\x4A\n", L"ŠJ"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReadProfileText(path, c.section, c.key, "default"), c.expected) << c.section << " " << c.key;
-    EXPECT_EQ(ReadProfileText(folder / "none.lng", "Menu", "empty", "default"), "default");
+        EXPECT_EQ(CLanguageFile::FromText(DecodeLanguageFile(c.bytes)).Value("Menu", "001"), c.key) << c.what;
 }
 
 // Each case: the files of a language folder, the names loaded one after the other, what the list
@@ -105,54 +154,93 @@ TEST(LanguageTable, ListsAndLoadsFromTheLanguageFolder) {
     const struct {
         const char* what;
         Files files;
-        std::vector<std::string> loads;
-        std::vector<std::string> listed;
+        std::vector<std::wstring> loads;
+        std::vector<std::wstring> listed;
         Texts texts;
     } cases[] = {
-        {"no language folder", {}, {"english"}, {}, {{LanguageText::MenuOpen, "Open(&O)"}}},
+        {"no language folder", {}, {L"english"}, {}, {{LanguageText::MenuOpen, L"Open(&O)"}}},
         {"only names containing .lng, case-sensitive",
          {{"english.LNG", "[Language]\nlanguage=Upper\n[Menu]\n001=upper\n"},
           {"x.lng.bak", "[Language]\nlanguage=Backup\n[Menu]\n001=backup\n"},
           {"lng.lng", "[Language]\nlanguage=Plain\n[Menu]\n001=plain\n"}},
-         {"Upper"}, {"Backup", "Plain"}, {{LanguageText::MenuOpen, "Open(&O)"}}},
+         {L"Upper"}, {L"Backup", L"Plain"}, {{LanguageText::MenuOpen, L"Open(&O)"}}},
         {"no display name: neither listed nor loaded",
          {{"empty.lng", "[Language]\nlanguage=\n[Menu]\n001=from empty\n"},
           {"missing.lng", "[Menu]\n001=from missing\n"}},
-         {""}, {}, {{LanguageText::MenuOpen, "Open(&O)"}}},
+         {L""}, {}, {{LanguageText::MenuOpen, L"Open(&O)"}}},
         {"names match regardless of case",
          {{"ja.lng", "[Language]\nlanguage=japanese\n[Menu]\n001=hiraku\n"}},
-         {"JAPANESE"}, {"japanese"}, {{LanguageText::MenuOpen, "hiraku"}, {LanguageText::MenuExplore, "Explorer(&X)"}}},
+         {L"JAPANESE"}, {L"japanese"}, {{LanguageText::MenuOpen, L"hiraku"}, {LanguageText::MenuExplore, L"Explorer(&X)"}}},
         {"no match changes nothing",
          {{"ja.lng", "[Language]\nlanguage=japanese\n[Menu]\n001=hiraku\n"}},
-         {"japanese", "german"}, {"japanese"}, {{LanguageText::MenuOpen, "hiraku"}}},
+         {L"japanese", L"german"}, {L"japanese"}, {{LanguageText::MenuOpen, L"hiraku"}}},
         {"a missing key gives the built-in text, not the last language's",
          {{"a.lng", FullFile("A")}, {"b.lng", "[Language]\nlanguage=B\n[Menu]\n001=b open\n"}},
-         {"A", "B"}, {"A", "B"},
-         {{LanguageText::MenuOpen, "b open"}, {LanguageText::MenuExplore, "Explorer(&X)"},
-          {LanguageText::DialogOnTop, "On Top"}, {LanguageText::DialogUnused006, ""}}},
-        {"Menu 009 missing gives the empty string",
-         {{"a.lng", "[Language]\nlanguage=A\n"}}, {"A"}, {"A"},
-         {{LanguageText::MenuAlwaysOnTop, ""}, {LanguageText::MenuAbout, "About(&A)"}}},
-        {"empty values stay empty",
-         {{"a.lng", "[Language]\nlanguage=A\n[Menu]\n006=\n[Dialog]\n019=\n"}}, {"A"}, {"A"},
-         {{LanguageText::MenuEdit, ""}, {LanguageText::DialogOnBottom, ""}, {LanguageText::DialogNormal, "Normal"}}},
-        {"a 300-byte value is cut to 259 bytes",
-         {{"a.lng", "[Language]\nlanguage=A\n[Dialog]\n001=" + cut + "\n"}}, {"A"}, {"A"},
-         {{LanguageText::DialogCaption, cut.substr(0, 259)}}},
+         {L"A", L"B"}, {L"A", L"B"},
+         {{LanguageText::MenuOpen, L"b open"}, {LanguageText::MenuExplore, L"Explorer(&X)"},
+          {LanguageText::DialogOnTop, L"On Top"}, {LanguageText::DialogUnused006, L""}}},
+        {"Menu 009 missing or empty gives the empty string",
+         {{"a.lng", "[Language]\nlanguage=A\n"}, {"b.lng", "[Language]\nlanguage=B\n[Menu]\n009=\n"}}, {L"A"}, {L"A", L"B"},
+         {{LanguageText::MenuAlwaysOnTop, L""}, {LanguageText::MenuAbout, L"About(&A)"}}},
+        {"empty values keep the built-in texts, after another language too",
+         {{"a.lng", FullFile("A")},
+          {"b.lng", "[Language]\nlanguage=B\n[Menu]\n006=\n[Dialog]\n019=  \n020=\"\"\n"}}, {L"A", L"B"}, {L"A", L"B"},
+         {{LanguageText::MenuEdit, L"Edit(&E)"}, {LanguageText::DialogOnBottom, L"On Bottom"},
+          {LanguageText::DialogNormal, L"Normal"}, {LanguageText::MenuOpen, L"Open(&O)"}}},
+        {"a 300-byte value is cut to 259 characters",
+         {{"a.lng", "[Language]\nlanguage=A\n[Dialog]\n001=" + cut + "\n"}}, {L"A"}, {L"A"},
+         {{LanguageText::DialogCaption, Widen(cut.substr(0, 259))}}},
         {"duplicate display names are all listed",
          {{"a.lng", "[Language]\nlanguage=Same\n"}, {"b.lng", "[Language]\nlanguage=Same\n"}},
-         {}, {"Same", "Same"}, {}},
+         {}, {L"Same", L"Same"}, {}},
+        {"names and texts in the code page a file names",
+         {{"ja.lng", "[Language]\nlanguage=\x93\xFA\x96\x7B\x8C\xEA\nCodePage=932\n[Menu]\n001=\x8A\x4A\x82\xAD(&O)\n"},
+          {"ru.lng", "\xEF\xBB\xBF[Language]\nlanguage=\xD0\xA0\xD1\x83\xD1\x81\n"}},
+         {L"日本語"}, {L"Рус", L"日本語"}, {{LanguageText::MenuOpen, L"開く(&O)"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LanguageFolder folder;
         for (const auto& file : c.files) folder.Write(file.first, file.second);
         CLanguageTable table;
-        for (const std::string& name : c.loads) table.LoadLanguage(name, folder.base.path());
-        table.ListLanguages(folder.base.path());
+        for (const std::wstring& name : c.loads) table.LoadLanguage(name, folder.Base());
+        table.ListLanguages(folder.Base());
         EXPECT_EQ(Sorted(table.Languages()), c.listed);
         for (const auto& text : c.texts) EXPECT_EQ(table.Text(text.first), text.second) << int(text.first);
     }
+}
+
+// A menu opening reads only the files that are new or changed since the last listing: with
+// 2,000 files, reading them all made every opening take most of a second.
+TEST(LanguageTable, ListingAgainReadsOnlyNewAndChangedFiles) {
+    LanguageFolder folder;
+    const std::string alpha = folder.Write("a.lng", "[Language]\nlanguage=Alpha\n");
+    const std::string beta = folder.Write("b.lng", "[Language]\nlanguage=Beta\n");
+    const FILETIME before = HoursAgo(2);
+    SetWriteTime(alpha, before);
+    SetWriteTime(beta, before);
+    CLanguageTable table;
+    table.ListLanguages(folder.Base());
+    EXPECT_EQ(Sorted(table.Languages()), (std::vector<std::wstring>{L"Alpha", L"Beta"}));
+
+    // Rewritten with the same length and its time put back: to the listing it is the same file.
+    folder.Write("a.lng", "[Language]\nlanguage=Gamma\n");
+    SetWriteTime(alpha, before);
+    table.ListLanguages(folder.Base());
+    EXPECT_EQ(Sorted(table.Languages()), (std::vector<std::wstring>{L"Alpha", L"Beta"})) << "read again unchanged";
+
+    const FILETIME later = HoursAgo(1);
+    SetWriteTime(alpha, later);
+    folder.Write("c.lng", "[Language]\nlanguage=Delta\n");
+    ASSERT_TRUE(DeleteFileA(beta.c_str()));
+    table.ListLanguages(folder.Base());
+    EXPECT_EQ(Sorted(table.Languages()), (std::vector<std::wstring>{L"Delta", L"Gamma"}));
+
+    // Another folder's listing is its own, though it holds a file of the same name and time.
+    LanguageFolder other;
+    SetWriteTime(other.Write("a.lng", "[Language]\nlanguage=Other\n"), later);
+    table.ListLanguages(other.Base());
+    EXPECT_EQ(Listed(table), L"[Other]");
 }
 
 TEST(LanguageTable, SwitchingFilesReplacesEveryEntry) {
@@ -160,11 +248,11 @@ TEST(LanguageTable, SwitchingFilesReplacesEveryEntry) {
     folder.Write("first.lng", FullFile("First"));
     folder.Write("second.lng", FullFile("Second"));
     CLanguageTable table;
-    table.LoadLanguage("first", folder.base.path());
-    table.LoadLanguage("second", folder.base.path());
+    table.LoadLanguage(L"first", folder.Base());
+    table.LoadLanguage(L"second", folder.Base());
     for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
         const LanguageEntry& entry = CLanguageTable::Entry(LanguageText(i));
-        EXPECT_EQ(table.Text(LanguageText(i)), std::string("Second ") + entry.section + entry.key);
+        EXPECT_EQ(table.Text(LanguageText(i)), Widen(std::string("Second ") + entry.section + entry.key));
     }
 }
 
@@ -172,36 +260,39 @@ TEST(LanguageTable, NamesDifferingInCaseAreBothListedAndTheFirstFileLoads) {
     LanguageFolder folder;
     folder.Write("one.lng", "[Language]\nlanguage=English\n[Menu]\n001=from one\n");
     folder.Write("two.lng", "[Language]\nlanguage=ENGLISH\n[Menu]\n001=from two\n");
-    CStringList files;
-    FindLanguageFiles(folder.base / "language\\*", files);
-    ASSERT_EQ(files.GetCount(), 2);
-    const bool oneFirst = files.GetAt(0) == "one.lng";
+    const std::vector<LanguageFileStamp> files = FindLanguageFiles(Widen(folder.base / "language\\*"));
+    ASSERT_EQ(files.size(), 2u);
+    const bool oneFirst = files[0].name == L"one.lng";
 
     CLanguageTable table;
-    table.ListLanguages(folder.base.path());
-    EXPECT_EQ(Listed(table), oneFirst ? "[English][ENGLISH]" : "[ENGLISH][English]") << "in enumeration order";
-    for (const char* name : {"english", "ENGLISH", "English"}) {
-        for (const std::string& listed : table.Languages()) EXPECT_TRUE(SameLanguageName(listed, name));
-        table.LoadLanguage(name, folder.base.path());
-        EXPECT_EQ(table.Text(LanguageText::MenuOpen), oneFirst ? "from one" : "from two") << name;
+    table.ListLanguages(folder.Base());
+    EXPECT_EQ(Listed(table), oneFirst ? L"[English][ENGLISH]" : L"[ENGLISH][English]") << "in enumeration order";
+    for (const wchar_t* name : {L"english", L"ENGLISH", L"English"}) {
+        for (const std::wstring& listed : table.Languages()) EXPECT_TRUE(SameIgnoringCase(listed, name));
+        table.LoadLanguage(name, folder.Base());
+        EXPECT_EQ(table.Text(LanguageText::MenuOpen), oneFirst ? L"from one" : L"from two") << name;
     }
-    EXPECT_FALSE(SameLanguageName("English", "Englis"));
+    EXPECT_FALSE(SameIgnoringCase(L"English", L"Englis"));
+    EXPECT_TRUE(SameIgnoringCase(L"Ελληνικά", L"ΕΛΛΗΝΙΚΆ")) << "beyond ASCII";
 }
 
-// The files that ship set every entry; the English one to the built-in texts.
+// The files that ship set every entry; the English one to the built-in texts, the Japanese one
+// in the code page it names.
 TEST(LanguageTable, ShippedFilesCarryEveryKey) {
     CLanguageTable table;
-    table.ListLanguages(BuildFolder());
-    EXPECT_EQ(Sorted(table.Languages()), (std::vector<std::string>{"english", "japanese"}));
-    for (const char* file : {"english.lng", "japanese.lng"}) {
-        const std::string path = BuildFolder() + "\\language\\" + file;
+    table.ListLanguages(Widen(BuildFolder()));
+    EXPECT_EQ(Sorted(table.Languages()), (std::vector<std::wstring>{L"english", L"japanese"}));
+    for (const char* name : {"english.lng", "japanese.lng"}) {
+        const CLanguageFile file(Widen(BuildFolder() + "\\language\\" + name));
+        ASSERT_TRUE(file.IsRead()) << name;
         for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
             const LanguageEntry& entry = CLanguageTable::Entry(LanguageText(i));
-            const std::string text = ReadProfileText(path, entry.section, entry.key, "<missing>");
-            EXPECT_NE(text, "<missing>") << file << " " << entry.section << " " << entry.key;
-            if (std::string(file) == "english.lng") {
-                EXPECT_EQ(text, entry.builtIn) << entry.section << " " << entry.key;
+            const std::optional<std::wstring> text = file.Value(entry.section, entry.key);
+            ASSERT_TRUE(text) << name << " " << entry.section << " " << entry.key;
+            if (std::string(name) == "english.lng") {
+                EXPECT_EQ(*text, Widen(entry.builtIn)) << entry.section << " " << entry.key;
             }
         }
     }
+    EXPECT_EQ(CLanguageFile(Widen(BuildFolder() + "\\language\\japanese.lng")).Value("Language", "CodePage"), L"932");
 }

@@ -307,28 +307,45 @@ TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
     EXPECT_EQ(dialog.modified, 1);
 }
 
-TEST_F(SettingsDialog, LanguageTextsReplaceTheTemplatesAndAnEmptyLevelIsLeftOut) {
-    base.WriteFile("language\\test.lng",
-                   "[Language]\nlanguage=Test\n[Dialog]\n001=Test caption\n002=\n013=Pick\n019=\n020=Normal\n021=On Top\n");
-    table.LoadLanguage("Test", base.path());
+// Every text from its own entry of a file whose entries all differ (in UTF-8, with letters no
+// Western code page has), so a control showing a neighbour's entry fails; an empty entry keeps
+// the built-in text rather than the template's, and every window level stays in the list.
+TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltInText) {
+    std::string file = "\xEF\xBB\xBF[Language]\nlanguage=Test\n[Dialog]\n";
+    for (int key = 1; key <= 22; ++key) {
+        const std::string number = (key < 10 ? "00" : "0") + std::to_string(key);
+        file += number + "=" + (key == 2 || key == 19 ? "" : "Д" + number) + "\n";
+    }
+    base.WriteFile("language\\test.lng", file);
+    table.LoadLanguage(L"Test", Widen(base.path()));
     CSetIconDialog dialog;
     Values v;
     v.windowLevel = 1;
     Hand(dialog, v);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
-    EXPECT_EQ(TextOf(running.Window()), L"Test caption");
-    // An empty entry leaves the template's own text, which the wide dialog keeps whole.
-    EXPECT_EQ(TextOf(running.Control(IDC_EMPTY_PICTURE)), L"ごみ箱（空）");
-    EXPECT_EQ(TextOf(running.Control(IDC_FULL_SOUND_BROWSE)), L"Pick");
-    EXPECT_EQ(TextOf(running.Control(IDC_EMPTY_SOUND_BROWSE)), L"Pick");
+    EXPECT_EQ(TextOf(running.Window()), L"Д001");
+    const struct { int control; const wchar_t* text; } controls[] = {
+        {IDC_EMPTY_PICTURE, L"RecycleBin(Empty)"}, {IDC_FULL_PICTURE, L"Д003"},
+        {IDC_SIZE_LABEL, L"Д004"},                 {IDC_ALPHA_LABEL, L"Д005"},
+        {IDC_NO_MOVE, L"Д007"},                    {IDC_TOOL_TIP, L"Д008"},
+        {IDC_SOUND, L"Д009"},                      {IDC_FULL_SOUND_LABEL, L"Д010"},
+        {IDC_EMPTY_SOUND_LABEL, L"Д011"},          {IDC_FULL_SOUND_TEST, L"Д012"},
+        {IDC_EMPTY_SOUND_TEST, L"Д012"},           {IDC_FULL_SOUND_BROWSE, L"Д013"},
+        {IDC_EMPTY_SOUND_BROWSE, L"Д013"},         {IDC_SHELL_QUERY, L"Д014"},
+        {IDC_STARTUP, L"Д015"},                    {IDOK, L"Д016"},
+        {IDCANCEL, L"Д017"},                       {IDC_WINDOW_LEVEL_LABEL, L"Д018"},
+        {IDC_HIDE_TRASH_CAN, L"Д022"},
+    };
+    for (const auto& c : controls) EXPECT_EQ(TextOf(running.Control(c.control)), c.text) << c.control;
     HWND levels = running.Control(IDC_WINDOW_LEVEL);
-    ASSERT_EQ(SendMessageW(levels, CB_GETCOUNT, 0, 0), 2);
-    wchar_t item[32] = {};
-    SendMessageW(levels, CB_GETLBTEXT, 0, LPARAM(item));
-    EXPECT_STREQ(item, L"Normal");
-    SendMessageW(levels, CB_GETLBTEXT, 1, LPARAM(item));
-    EXPECT_STREQ(item, L"On Top");
+    ASSERT_EQ(SendMessageW(levels, CB_GETCOUNT, 0, 0), 3);
+    const wchar_t* items[] = {L"On Bottom", L"Д020", L"Д021"};
+    for (int i = 0; i < 3; ++i) {
+        wchar_t item[32] = {};
+        SendMessageW(levels, CB_GETLBTEXT, WPARAM(i), LPARAM(item));
+        EXPECT_STREQ(item, items[i]) << i;
+    }
     EXPECT_EQ(SendMessageW(levels, CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(running.Close(IDOK), IDOK);
     EXPECT_EQ(dialog.windowLevel, 1) << "the stored level is the position in the list";
