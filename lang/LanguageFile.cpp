@@ -4,6 +4,9 @@
 #include "framework/Handles.h"
 #include "framework/Trace.h"
 
+#include <cstring>
+#include <cwchar>
+
 namespace {
 
 // The profile functions read values into 260 characters, the last one the terminator.
