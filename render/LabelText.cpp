@@ -1,7 +1,10 @@
 // The label's text: the recycle bin's count and size put into the user's template.
 #include "LabelText.h"
 
-#include <cstdio>
+#include "framework/Text.h"
+#include "framework/Trace.h"
+
+#include <shlwapi.h>
 
 bool ReplaceFirst(const std::string& placeholder, const std::string& replacement, std::string& target,
                   UINT codePage) {
@@ -18,14 +21,9 @@ bool ReplaceFirst(const std::string& placeholder, const std::string& replacement
 }
 
 std::string FormatLabelSize(int64_t bytes) {
-    char text[64];
-    if (bytes < 1000000)
-        std::snprintf(text, sizeof text, "%dkB", int(bytes / 1024));
-    else if (bytes < 1000000000)
-        std::snprintf(text, sizeof text, "%dMB", int(bytes / 1048576));
-    else  // two decimals, cut rather than rounded: 1,610,612,735 bytes is 1.49GB, not 1.50GB
-        std::snprintf(text, sizeof text, "%.2fGB", double(int64_t(double(bytes) / 1073741824.0 * 100)) / 100.0);
-    return text;
+    wchar_t text[64] = L"";
+    if (!StrFormatByteSizeW(bytes, text, ARRAYSIZE(text))) TraceFailure("StrFormatByteSizeW");
+    return Narrow(text);
 }
 
 std::string BuildLabelText(const std::string& format, const LabelTotals& totals) {

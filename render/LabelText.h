@@ -17,8 +17,8 @@ struct LabelTotals {
 bool ReplaceFirst(const std::string& placeholder, const std::string& replacement, std::string& target,
                   UINT codePage = CP_ACP);
 
-// The size with its unit and no space: "976kB", "953MB", "1.49GB". Thresholds are powers of
-// ten, divisors powers of two, and there is no unit below kB.
+// The size as the shell writes it for Explorer, in the ANSI code page: "9 bytes", "293 KB",
+// "1.00 MB", in the system's language and with its decimal sign.
 std::string FormatLabelSize(int64_t bytes);
 
 // The first "%F" becomes the count, the first "%S" the size.

@@ -187,7 +187,7 @@ TEST_F(LabelFades, ShowsAfterTheHoverDelayFadesInAndOutWhenThePointerLeaves) {
         EXPECT_EQ(CountPauses(events, 5), c.outPauses) << c.wait;
         for (const StageEvent& e : events) {
             if (e.draw) {
-                EXPECT_EQ(e.text, "1file(s) - 1MB");
+                EXPECT_EQ(e.text, "1file(s) - 1.50 MB");
             }
         }
         queries = 0;
@@ -225,7 +225,7 @@ TEST_F(LabelFades, CancelledBeforeItShowsOrWhileItFadesIn) {
         }
         for (const StageEvent& e : events) {
             if (e.draw && e.visible) {
-                EXPECT_EQ(e.text, "1file(s) - 1MB") << c.name;
+                EXPECT_EQ(e.text, "1file(s) - 1.50 MB") << c.name;
             }
         }
         queries = 0;
@@ -243,7 +243,7 @@ TEST_F(LabelFades, ShowDuringTheFadeOutStopsItAndStartsAfreshWithNewText) {
         RunOnWindowThread([&] { label->Show(); });
         // The fade-out lingers in this step: a fade-in that did not wait for it would show now,
         // and the fade-out's end would then hide the label under it.
-        WaitUntil([&] { return ShownWith(stage.Events(), "2file(s) - 1MB"); }, 300);
+        WaitUntil([&] { return ShownWith(stage.Events(), "2file(s) - 1.50 MB"); }, 300);
     };
     label->Hide(true);
     WaitUntil([&] { return Alphas(stage.Events(), true).size() >= 13 + 6 + 13; });
@@ -259,7 +259,7 @@ TEST_F(LabelFades, ShowDuringTheFadeOutStopsItAndStartsAfreshWithNewText) {
     std::vector<std::string> texts;
     for (const StageEvent& e : events)
         if (e.draw && (texts.empty() || texts.back() != e.text)) texts.push_back(e.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"1file(s) - 1MB", "2file(s) - 1MB"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"1file(s) - 1.50 MB", "2file(s) - 1.50 MB"}));
     EXPECT_EQ(queries, 2);
 }
 
@@ -331,17 +331,17 @@ TEST_F(LabelFades, PlacedOnThePointersMonitorAndRefreshedWithTheMonitorList) {
     auto label = std::make_unique<CLabelWnd>([] { return LabelTotals{}; }, displays, &stage);
     ASSERT_TRUE(label->Create());
     label->Configure(can.GetSafeHwnd(), "%Ffile(s) - %S", "No Such Family Anywhere", 18, 1, 0, 1);
-    label->PlaceLabel("0file(s) - 0kB");
+    label->PlaceLabel("0file(s) - 0 bytes");
     // An unknown font measures nothing: the label is its 5-pixel margin, kept on the monitor.
     RECT place = label->GetWindowRect();
     EXPECT_EQ((std::vector<LONG>{place.left, place.top, place.right, place.bottom}),
               (std::vector<LONG>{278, 278, 283, 283}));
-    EXPECT_EQ(label->BuildText(), "0file(s) - 0kB");
+    EXPECT_EQ(label->BuildText(), "0file(s) - 0 bytes");
 
     displays.displays = {FakeDisplay{{0, 0, 1024, 768}}};
-    label->PlaceLabel("0file(s) - 0kB");
+    label->PlaceLabel("0file(s) - 0 bytes");
     EXPECT_EQ(label->GetWindowRect().left, 278) << "the label keeps the list it was given";
     label->UpdateMonitors();
-    label->PlaceLabel("0file(s) - 0kB");
+    label->PlaceLabel("0file(s) - 0 bytes");
     EXPECT_EQ(label->GetWindowRect().left, kOnCan.x + 16);
 }

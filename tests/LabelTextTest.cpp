@@ -1,4 +1,5 @@
 // The label's text, its place next to the pointer and its lettering.
+#include "framework/Text.h"
 #include "render/LabelDrawing.h"
 #include "render/LabelPlacement.h"
 #include "render/LabelText.h"
@@ -6,22 +7,49 @@
 
 #include <gtest/gtest.h>
 
-TEST(LabelText, CountAndSizeWithTheDefaultTemplate) {
+#include <shlwapi.h>
+
+namespace {
+
+// The shell's own text for a size, as Explorer writes it.
+std::string ShellSizeText(int64_t bytes) {
+    wchar_t text[64] = L"";
+    StrFormatByteSizeW(bytes, text, ARRAYSIZE(text));
+    return Narrow(text);
+}
+
+}  // namespace
+
+TEST(LabelText, CountAndSizeAsTheShellWritesThemWithTheDefaultTemplate) {
+    // The shell's text as Wine and Windows 7 write it: powers of two, three figures, cut rather
+    // than rounded; 1340, 23506, 2,400,016 and 2,400,000,000 are Microsoft's own examples.
     const struct { int32_t items; int64_t bytes; const char* text; } cases[] = {
-        {3, 1572864, "3file(s) - 1MB"},
-        {0, 0, "0file(s) - 0kB"},
-        {1, 1023, "1file(s) - 0kB"},
-        {1, 999999, "1file(s) - 976kB"},
-        {1, 1000000, "1file(s) - 0MB"},
-        {1, 1048576, "1file(s) - 1MB"},
-        {1, 999999999, "1file(s) - 953MB"},
-        {1, 1000000000, "1file(s) - 0.93GB"},
-        {1, 1073741824, "1file(s) - 1.00GB"},
-        {1, 1610612735, "1file(s) - 1.49GB"},  // cut, not rounded to 1.50
-        {70000, 5497558138880, "70000file(s) - 5120.00GB"},
+        {0, 0, "0file(s) - 0 bytes"},
+        {1, 9, "1file(s) - 9 bytes"},
+        {1, 1023, "1file(s) - 1023 bytes"},
+        {1, 1024, "1file(s) - 1.00 KB"},
+        {1, 1340, "1file(s) - 1.30 KB"},
+        {2, 23506, "2file(s) - 22.9 KB"},
+        {3, 300032, "3file(s) - 293 KB"},
+        {1, 999999, "1file(s) - 976 KB"},
+        {1, 1000000, "1file(s) - 976 KB"},
+        {1, 1048576, "1file(s) - 1.00 MB"},
+        {3, 1572864, "3file(s) - 1.50 MB"},
+        {1, 2400016, "1file(s) - 2.28 MB"},
+        {1, 999999999, "1file(s) - 953 MB"},
+        {1, 1000000000, "1file(s) - 953 MB"},
+        {1, 1073741824, "1file(s) - 1.00 GB"},
+        {1, 1610612735, "1file(s) - 1.49 GB"},
+        {4, 2400000000, "4file(s) - 2.23 GB"},
+        {70000, 5497558138880, "70000file(s) - 5.00 TB"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(BuildLabelText("%Ffile(s) - %S", LabelTotals{c.items, c.bytes}), c.text) << c.bytes;
+    for (const auto& c : cases) {
+        const std::string text = BuildLabelText("%Ffile(s) - %S", LabelTotals{c.items, c.bytes});
+        EXPECT_EQ(text, c.text) << c.bytes;
+        // A Windows that writes sizes otherwise (the documentation of Windows 10 speaks of powers
+        // of ten) has the label follow its shell all the same.
+        EXPECT_EQ(text, std::to_string(c.items) + "file(s) - " + ShellSizeText(c.bytes)) << c.bytes;
+    }
 }
 
 TEST(LabelText, OnlyTheFirstUpperCasePlaceholderIsReplaced) {
@@ -29,7 +57,7 @@ TEST(LabelText, OnlyTheFirstUpperCasePlaceholderIsReplaced) {
         {"%F and %F", "5 and %F"},
         {"Trash", "Trash"},
         {"%f items, %s", "%f items, %s"},
-        {"%S / %S: %F", "2kB / %S: 5"},
+        {"%S / %S: %F", "2.00 KB / %S: 5"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(BuildLabelText(c.format, LabelTotals{5, 2048}), c.text) << c.format;
