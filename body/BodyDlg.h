@@ -15,6 +15,8 @@
 #include "render/DisplaySystem.h"
 #include "render/LabelWnd.h"
 #include "render/PictureBounds.h"
+#include "shell/DropWorker.h"
+#include "shell/FileOperation.h"
 #include "shell/Sound.h"
 
 #include <memory>
@@ -25,14 +27,17 @@ class CSetIconDialog;
 class CBodyDlg : public CDialog {
 public:
     // The drive and display seams let tests present drives and monitors the machine does not
-    // have, the sound seam lets them hear what the can plays. The recycle bin's worker shares the
-    // drives, so they outlive a question still running at exit; the displays must outlive the
-    // window and its label.
+    // have, the sound seam lets them hear what the can plays, the file operation seam lets them
+    // present drives without a recycle bin. The recycle bin's worker shares the drives and the
+    // drop's worker the file operation, so they outlive work still running at exit; the displays
+    // must outlive the window and its label.
     explicit CBodyDlg(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),
-                      const DisplaySystem& displays = SystemDisplays(), const SoundOutput& sounds = SystemSound());
+                      const DisplaySystem& displays = SystemDisplays(), const SoundOutput& sounds = SystemSound(),
+                      std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation());
     // For drives that outlive the window and its worker.
     explicit CBodyDlg(const DriveSystem& drives, const DisplaySystem& displays = SystemDisplays(),
-                      const SoundOutput& sounds = SystemSound());
+                      const SoundOutput& sounds = SystemSound(),
+                      std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation());
     ~CBodyDlg() override = default;
 
     // Settings store.
@@ -113,6 +118,8 @@ private:
     void OnNcPaint() const;
     void OnDoubleClick();
     void OnNcRButtonUp();
+    // The shell is done with a drop.
+    LRESULT OnDropDone();
 
     // Commands; true when the command was handled here.
     bool OnCommand(WPARAM command);
@@ -177,6 +184,9 @@ private:
     const DisplaySystem& displays;
     const SoundOutput& sounds;
     std::unique_ptr<CRecycleBinWorker> recycleBin;
+    std::shared_ptr<const FileOperation> fileOperation;
+    // From the first drop on.
+    std::unique_ptr<CDropWorker> dropWorker;
     bool recycleBinEmpty = true;
     // Answers numbered below this began before the bin or the settings last changed.
     unsigned freshAnswerFrom = 0;

@@ -46,6 +46,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_RECYCLEBINANSWER:
         return OnRecycleBinAnswer();
+    case WM_DROPDONE:
+        return OnDropDone();
     case WM_DEVICECHANGE:
         OnDrivesChanged();
         break;
@@ -93,6 +95,8 @@ void CBodyDlg::OnDestroy() {
     KillTimer(IDT_DESKTOP_WATCH);
     // A question in flight runs on without the window; its answer goes nowhere.
     recycleBin.reset();
+    // A drop the shell still works on ends alone, or with the process; no sound follows it.
+    dropWorker.reset();
     SaveSettings();
     // Both go twice harmlessly: after a WM_ENDSESSION the process may go on to a later
     // WM_DESTROY, which then finds the label and the icon already gone and leaves them alone.

@@ -27,12 +27,14 @@ LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const CKnownTotals> known) {
 }  // namespace
 
 CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
-                   const SoundOutput& soundOutput)
+                   const SoundOutput& soundOutput, std::shared_ptr<const FileOperation> files)
     : CDialog(IDD_BODY), drives(std::move(driveSystem)), displays(displaySystem), sounds(soundOutput),
-      label(LabelTotalsFrom(knownTotals), displays) {}
+      fileOperation(std::move(files)), label(LabelTotalsFrom(knownTotals), displays) {}
 
-CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput)
-    : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem, soundOutput) {}
+CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput,
+                   std::shared_ptr<const FileOperation> files)
+    : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem, soundOutput,
+               std::move(files)) {}
 
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();

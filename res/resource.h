@@ -89,6 +89,8 @@
 #define WM_MOVETOBOTTOM (WM_USER + 10)
 // The recycle-bin worker has an answer; wParam is its number.
 #define WM_RECYCLEBINANSWER (WM_USER + 12)
+// The drop's worker: the shell is done with one drop, whatever it made of it.
+#define WM_DROPDONE (WM_USER + 15)
 // A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
 // 1 full), lParam the dropped file's path (UTF-16, valid during the call).
 #define WM_IMAGEDROP (WM_USER + 101)

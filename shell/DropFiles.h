@@ -1,5 +1,7 @@
 // Throwing dropped files away through the shell.
 #pragma once
+#include "FileOperation.h"
+
 #include <windows.h>
 #include <shellapi.h>
 
@@ -7,14 +9,13 @@
 #include <vector>
 
 // Every name of the drop, each whole, in the drop's order. The drop is not released.
-std::vector<std::wstring> DroppedNames(HDROP drop);
-
-// Every name of the drop, each whole and in the drop's order, as one list of NUL-terminated
-// names ended by one more NUL (the form the shell's file operations take). The drop is not released.
 // Wide and at full length: an 8-bit name turns each character outside the code page into "?",
 // which the shell's delete reads as a wildcard, and a name cut short may name another file.
-std::wstring DroppedNameList(HDROP drop);
+std::vector<std::wstring> DroppedNames(HDROP drop);
 
-// Deletes the listed items without asking, without progress and without error messages: into the
-// recycle bin, or for good when `forGood`. True when the shell reports success.
-bool DeleteNameList(HWND owner, const std::wstring& list, bool forGood);
+// Hands the names that still exist, in their order, to the shell (one of MAX_PATH characters or more
+// stays where it is: the shell cannot take it): into the recycle bin, or for good
+// when `forGood`. Recycling asks nothing, but the shell warns before a name that no bin takes is
+// deleted for good instead; deleting for good asks first. The shell's progress and errors show,
+// its windows owned by `owner`. A failure the shell reports leaves a trace. Returns when the shell is done.
+void ThrowAway(const FileOperation& shell, HWND owner, const std::vector<std::wstring>& names, bool forGood);

@@ -3,6 +3,9 @@
 #include "recyclebin/RecycleBinQuery.h"
 #include "res/resource.h"
 #include "support/BodyWindow.h"
+#include "support/DropFiles.h"
+#include "support/HeldKeys.h"
+#include "support/ProcessWindows.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
@@ -11,8 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -27,35 +35,85 @@ void WriteFile(const fs::path& file) {
 
 int TrashCount() { return QueryRecycleBinTotals().itemCount; }
 
-// Holds keys down through SendInput, which GetAsyncKeyState sees, and lets them go at the end.
-class HeldKeys {
+bool AllGone(const std::vector<fs::path>& items) {
+    return std::none_of(items.begin(), items.end(), [](const fs::path& item) { return fs::exists(item); });
+}
+
+// A visible dialog of this process other than the can: the shell's question or message for a drop.
+HWND FindShellWindow(HWND can) {
+    return FindProcessWindow(GetCurrentProcessId(),
+                             [can](HWND window) { return window != can && IsDialog(window) && IsWindowVisible(window); });
+}
+
+// The shell as Windows behaves where no recycle bin takes a name (a network share, many USB
+// sticks, a file too large for the bin), which Wine's trash cannot show: recycling deletes such a
+// name for good instead, warning first only when the caller asked for the warning (or for
+// questions at all); a refusal shows the shell's message unless the caller silenced it. Each
+// operation waits at the gate until the test opens it, and counts how many run at once.
+class ShellWithoutBin : public FileOperation {
 public:
-    explicit HeldKeys(std::vector<WORD> held) : keys(std::move(held)) {
-        for (WORD key : keys) Press(key, 0);
+    // The shell's code for a name it may not delete.
+    static constexpr int kRefused = 0x78;
+
+    struct Seen {
+        std::vector<std::wstring> names;
+        HWND owner = nullptr;
+        bool warned = false;
+        bool messageShown = false;
+        bool silenced = false;
+    };
+
+    ShellWithoutBin(int questionAnswer, bool refusing, bool gateOpen = true)
+        : answer(questionAnswer), refuses(refusing), open(gateOpen) {}
+
+    int Run(SHFILEOPSTRUCTW& operation) const override {
+        std::unique_lock<std::mutex> guard(lock);
+        ++inside;
+        mostAtOnce = std::max(mostAtOnce, inside);
+        opened.wait(guard, [this] { return open; });
+        --inside;
+        Seen run;
+        for (const wchar_t* name = operation.pFrom; *name; name += wcslen(name) + 1) run.names.push_back(name);
+        run.owner = operation.hwnd;
+        run.silenced = (operation.fFlags & (FOF_SILENT | FOF_NOERRORUI)) != 0;
+        const bool asks = !(operation.fFlags & FOF_NOCONFIRMATION) || (operation.fFlags & FOF_WANTNUKEWARNING);
+        run.warned = asks;
+        int result = 0;
+        if (asks && answer == IDNO) {
+            operation.fAnyOperationsAborted = TRUE;
+        } else if (refuses) {
+            run.messageShown = !(operation.fFlags & FOF_NOERRORUI);
+            result = kRefused;
+        } else {
+            for (const std::wstring& name : run.names) fs::remove_all(name);
+        }
+        runs.push_back(run);
+        return result;
     }
-    ~HeldKeys() {
-        for (WORD key : keys) Press(key, KEYEVENTF_KEYUP);
+
+    void OpenGate() {
+        std::lock_guard<std::mutex> guard(lock);
+        open = true;
+        opened.notify_all();
     }
-    // Waits until every key reads as down.
-    bool Down() const {
-        return WaitUntil(
-            [this] {
-                for (WORD key : keys)
-                    if ((GetAsyncKeyState(key) & 0x8000) == 0) return false;
-                return true;
-            },
-            5000);
+    std::vector<Seen> Runs() const {
+        std::lock_guard<std::mutex> guard(lock);
+        return runs;
+    }
+    int MostAtOnce() const {
+        std::lock_guard<std::mutex> guard(lock);
+        return mostAtOnce;
     }
 
 private:
-    static void Press(WORD key, DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        input.ki.dwFlags = flags;
-        SendInput(1, &input, sizeof input);
-    }
-    std::vector<WORD> keys;
+    const int answer;
+    const bool refuses;
+    mutable std::mutex lock;
+    mutable std::condition_variable opened;
+    bool open;
+    mutable int inside = 0;
+    mutable int mostAtOnce = 0;
+    mutable std::vector<Seen> runs;
 };
 
 class BodyDrop : public testing::Test {
@@ -68,18 +126,56 @@ protected:
     }
     void TearDown() override { EmptyTrash(); }
 
-    // Starts the window, drops the names on it with the keys held and waits until the drop is handled.
-    void Drop(const std::vector<fs::path>& items, const std::vector<WORD>& keys = {}) {
+    // What the shell asked during a drop.
+    struct Questions {
+        HWND can = nullptr;
+        int count = 0;
+        int ownedByCan = 0;
+    };
+
+    // Hands the drop to the window as the shell does, without waiting for it.
+    static void PostDrop(const BodyWindow& body, const std::vector<fs::path>& items) {
         std::vector<std::wstring> names;
         for (const fs::path& item : items) names.push_back(item.wstring());
-        BodyWindow body(sounds);
-        ASSERT_TRUE(body.window());
-        // Pressed once the can is up, so that a window of the prefix takes them.
-        HeldKeys held(keys);
-        ASSERT_TRUE(held.Down()) << "the keys never read as down";
-        body.Send(WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(names)));
+        PostMessageW(body.window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(names)), 0);
     }
 
+    // Starts the window, drops the names on it with the keys held and waits until the drop is
+    // over: its sound heard, or with sounds off its items gone. Every question of the shell is
+    // answered with `answer`, or with No when none was expected, so that no drop is left waiting.
+    Questions Drop(const std::vector<fs::path>& items, const std::vector<WORD>& keys = {}, int answer = 0) {
+        Questions questions;
+        BodyWindow body(sounds, SystemDisplays(), shell);
+        if (!body.window()) {
+            ADD_FAILURE() << "the can did not come up";
+            return questions;
+        }
+        questions.can = body.window();
+        // Pressed once the can is up, so that a window of the prefix takes them.
+        HeldKeys held(keys);
+        EXPECT_TRUE(held.Down()) << "the keys never read as down";
+        const size_t heard = sounds.Played().size();
+        PostDrop(body, items);
+        HWND answered = nullptr;
+        const bool over = WaitUntil(
+            [&] {
+                HWND question = FindShellWindow(body.window());
+                if (question && question != answered) {
+                    answered = question;
+                    ++questions.count;
+                    if (GetWindow(question, GW_OWNER) == body.window()) ++questions.ownedByCan;
+                    PostMessageW(question, WM_COMMAND, answer ? answer : IDNO, 0);
+                }
+                return soundOn ? sounds.Played().size() > heard : AllGone(items);
+            },
+            30000);
+        EXPECT_TRUE(over) << "the drop never ended";
+        EXPECT_EQ(questions.count > 0, answer != 0) << (answer ? "the shell never asked" : "the shell asked");
+        return questions;
+    }
+
+    bool soundOn = true;
+    std::shared_ptr<const FileOperation> shell = SystemFileOperation();
     CWinApp app{kAppName};
     Profile profile{kAppName};
     TempFolder folder;
@@ -107,25 +203,154 @@ TEST_F(BodyDrop, FolderGoesWithItsContents) {
     EXPECT_EQ(TrashCount(), 1);
 }
 
-TEST_F(BodyDrop, ShiftDeletesForGoodAndOtherKeysStillRecycle) {
+TEST_F(BodyDrop, ShiftAsksBeforeDeletingForGoodAndOtherKeysStillRecycle) {
     // No right Shift here: Wine takes a right Shift from SendInput for the left one.
-    const struct { const char* what; std::vector<WORD> keys; int sound; bool recycled; } cases[] = {
-        {"no key", {}, 1, true},
-        {"left Shift", {VK_LSHIFT}, 1, false},
-        {"Control alone", {VK_LCONTROL}, 1, true},
-        {"sounds off", {}, 0, true},
+    const struct { const char* what; std::vector<WORD> keys; int sound; int answer; bool stays; bool recycled; } cases[] = {
+        {"no key", {}, 1, 0, false, true},
+        {"left Shift, answered Yes", {VK_LSHIFT}, 1, IDYES, false, false},
+        {"left Shift, answered No", {VK_LSHIFT}, 1, IDNO, true, false},
+        {"Control alone", {VK_LCONTROL}, 1, 0, false, true},
+        {"sounds off", {}, 0, 0, false, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         ASSERT_TRUE(EmptyTrash());
         profile.SetInt("Status", "Sound", DWORD(c.sound));
+        soundOn = c.sound != 0;
         const fs::path file = root / "drop.txt";
         WriteFile(file);
         const size_t heard = sounds.Played().size();
-        Drop({file}, c.keys);
-        EXPECT_FALSE(fs::exists(file)) << c.what;
-        EXPECT_EQ(TrashCount(), c.recycled ? 1 : 0) << c.what;
-        EXPECT_EQ(sounds.Played().size(), heard + size_t(c.sound)) << c.what << ": the sound plays after every drop, for good or not";
+        const Questions questions = Drop({file}, c.keys, c.answer);
+        EXPECT_EQ(questions.ownedByCan, questions.count) << "a question of the shell not owned by the can";
+        EXPECT_EQ(fs::exists(file), c.stays);
+        EXPECT_EQ(TrashCount(), c.recycled ? 1 : 0);
+        EXPECT_EQ(sounds.Played().size(), heard + size_t(c.sound)) << "the sound plays after every drop, for good or not";
     }
+}
+
+TEST_F(BodyDrop, NameThatNoLongerExistsIsLeftOutAndTheRestGoToTheTrash) {
+    const fs::path before = root / "before.txt", gone = root / "gone.txt", after = root / "after.txt",
+                   bystander = root / "bystander.txt";
+    for (const fs::path& file : {before, after, bystander}) WriteFile(file);
+    Drop({before, gone, after});
+    EXPECT_FALSE(fs::exists(before));
+    EXPECT_FALSE(fs::exists(after)) << "a real file beside the missing name stayed";
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::exists(bystander)) << "a file that was not dropped went";
+    EXPECT_EQ(TrashCount(), 2);
+    EXPECT_EQ(sounds.Played().size(), 1u);
+}
+
+TEST_F(BodyDrop, CanAnswersThroughoutADropOf2000Files) {
+    // Generous for a loaded machine; the shell takes well over a second for these files.
+    constexpr UINT kAnswerMilliseconds = 500;
+    std::vector<fs::path> files;
+    for (int i = 0; i < 2000; ++i) files.push_back(root / "many" / ("file" + std::to_string(i) + ".txt"));
+    for (const fs::path& file : files) WriteFile(file);
+    BodyWindow body(sounds);
+    ASSERT_TRUE(body.window());
+    PostDrop(body, files);
+    int pings = 0, unanswered = 0;
+    const bool over = WaitUntil(
+        [&] {
+            DWORD_PTR result = 0;
+            ++pings;
+            if (!SendMessageTimeoutW(body.window(), WM_NULL, 0, 0, SMTO_NORMAL, kAnswerMilliseconds, &result))
+                ++unanswered;
+            return !sounds.Played().empty();
+        },
+        120000);
+    ASSERT_TRUE(over) << "the drop never ended";
+    EXPECT_EQ(unanswered, 0) << "of " << pings << " pings during the drop";
+    EXPECT_TRUE(AllGone(files));
+    EXPECT_EQ(TrashCount(), 2000);
+}
+
+TEST_F(BodyDrop, NameNoBinTakesIsDeletedForGoodOnlyAfterTheShellWarns) {
+    const struct { const char* what; int answer; bool stays; } cases[] = {
+        {"answered No", IDNO, true},
+        {"answered Yes", IDYES, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = root / "on_a_share.txt";
+        WriteFile(file);
+        const auto withoutBin = std::make_shared<ShellWithoutBin>(c.answer, false);
+        shell = withoutBin;
+        const size_t heard = sounds.Played().size();
+        const HWND can = Drop({file}).can;
+        const auto runs = withoutBin->Runs();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_TRUE(runs[0].warned) << "deleted for good without a word";
+        EXPECT_EQ(runs[0].owner, can) << "the warning is not owned by the can";
+        EXPECT_EQ(fs::exists(file), c.stays);
+        EXPECT_EQ(sounds.Played().size(), heard + 1);
+    }
+}
+
+TEST_F(BodyDrop, ShellsRefusalShowsItsMessageAndStillEndsWithTheSound) {
+    const fs::path file = root / "locked.txt";
+    WriteFile(file);
+    const auto refusing = std::make_shared<ShellWithoutBin>(IDYES, true);
+    shell = refusing;
+    BodyWindow body(sounds, SystemDisplays(), shell);
+    ASSERT_TRUE(body.window());
+    PostDrop(body, {file});
+    ASSERT_TRUE(WaitUntil([&] { return !sounds.Played().empty(); })) << "no sound after the shell refused";
+    const auto runs = refusing->Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].owner, body.window()) << "the shell's message is owned by the can";
+    EXPECT_TRUE(runs[0].messageShown) << "the shell's message was silenced";
+    EXPECT_FALSE(runs[0].silenced) << "the shell's progress or messages were silenced";
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(sounds.Played().size(), 1u);
+}
+
+TEST_F(BodyDrop, DropsInARowRunOneAfterAnotherWhileTheCanAnswers) {
+    const fs::path first = root / "first.txt", second = root / "second.txt";
+    WriteFile(first);
+    WriteFile(second);
+    const auto slow = std::make_shared<ShellWithoutBin>(IDYES, false, false);
+    BodyWindow body(sounds, SystemDisplays(), slow);
+    ASSERT_TRUE(body.window());
+    PostDrop(body, {first});
+    PostDrop(body, {second});
+    // The shell holds the first drop: the can still answers, and nothing is heard yet.
+    DWORD_PTR result = 0;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(SendMessageTimeoutW(body.window(), WM_NULL, 0, 0, SMTO_NORMAL, 500, &result)) << "ping " << i;
+    EXPECT_TRUE(sounds.Played().empty());
+    slow->OpenGate();
+    ASSERT_TRUE(WaitUntil([&] { return sounds.Played().size() == 2; })) << "not one sound for each drop";
+    const auto runs = slow->Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].names, std::vector<std::wstring>{first.wstring()});
+    EXPECT_EQ(runs[1].names, std::vector<std::wstring>{second.wstring()});
+    EXPECT_EQ(slow->MostAtOnce(), 1) << "two drops ran at once";
+    EXPECT_FALSE(fs::exists(first) || fs::exists(second));
+}
+
+TEST_F(BodyDrop, ExitWhileTheShellWorksEndsTheCanAndTheDropEndsAlone) {
+    const fs::path file = root / "late.txt";
+    WriteFile(file);
+    const auto slow = std::make_shared<ShellWithoutBin>(IDYES, false, false);
+    auto body = std::make_unique<BodyWindow>(sounds, SystemDisplays(), slow);
+    ASSERT_TRUE(body->window());
+    PostDrop(*body, {file});
+    ASSERT_TRUE(WaitUntil([&] { return slow->MostAtOnce() == 1; })) << "the shell never began";
+    // On a thread of its own: an exit that waited for the shell would never end.
+    std::atomic<bool> ended{false};
+    std::thread leaving([&] {
+        body.reset();
+        ended = true;
+    });
+    const bool endedWhileTheShellWorked = WaitUntil([&] { return ended.load(); });
+    slow->OpenGate();
+    leaving.join();
+    EXPECT_TRUE(endedWhileTheShellWorked) << "the exit waited for the shell";
+    EXPECT_TRUE(WaitUntil([&] { return !fs::exists(file); })) << "the drop begun before the exit did not end";
+    EXPECT_TRUE(WaitUntil([&] { return slow->Runs().size() == 1; }));
+    EXPECT_TRUE(sounds.Played().empty()) << "a sound after the can had gone";
 }
 
 TEST_F(BodyDrop, NameOutsideTheCodePageTakesOnlyThatFile) {
@@ -151,11 +376,11 @@ TEST_F(BodyDrop, NameLongerThan520CharactersIsTakenWhole) {
     ASSERT_GT(dropped.wstring().size(), 520u);
 
     HDROP drop = MakeDrop({dropped.wstring()});
-    std::wstring whole = dropped.wstring();
-    whole.append(2, L'\0');  // the name's terminator and the list's
-    EXPECT_EQ(DroppedNameList(drop), whole);
+    EXPECT_EQ(DroppedNames(drop), std::vector<std::wstring>{dropped.wstring()});
     DragFinish(drop);
 
     Drop({dropped});
     EXPECT_TRUE(fs::exists(cut)) << "a file that was not dropped went";
+    // The shell takes no name this long (Wine's crashes on it): the drop ends, the name stays.
+    EXPECT_TRUE(fs::exists(dropped));
 }

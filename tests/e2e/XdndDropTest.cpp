@@ -1,6 +1,9 @@
 // One real drop from outside: an X drag source lets go of a file over the can's own X window,
 // and Wine hands it to the can as WM_DROPFILES.
 #include "recyclebin/RecycleBinQuery.h"
+#include "res/resource.h"
+#include "support/HeldKeys.h"
+#include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
@@ -10,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -44,13 +48,15 @@ std::string FileUri(const std::string& unixPath) {
     return uri;
 }
 
-// Starts the drag source, a Linux program that Wine starts like any other; false when it could not.
-// Wine gives no exit status for such a program, so the outcome is read from the files.
-bool StartDragSource(HWND target, POINT at, const std::string& uri) {
+// Starts the drag source, a Linux program that Wine starts like any other, with the URIs of one
+// drop; false when it could not. Wine gives no exit status for such a program, so the outcome is
+// read from the files.
+bool StartDragSource(HWND target, POINT at, const std::vector<std::string>& uris) {
     const std::string tool = BuildFolder() + "\\tests\\xdnd_drop";
     const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropA(target, "__wine_x11_whole_window"));
     std::string command = "\"" + tool + "\" " + std::to_string(xWindow) + " " + std::to_string(at.x) + " " +
-                          std::to_string(at.y) + " " + uri;
+                          std::to_string(at.y);
+    for (const std::string& uri : uris) command += " " + uri;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -64,32 +70,76 @@ bool StartDragSource(HWND target, POINT at, const std::string& uri) {
 
 void WriteFile(const fs::path& file) { std::ofstream(file, std::ios::binary) << "x"; }
 
+// The can as the drop finds it: up, on top, with an X window of its own; its centre as a root point.
+class XdndDrop : public testing::Test {
+protected:
+    void SetUp() override {
+        profile.SetInt("Status", "Effect", 0);
+        profile.SetInt("Status", "WindowLevel", 2);
+        ASSERT_TRUE(EmptyTrash());
+        ASSERT_TRUE(can.Start());
+        window = can.WaitForWindow();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(GetPropA(window, "__wine_x11_whole_window")) << "the can has no X window of its own";
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    void TearDown() override { EmptyTrash(); }
+
+    // Drops the files on the can through X.
+    void Drop(const std::vector<fs::path>& files) {
+        std::vector<std::string> uris;
+        for (const fs::path& file : files) {
+            const std::string unixPath = UnixPath(file);
+            ASSERT_FALSE(unixPath.empty()) << file;
+            uris.push_back(FileUri(unixPath));
+        }
+        ASSERT_TRUE(StartDragSource(window, centre, uris));
+    }
+
+    Profile profile{"Pailwick"};
+    TempFolder folder;
+    const fs::path root{folder.path()};
+    PailwickProcess can;
+    HWND window = nullptr;
+    POINT centre{};
+};
+
 }  // namespace
 
-TEST(XdndDrop, NameOutsideTheCodePageDroppedThroughXGoesToTheTrash) {
-    Profile profile("Pailwick");
-    profile.SetInt("Status", "Effect", 0);
-    profile.SetInt("Status", "WindowLevel", 2);
-    ASSERT_TRUE(EmptyTrash());
-    TempFolder folder;
-    const fs::path dropped = fs::path(folder.path()) / L"drop_\u30B4.txt", twin = fs::path(folder.path()) / "drop_a.txt";
+TEST_F(XdndDrop, NameOutsideTheCodePageDroppedThroughXGoesToTheTrash) {
+    const fs::path dropped = root / L"drop_\u30B4.txt", twin = root / "drop_a.txt";
     WriteFile(dropped);
     WriteFile(twin);
-    const std::string unixPath = UnixPath(dropped);
-    ASSERT_FALSE(unixPath.empty());
-
-    PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    HWND window = can.WaitForWindow();
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(GetPropA(window, "__wine_x11_whole_window")) << "the can has no X window of its own";
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ASSERT_TRUE(StartDragSource(window, centre, FileUri(unixPath)));
-
+    Drop({dropped});
     EXPECT_TRUE(WaitUntil([&] { return !fs::exists(dropped); })) << "the dropped file is still there";
     EXPECT_TRUE(fs::exists(twin)) << "a file that was not dropped went too";
     EXPECT_EQ(QueryRecycleBinTotals().itemCount, 1);
-    EmptyTrash();
+}
+
+TEST_F(XdndDrop, NameMovedAwayBeforeTheDropIsLeftOutAndTheFileBesideItGoes) {
+    // Named before the real file: the shell would stop at it before the real one.
+    const fs::path gone = root / "moved_away.txt", real = root / "real.txt";
+    WriteFile(real);
+    Drop({gone, real});
+    EXPECT_TRUE(WaitUntil([&] { return !fs::exists(real); })) << "the real file beside the missing name stayed";
+    EXPECT_EQ(QueryRecycleBinTotals().itemCount, 1);
+}
+
+TEST_F(XdndDrop, ExitWhileTheShellAsksAboutAShiftDropEndsTheProgramAndKeepsTheFile) {
+    const fs::path file = root / "asked.txt";
+    WriteFile(file);
+    HWND question = nullptr;
+    {
+        HeldKeys shift({VK_LSHIFT});
+        ASSERT_TRUE(shift.Down());
+        Drop({file});
+        question = WaitForOwnedDialog(can.Id(), window);
+    }
+    ASSERT_TRUE(question) << "no question of the shell owned by the can before deleting for good";
+    PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_TRUE(can.WaitForExit(3000)) << "the program did not end while the shell asked";
+    EXPECT_TRUE(fs::exists(file)) << "deleted for good without the question answered";
+    EXPECT_EQ(QueryRecycleBinTotals().itemCount, 0);
 }

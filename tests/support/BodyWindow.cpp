@@ -6,8 +6,6 @@
 #include "render/DisplaySystem.h"
 #include "res/resource.h"
 
-#include <shlobj.h>
-
 void RecordedSounds::Play(const std::wstring& path) const {
     std::lock_guard<std::mutex> guard(lock);
     played.push_back(path);
@@ -18,8 +16,9 @@ std::vector<std::wstring> RecordedSounds::Played() const {
     return played;
 }
 
-BodyWindow::BodyWindow(const SoundOutput& sounds, const DisplaySystem& displays)
-    : dialog(SystemDrives(), displays, sounds) {
+BodyWindow::BodyWindow(const SoundOutput& sounds, const DisplaySystem& displays,
+                       std::shared_ptr<const FileOperation> files)
+    : dialog(SystemDrives(), displays, sounds, std::move(files)) {
     thread = std::thread([this] { dialog.DoModal(); });
     WaitUntil([this] { return (hwnd = FindBodyWindow(GetCurrentProcessId())) != nullptr; });
 }
@@ -31,17 +30,4 @@ BodyWindow::~BodyWindow() {
 
 LRESULT BodyWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
     return SendMessageA(hwnd, message, wParam, lParam);
-}
-
-HDROP MakeDrop(const std::vector<std::wstring>& names) {
-    std::wstring list;
-    for (const std::wstring& name : names) list += name + L'\0';
-    list += L'\0';
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    memcpy(drop + 1, list.data(), list.size() * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
 }

@@ -3,6 +3,7 @@
 // hear what it plays.
 #pragma once
 #include "body/BodyDlg.h"
+#include "shell/FileOperation.h"
 #include "shell/Sound.h"
 
 #include <mutex>
@@ -24,8 +25,10 @@ private:
 class BodyWindow {
 public:
     // Needs the application object (for the profile) and GDI+ already in place. The displays,
-    // the machine's own unless a test presents others, must outlive the window.
-    explicit BodyWindow(const SoundOutput& sounds, const DisplaySystem& displays = SystemDisplays());
+    // the machine's own unless a test presents others, must outlive the window; so does the file
+    // operation, the shell's own unless a test presents another.
+    explicit BodyWindow(const SoundOutput& sounds, const DisplaySystem& displays = SystemDisplays(),
+                        std::shared_ptr<const FileOperation> files = SystemFileOperation());
     // Ends the window with the Exit command and waits for its thread.
     ~BodyWindow();
     BodyWindow(const BodyWindow&) = delete;
@@ -43,6 +46,3 @@ private:
     std::thread thread;
     HWND hwnd = nullptr;
 };
-
-// A drop handle as the shell makes one: DROPFILES with wide names. The receiver releases it.
-HDROP MakeDrop(const std::vector<std::wstring>& names);

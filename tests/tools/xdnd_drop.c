@@ -1,5 +1,5 @@
-/* A minimal XDND drag source for the tests: offers one URI to an X window at a root point and
-   drops it there. Usage: xdnd_drop WINDOW_ID ROOT_X ROOT_Y URI; exit status 0 when the target took it. */
+/* A minimal XDND drag source for the tests: offers URIs to an X window at a root point and
+   drops them there. Usage: xdnd_drop WINDOW_ID ROOT_X ROOT_Y URI...; exit status 0 when the target took them. */
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <stdio.h>
@@ -18,7 +18,7 @@ static void send_cm(Atom type, long l0, long l1, long l2, long l3, long l4) {
 int main(int argc, char **argv) {
     if (argc < 5) { fprintf(stderr, "usage\n"); return 2; }
     d = XOpenDisplay(NULL); dst = strtoul(argv[1], NULL, 0);
-    int x = atoi(argv[2]), y = atoi(argv[3]); const char *uri = argv[4];
+    int x = atoi(argv[2]), y = atoi(argv[3]);
     src = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
     XSetSelectionOwner(d, A("XdndSelection"), src, CurrentTime);
     send_cm(A("XdndEnter"), src, 5L << 24, A("text/uri-list"), None, None);
@@ -34,7 +34,8 @@ int main(int argc, char **argv) {
         } else if (e.type == SelectionRequest) {
             XSelectionRequestEvent *r = &e.xselectionrequest; XEvent n = {0};
             printf("SelectionRequest target=%s\n", XGetAtomName(d, r->target));
-            char buf[4096]; snprintf(buf, sizeof buf, "%s\r\n", uri);
+            char buf[4096] = ""; size_t used = 0;
+            for (int i = 4; i < argc && used < sizeof buf; ++i) used += snprintf(buf + used, sizeof buf - used, "%s\r\n", argv[i]);
             XChangeProperty(d, r->requestor, r->property, r->target, 8, PropModeReplace, (unsigned char *)buf, strlen(buf));
             n.xselection.type = SelectionNotify; n.xselection.requestor = r->requestor; n.xselection.selection = r->selection;
             n.xselection.target = r->target; n.xselection.property = r->property; n.xselection.time = r->time;
