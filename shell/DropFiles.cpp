@@ -1,11 +1,28 @@
 // Throwing dropped files away through the shell.
 #include "DropFiles.h"
 
+#include "framework/Text.h"
 #include "framework/Trace.h"
+
+#include <shlobj.h>
 
 namespace {
 
-constexpr UINT kCountQuery = 0xFFFFFFFF;
+// The names of a list of NUL-terminated names ended by an empty one, within `length` characters.
+template <typename Char>
+std::vector<std::basic_string<Char>> NulSeparatedNames(const Char* list, size_t length) {
+    std::vector<std::basic_string<Char>> names;
+    size_t at = 0;
+    while (at < length && list[at] != 0) {
+        size_t end = at;
+        while (end < length && list[end] != 0) ++end;
+        // A name that runs to the block's end without its NUL is cut short: not a name dropped.
+        if (end == length) break;
+        names.emplace_back(list + at, end - at);
+        at = end + 1;
+    }
+    return names;
+}
 
 // A name moved away between the drag and the drop: the shell would refuse it and every name after
 // it. A name that is there but cannot be looked at is still the shell's to try.
@@ -49,16 +66,26 @@ FILEOP_FLAGS DropFlags(bool forGood) {
 }  // namespace
 
 std::vector<std::wstring> DroppedNames(HDROP drop) {
+    // DragQueryFileW walks the list from its start for every name it is asked for: a drop of
+    // thousands of names read that way holds the window for seconds. The list is read once here,
+    // never past the end of its block.
     std::vector<std::wstring> names;
-    const UINT count = DragQueryFileW(drop, kCountQuery, nullptr, 0);
-    for (UINT i = 0; i < count; ++i) {
-        // The length comes first, so no name is ever cut to a buffer.
-        const UINT length = DragQueryFileW(drop, i, nullptr, 0);
-        if (length == 0) continue;
-        std::vector<wchar_t> name(size_t(length) + 1);
-        DragQueryFileW(drop, i, name.data(), length + 1);
-        names.emplace_back(name.data(), length);
+    const SIZE_T size = GlobalSize(drop);
+    const auto* block = static_cast<const char*>(GlobalLock(drop));
+    if (!block) {
+        TraceFailure("GlobalLock");
+        return names;
     }
+    const auto* header = reinterpret_cast<const DROPFILES*>(block);
+    if (size >= sizeof(DROPFILES) && header->pFiles >= sizeof(DROPFILES) && header->pFiles < size) {
+        const char* list = block + header->pFiles;
+        const size_t bytes = size - header->pFiles;
+        if (header->fWide)
+            names = NulSeparatedNames(reinterpret_cast<const wchar_t*>(list), bytes / sizeof(wchar_t));
+        else
+            for (const std::string& name : NulSeparatedNames(list, bytes)) names.push_back(Widen(name));
+    }
+    GlobalUnlock(drop);
     return names;
 }
 

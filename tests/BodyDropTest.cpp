@@ -364,6 +364,16 @@ TEST_F(BodyDrop, NameOutsideTheCodePageTakesOnlyThatFile) {
     EXPECT_EQ(TrashCount(), 1);
 }
 
+TEST(DroppedNames, WideAndAnsiDropsGiveEveryNameWholeInOrder) {
+    const std::vector<std::wstring> wide{L"C:\\a\\one.txt", L"C:\\b\\two_\u30B4.txt", std::wstring(600, L'w')};
+    HDROP drop = MakeDrop(wide);
+    EXPECT_EQ(DroppedNames(drop), wide);
+    DragFinish(drop);
+    drop = MakeAnsiDrop({"C:\\a\\one.txt", std::string(600, 'n')});
+    EXPECT_EQ(DroppedNames(drop), (std::vector<std::wstring>{L"C:\\a\\one.txt", std::wstring(600, L'n')}));
+    DragFinish(drop);
+}
+
 TEST_F(BodyDrop, NameLongerThan520CharactersIsTakenWhole) {
     // A name cut to fit 520 characters would name the file `cut`, which was never dropped.
     fs::path deep = root;
