@@ -28,7 +28,7 @@ class CBodyDlg : public CDialog {
 public:
     // The drive and display seams let tests present drives and monitors the machine does not
     // have, the sound seam lets them hear what the can plays, the file operation seam lets them
-    // present drives without a recycle bin. The recycle bin's worker shares the drives and the
+    // hold the shell's work or have it refused. The recycle bin's worker shares the drives and the
     // drop's worker the file operation, so they outlive work still running at exit; the displays
     // must outlive the window and its label.
     explicit CBodyDlg(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),

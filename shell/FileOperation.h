@@ -1,5 +1,5 @@
-// The shell's file operation behind a seam: what it does with a name depends on the drive the name
-// lies on (a network share or many USB sticks have no recycle bin), which only the machine decides.
+// The shell's file operation behind a seam: how long it takes and whether it refuses a name depend
+// on the machine (its drives, whatever holds a file open), which tests cannot arrange at will.
 #pragma once
 #include <windows.h>
 #include <shellapi.h>

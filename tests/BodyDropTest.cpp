@@ -45,12 +45,10 @@ HWND FindShellWindow(HWND can) {
                              [can](HWND window) { return window != can && IsDialog(window) && IsWindowVisible(window); });
 }
 
-// The shell as Windows behaves where no recycle bin takes a name (a network share, many USB
-// sticks, a file too large for the bin), which Wine's trash cannot show: recycling deletes such a
-// name for good instead, warning first only when the caller asked for the warning (or for
-// questions at all); a refusal shows the shell's message unless the caller silenced it. Each
-// operation waits at the gate until the test opens it, and counts how many run at once.
-class ShellWithoutBin : public FileOperation {
+// The shell as a test holds it: each operation waits at the gate until the test opens it (and
+// counts how many wait at once), then deletes the names, or refuses them as the shell refuses a
+// name it may not delete.
+class HeldShell : public FileOperation {
 public:
     // The shell's code for a name it may not delete.
     static constexpr int kRefused = 0x78;
@@ -58,37 +56,26 @@ public:
     struct Seen {
         std::vector<std::wstring> names;
         HWND owner = nullptr;
-        bool warned = false;
-        bool messageShown = false;
-        bool silenced = false;
+        FILEOP_FLAGS flags = 0;
     };
 
-    ShellWithoutBin(int questionAnswer, bool refusing, bool gateOpen = true)
-        : answer(questionAnswer), refuses(refusing), open(gateOpen) {}
+    enum Conduct { kRefusesAtOnce, kDeletesOnceOpened };
+    explicit HeldShell(Conduct conduct) : refuses(conduct == kRefusesAtOnce), open(conduct == kRefusesAtOnce) {}
 
     int Run(SHFILEOPSTRUCTW& operation) const override {
         std::unique_lock<std::mutex> guard(lock);
-        ++inside;
-        mostAtOnce = std::max(mostAtOnce, inside);
+        ++waiting;
+        mostAtOnce = std::max(mostAtOnce, waiting);
         opened.wait(guard, [this] { return open; });
-        --inside;
-        Seen run;
-        for (const wchar_t* name = operation.pFrom; *name; name += wcslen(name) + 1) run.names.push_back(name);
-        run.owner = operation.hwnd;
-        run.silenced = (operation.fFlags & (FOF_SILENT | FOF_NOERRORUI)) != 0;
-        const bool asks = !(operation.fFlags & FOF_NOCONFIRMATION) || (operation.fFlags & FOF_WANTNUKEWARNING);
-        run.warned = asks;
-        int result = 0;
-        if (asks && answer == IDNO) {
-            operation.fAnyOperationsAborted = TRUE;
-        } else if (refuses) {
-            run.messageShown = !(operation.fFlags & FOF_NOERRORUI);
-            result = kRefused;
-        } else {
-            for (const std::wstring& name : run.names) fs::remove_all(name);
-        }
-        runs.push_back(run);
-        return result;
+        --waiting;
+        Seen seen;
+        for (const wchar_t* name = operation.pFrom; *name; name += wcslen(name) + 1) seen.names.push_back(name);
+        seen.owner = operation.hwnd;
+        seen.flags = operation.fFlags;
+        runs.push_back(seen);
+        if (refuses) return kRefused;
+        for (const std::wstring& name : seen.names) fs::remove_all(name);
+        return 0;
     }
 
     void OpenGate() {
@@ -106,12 +93,11 @@ public:
     }
 
 private:
-    const int answer;
     const bool refuses;
     mutable std::mutex lock;
     mutable std::condition_variable opened;
     bool open;
-    mutable int inside = 0;
+    mutable int waiting = 0;
     mutable int mostAtOnce = 0;
     mutable std::vector<Seen> runs;
 };
@@ -128,7 +114,6 @@ protected:
 
     // What the shell asked during a drop.
     struct Questions {
-        HWND can = nullptr;
         int count = 0;
         int ownedByCan = 0;
     };
@@ -145,12 +130,11 @@ protected:
     // answered with `answer`, or with No when none was expected, so that no drop is left waiting.
     Questions Drop(const std::vector<fs::path>& items, const std::vector<WORD>& keys = {}, int answer = 0) {
         Questions questions;
-        BodyWindow body(sounds, SystemDisplays(), shell);
+        BodyWindow body(sounds);
         if (!body.window()) {
             ADD_FAILURE() << "the can did not come up";
             return questions;
         }
-        questions.can = body.window();
         // Pressed once the can is up, so that a window of the prefix takes them.
         HeldKeys held(keys);
         EXPECT_TRUE(held.Down()) << "the keys never read as down";
@@ -175,7 +159,6 @@ protected:
     }
 
     bool soundOn = true;
-    std::shared_ptr<const FileOperation> shell = SystemFileOperation();
     CWinApp app{kAppName};
     Profile profile{kAppName};
     TempFolder folder;
@@ -266,42 +249,18 @@ TEST_F(BodyDrop, CanAnswersThroughoutADropOf2000Files) {
     EXPECT_EQ(TrashCount(), 2000);
 }
 
-TEST_F(BodyDrop, NameNoBinTakesIsDeletedForGoodOnlyAfterTheShellWarns) {
-    const struct { const char* what; int answer; bool stays; } cases[] = {
-        {"answered No", IDNO, true},
-        {"answered Yes", IDYES, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const fs::path file = root / "on_a_share.txt";
-        WriteFile(file);
-        const auto withoutBin = std::make_shared<ShellWithoutBin>(c.answer, false);
-        shell = withoutBin;
-        const size_t heard = sounds.Played().size();
-        const HWND can = Drop({file}).can;
-        const auto runs = withoutBin->Runs();
-        ASSERT_EQ(runs.size(), 1u);
-        EXPECT_TRUE(runs[0].warned) << "deleted for good without a word";
-        EXPECT_EQ(runs[0].owner, can) << "the warning is not owned by the can";
-        EXPECT_EQ(fs::exists(file), c.stays);
-        EXPECT_EQ(sounds.Played().size(), heard + 1);
-    }
-}
-
 TEST_F(BodyDrop, ShellsRefusalShowsItsMessageAndStillEndsWithTheSound) {
     const fs::path file = root / "locked.txt";
     WriteFile(file);
-    const auto refusing = std::make_shared<ShellWithoutBin>(IDYES, true);
-    shell = refusing;
-    BodyWindow body(sounds, SystemDisplays(), shell);
+    const auto refusing = std::make_shared<HeldShell>(HeldShell::kRefusesAtOnce);
+    BodyWindow body(sounds, SystemDisplays(), refusing);
     ASSERT_TRUE(body.window());
     PostDrop(body, {file});
     ASSERT_TRUE(WaitUntil([&] { return !sounds.Played().empty(); })) << "no sound after the shell refused";
     const auto runs = refusing->Runs();
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].owner, body.window()) << "the shell's message is owned by the can";
-    EXPECT_TRUE(runs[0].messageShown) << "the shell's message was silenced";
-    EXPECT_FALSE(runs[0].silenced) << "the shell's progress or messages were silenced";
+    EXPECT_EQ(runs[0].owner, body.window()) << "the shell's message is not owned by the can";
+    EXPECT_EQ(runs[0].flags & (FOF_SILENT | FOF_NOERRORUI), 0) << "the shell's progress or messages were silenced";
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(sounds.Played().size(), 1u);
 }
@@ -310,7 +269,7 @@ TEST_F(BodyDrop, DropsInARowRunOneAfterAnotherWhileTheCanAnswers) {
     const fs::path first = root / "first.txt", second = root / "second.txt";
     WriteFile(first);
     WriteFile(second);
-    const auto slow = std::make_shared<ShellWithoutBin>(IDYES, false, false);
+    const auto slow = std::make_shared<HeldShell>(HeldShell::kDeletesOnceOpened);
     BodyWindow body(sounds, SystemDisplays(), slow);
     ASSERT_TRUE(body.window());
     PostDrop(body, {first});
@@ -333,7 +292,7 @@ TEST_F(BodyDrop, DropsInARowRunOneAfterAnotherWhileTheCanAnswers) {
 TEST_F(BodyDrop, ExitWhileTheShellWorksEndsTheCanAndTheDropEndsAlone) {
     const fs::path file = root / "late.txt";
     WriteFile(file);
-    const auto slow = std::make_shared<ShellWithoutBin>(IDYES, false, false);
+    const auto slow = std::make_shared<HeldShell>(HeldShell::kDeletesOnceOpened);
     auto body = std::make_unique<BodyWindow>(sounds, SystemDisplays(), slow);
     ASSERT_TRUE(body->window());
     PostDrop(*body, {file});

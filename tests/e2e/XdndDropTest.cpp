@@ -77,7 +77,11 @@ protected:
         profile.SetInt("Status", "Effect", 0);
         profile.SetInt("Status", "WindowLevel", 2);
         ASSERT_TRUE(EmptyTrash());
-        ASSERT_TRUE(can.Start());
+    }
+    void TearDown() override { EmptyTrash(); }
+
+    void StartCan(const Environment& environment = {}) {
+        ASSERT_TRUE(can.Start(environment));
         window = can.WaitForWindow();
         ASSERT_TRUE(window);
         ASSERT_TRUE(GetPropA(window, "__wine_x11_whole_window")) << "the can has no X window of its own";
@@ -85,7 +89,6 @@ protected:
         GetWindowRect(window, &rect);
         centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
-    void TearDown() override { EmptyTrash(); }
 
     // Drops the files on the can through X.
     void Drop(const std::vector<fs::path>& files) {
@@ -112,6 +115,7 @@ TEST_F(XdndDrop, NameOutsideTheCodePageDroppedThroughXGoesToTheTrash) {
     const fs::path dropped = root / L"drop_\u30B4.txt", twin = root / "drop_a.txt";
     WriteFile(dropped);
     WriteFile(twin);
+    ASSERT_NO_FATAL_FAILURE(StartCan());
     Drop({dropped});
     EXPECT_TRUE(WaitUntil([&] { return !fs::exists(dropped); })) << "the dropped file is still there";
     EXPECT_TRUE(fs::exists(twin)) << "a file that was not dropped went too";
@@ -122,6 +126,7 @@ TEST_F(XdndDrop, NameMovedAwayBeforeTheDropIsLeftOutAndTheFileBesideItGoes) {
     // Named before the real file: the shell would stop at it before the real one.
     const fs::path gone = root / "moved_away.txt", real = root / "real.txt";
     WriteFile(real);
+    ASSERT_NO_FATAL_FAILURE(StartCan());
     Drop({gone, real});
     EXPECT_TRUE(WaitUntil([&] { return !fs::exists(real); })) << "the real file beside the missing name stayed";
     EXPECT_EQ(QueryRecycleBinTotals().itemCount, 1);
@@ -130,6 +135,7 @@ TEST_F(XdndDrop, NameMovedAwayBeforeTheDropIsLeftOutAndTheFileBesideItGoes) {
 TEST_F(XdndDrop, ExitWhileTheShellAsksAboutAShiftDropEndsTheProgramAndKeepsTheFile) {
     const fs::path file = root / "asked.txt";
     WriteFile(file);
+    ASSERT_NO_FATAL_FAILURE(StartCan());
     HWND question = nullptr;
     {
         HeldKeys shift({VK_LSHIFT});
@@ -142,4 +148,27 @@ TEST_F(XdndDrop, ExitWhileTheShellAsksAboutAShiftDropEndsTheProgramAndKeepsTheFi
     EXPECT_TRUE(can.WaitForExit(3000)) << "the program did not end while the shell asked";
     EXPECT_TRUE(fs::exists(file)) << "deleted for good without the question answered";
     EXPECT_EQ(QueryRecycleBinTotals().itemCount, 0);
+}
+
+TEST_F(XdndDrop, WithNoBinToTakeItADropIsDeletedForGoodOnlyAfterTheShellWarns) {
+    // Wine's recycle bin is the freedesktop trash below XDG_DATA_HOME: without that folder no name
+    // can be recycled, as on a drive without a bin, and the shell deletes for good instead.
+    const std::string noTrash = UnixPath(root / "no_data_home");
+    ASSERT_FALSE(noTrash.empty());
+    ASSERT_NO_FATAL_FAILURE(StartCan({{"XDG_DATA_HOME", noTrash}}));
+    const struct { const char* what; int answer; bool stays; } cases[] = {
+        {"answered No", IDNO, true},
+        {"answered Yes", IDYES, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = root / "no_bin.txt";
+        WriteFile(file);
+        Drop({file});
+        const HWND warning = WaitForOwnedDialog(can.Id(), window);
+        ASSERT_TRUE(warning) << "no warning owned by the can; the file " << (fs::exists(file) ? "stayed" : "went for good");
+        PostMessageA(warning, WM_COMMAND, WPARAM(c.answer), 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(warning) && fs::exists(file) == c.stays; }));
+        EXPECT_EQ(QueryRecycleBinTotals().itemCount, 0);
+    }
 }
