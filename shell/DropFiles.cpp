@@ -97,7 +97,8 @@ void ThrowAway(const FileOperation& shell, HWND owner, const std::vector<std::ws
     operation.wFunc = FO_DELETE;
     operation.pFrom = list.c_str();
     operation.fFlags = DropFlags(forGood);
-    // The user's No to a question is no failure; the shell has shown its own message for one.
+    // A No to the shell's question is no failure (the result stays 0); a failure the shell has
+    // shown the user itself, the trace only records.
     const int result = shell.Run(operation);
     if (result == 0) return;
     SetLastError(DWORD(result));

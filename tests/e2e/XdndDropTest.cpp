@@ -80,6 +80,7 @@ protected:
     }
     void TearDown() override { EmptyTrash(); }
 
+    // Starts the can, with these variables in its environment, and finds where to drop on it.
     void StartCan(const Environment& environment = {}) {
         ASSERT_TRUE(can.Start(environment));
         window = can.WaitForWindow();
