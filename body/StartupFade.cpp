@@ -26,7 +26,7 @@ DWORD WINAPI StartupFadeThread(void* parameter) {
         PostMessageA(fade->window, WM_FADESTEP, 0, opacity);
         Sleep(kFadeStepMilliseconds);
     }
-    if (!fade->control->StopRequested()) PostMessageA(fade->window, WM_FADEINDONE, 0, fade->alpha);
+    if (!fade->control->StopRequested()) PostMessageA(fade->window, WM_FADEINDONE, 0, FadeOpacity(fade->alpha));
     return kStartupFadeExitCode;
 }
 
