@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CSetIconDialog;
 
@@ -156,8 +157,11 @@ private:
     void ShowChosenPicture();
     void ShowLabel();
     void OnDrivesChanged();
-    // Moves the can into the corner of the work area when no monitor shows any of it.
-    void KeepOnScreen();
+    // The monitors' work areas, or the primary one's when the system lists no monitors.
+    std::vector<RECT> WorkAreas() const;
+    // Moves the can onto the nearest monitor when less than a quarter of it shows.
+    void KeepReachable();
+    LRESULT OnKeepReachable();
 
     // Window levels and the desktop watch.
     void OnWindowPosChanging(WINDOWPOS* position) const;

@@ -21,6 +21,11 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED:
         OnWindowPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
         break;
+    case WM_EXITSIZEMOVE:
+        KeepReachable();
+        break;
+    case WM_KEEPREACHABLE:
+        return OnKeepReachable();
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam));
         break;
@@ -52,6 +57,7 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDrivesChanged();
         break;
     case WM_SETTINGCHANGE:
+    case WM_DISPLAYCHANGE:
         OnSettingChange();
         break;
     case WM_FADESTEP:
@@ -134,7 +140,7 @@ void CBodyDlg::OnNcButtonDown() {
 
 void CBodyDlg::OnSettingChange() {
     label.UpdateMonitors();
-    KeepOnScreen();
+    KeepReachable();
     OnDrivesChanged();
 }
 

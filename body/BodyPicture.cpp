@@ -1,8 +1,20 @@
 // The body window's picture: which one shows, its measured bounds, and drawing it.
 #include "BodyDlg.h"
 
+#include "framework/Trace.h"
 #include "render/CanPicture.h"
 #include "render/CanWindow.h"
+#include "res/resource.h"
+
+namespace {
+
+SIZE ExtentOf(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+}  // namespace
 
 void CBodyDlg::ChoosePicture() { currentPicture = IsRecycleBinEmpty() ? emptyPicture : fullPicture; }
 
@@ -17,5 +29,11 @@ void CBodyDlg::ApplySize(int pixels) {
 }
 
 void CBodyDlg::DrawCan(HWND window, const std::wstring& picture, int pixels, BYTE opacity) const {
+    const SIZE before = ExtentOf(window);
     UpdateCanWindow(window, canPicture, picture, pictureBounds, pixels, opacity);
+    const SIZE after = ExtentOf(window);
+    // A larger can may reach off the screen; whether it can still be reached is asked once this
+    // drawing is over. Wine reports no new size of a layered window by a message.
+    const bool resized = after.cx != before.cx || after.cy != before.cy;
+    if (resized && !PostMessageA(window, WM_KEEPREACHABLE, 0, 0)) TraceFailure("PostMessageA");
 }

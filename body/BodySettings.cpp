@@ -4,6 +4,7 @@
 
 #include "framework/SystemVersion.h"
 #include "framework/WinApp.h"
+#include "render/DisplayGeometry.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -72,7 +73,8 @@ void CBodyDlg::LoadSettings() {
     // The settings dialog offers sizes up to "MaxSize".
     maxSize = std::min(maxSize, sizeBound);
     interval = CorrectedInterval(interval);
-    if (alpha <= 0) alpha = 255;
+    alpha = CorrectedAlpha(alpha);
+    fontSize = CorrectedFontSize(fontSize, GetSystemMetrics(SM_CYSCREEN));
     if (language.empty()) language = DefaultLanguage(GetSystemDefaultLangID());
 }
 
@@ -88,7 +90,9 @@ void CBodyDlg::ValidateMediaPaths() {
 POINT CBodyDlg::ReadPosition() const {
     const CWinApp& app = *AfxGetApp();
     const POINT fallback = DefaultCanPosition(size, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    return POINT{Read(app, kLeft, fallback.x), Read(app, kTop, fallback.y)};
+    const POINT stored{Read(app, kLeft, fallback.x), Read(app, kTop, fallback.y)};
+    // Saved on a monitor that is gone, the can would come up where no screen shows it.
+    return ReachablePosition(stored, SIZE{size, size}, WorkAreas());
 }
 
 void CBodyDlg::SaveSettings() {

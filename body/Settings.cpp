@@ -84,6 +84,21 @@ int SizeBound(int screenSide, int maxSize) {
     return maxSize <= kLargestPictureSide ? std::max(screenSide, maxSize) : screenSide;
 }
 
+int CorrectedFontSize(int fontSize, int screenHeight) {
+    if (fontSize <= 0) return settings::kFontSize.fallback;
+    // A label larger than the screen cannot be read, and its drawing would hold up every fade
+    // and the exit for seconds (2000 pixels took 6.5 s, 5000 took 35 s). A line is about 1.2
+    // times the size high, so at a quarter of the screen even a text that wraps into three lines
+    // stays on it.
+    return std::min(fontSize, std::max(screenHeight / 4, 1));
+}
+
+int CorrectedAlpha(int alpha) {
+    // Only the lowest 8 bits would reach the screen: 256 would draw the can fully transparent.
+    constexpr int kOpaque = 255;
+    return alpha <= 0 || alpha > kOpaque ? kOpaque : alpha;
+}
+
 int CorrectedInterval(int interval) {
     constexpr int kDefaultInterval = 2000;
     constexpr int kDay = 24 * 60 * 60 * 1000;

@@ -90,6 +90,13 @@ std::vector<int> TrashIndicesToRead(int drive, const std::vector<std::wstring>& 
 // while that is no larger than the largest picture drawn.
 int SizeBound(int screenSide, int maxSize);
 
+// "FontSize" as the label is drawn: 0 or less gives the default, and no size is larger than a
+// quarter of the primary screen's height (at least 1).
+int CorrectedFontSize(int fontSize, int screenHeight);
+
+// "Alpha" as the can is drawn: 0 or less, and above 255, give 255.
+int CorrectedAlpha(int alpha);
+
 // "Interval" within what a timer does: 0 or less, or above a day, gives the default.
 int CorrectedInterval(int interval);
 

@@ -10,6 +10,10 @@ public:
     virtual bool Device(DWORD index, DISPLAY_DEVICEA* device) const = 0;
     // Fills the record with the device's current mode, as EnumDisplaySettingsA does.
     virtual bool CurrentMode(const char* deviceName, DEVMODEA* mode) const = 0;
+    // Fills the area with the work area of the monitor the device shows (the monitor less the
+    // taskbar and the bars docked on it), as GetMonitorInfo does; false when no monitor of the
+    // desktop goes by that device's name.
+    virtual bool WorkArea(const char* deviceName, RECT* area) const = 0;
 };
 
 // The machine's own display devices.

@@ -64,15 +64,18 @@ template <class T, Gdiplus::GpStatus(WINGDIPAPI* Delete)(T*)>
 class GdipOwner {
 public:
     GdipOwner() = default;
-    ~GdipOwner() {
-        if (object) Delete(object);
-    }
+    ~GdipOwner() { reset(); }
     GdipOwner(const GdipOwner&) = delete;
     GdipOwner& operator=(const GdipOwner&) = delete;
 
     T* get() const { return object; }
     // For the creating call to fill in; only on an empty owner.
     T** receive() { return &object; }
+    // Empties the owner, for another try at creating.
+    void reset() {
+        if (object) Delete(object);
+        object = nullptr;
+    }
 
 private:
     T* object = nullptr;

@@ -2,6 +2,7 @@
 #include "LabelDrawing.h"
 
 #include "Dib.h"
+#include "framework/Trace.h"
 
 namespace {
 
@@ -19,15 +20,39 @@ constexpr Pass kPasses[] = {
     {kShade, 1, 2}, {kShade, 0, 2}, {kShade, 2, 3}, {kShade, 3, 3}, {kLetter, 1, 1}, {kLetter, 1, 1},
 };
 
-// The family and font of the label; both empty when the system does not know the name.
+// The style bits GDI+ knows; any other bit would make it refuse the font.
+constexpr int kStyleBits = Gdiplus::FontStyleBold | Gdiplus::FontStyleItalic | Gdiplus::FontStyleUnderline |
+                           Gdiplus::FontStyleStrikeout;
+
+// The face of the system's own message texts: every system has it, whatever the profile names.
+std::wstring SystemInterfaceFace() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        TraceFailure("SystemParametersInfoW");
+        return std::wstring();
+    }
+    return metrics.lfMessageFont.lfFaceName;
+}
+
+// The family and font of the label. A name the system lacks, or none, has no family in GDI+ and
+// would leave the label without text: the system's interface face stands in for it then.
 struct Typeface {
     GdipFontFamily family;
     GdipFont font;
 
     explicit Typeface(const LabelFont& label) {
-        if (gdip::GdipCreateFontFamilyFromName(Widen(label.name).c_str(), nullptr, family.receive()) != Gdiplus::Ok)
-            return;
-        gdip::GdipCreateFont(family.get(), float(label.size), label.style, Gdiplus::UnitPixel, font.receive());
+        if (!Make(Widen(label.name), label) && !Make(SystemInterfaceFace(), label)) TraceFailure("GdipCreateFont");
+    }
+
+private:
+    bool Make(const std::wstring& face, const LabelFont& label) {
+        font.reset();
+        family.reset();
+        if (face.empty() || gdip::GdipCreateFontFamilyFromName(face.c_str(), nullptr, family.receive()) != Gdiplus::Ok)
+            return false;
+        return gdip::GdipCreateFont(family.get(), float(label.size), label.style & kStyleBits, Gdiplus::UnitPixel,
+                                    font.receive()) == Gdiplus::Ok;
     }
 };
 

@@ -18,8 +18,8 @@ struct LabelFrame {
     int height = 0;
 };
 
-// The text's extent as the label's window would show it, far-aligned inside the primary screen;
-// 0 x 0 for a font the system does not know.
+// The text's extent as the label's window would show it, far-aligned inside the primary screen,
+// in the named font or, where the system lacks it, in the system's interface font.
 Gdiplus::SizeF MeasureLabelText(HWND window, const std::string& text, const LabelFont& font);
 
 // Renders the text in its twelve passes (eight for the outline, two for the shadow, the white

@@ -21,6 +21,24 @@ public:
     bool CurrentMode(const char* deviceName, DEVMODEA* mode) const override {
         return EnumDisplaySettingsA(deviceName, ENUM_CURRENT_SETTINGS, mode);
     }
+    bool WorkArea(const char* deviceName, RECT* area) const override {
+        struct Search {
+            const char* deviceName;
+            RECT* area;
+            bool found;
+        } search{deviceName, area, false};
+        // The monitors go by the names of the devices that show them.
+        EnumDisplayMonitors(nullptr, nullptr, [](HMONITOR monitor, HDC, RECT*, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            MONITORINFOEXA info{};
+            info.cbSize = sizeof info;
+            if (!GetMonitorInfoA(monitor, &info) || lstrcmpiA(info.szDevice, s.deviceName) != 0) return TRUE;
+            *s.area = info.rcWork;
+            s.found = true;
+            return FALSE;
+        }, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
 };
 
 }  // namespace

@@ -91,6 +91,8 @@
 #define WM_RECYCLEBINANSWER (WM_USER + 12)
 // The drop's worker: the shell is done with one drop, whatever it made of it.
 #define WM_DROPDONE (WM_USER + 15)
+// The can was drawn at a new size: it checks that it can still be reached (posted to itself).
+#define WM_KEEPREACHABLE (WM_USER + 16)
 // A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
 // 1 full), lParam the dropped file's path (UTF-16, valid during the call).
 #define WM_IMAGEDROP (WM_USER + 101)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <ostream>
 
 static std::ostream& operator<<(std::ostream& out, const RECT& r) {
@@ -20,31 +22,77 @@ const RECT kRight{1280, 0, 2560, 1024};
 const RECT kLeft{-1280, 0, 0, 1024};
 }  // namespace
 
-TEST(DisplayGeometry, RectanglesOnScreenOverlapAMonitorOfTheDesktop) {
+TEST(DisplayGeometry, ACanTheDevicesOfTheDesktopDoNotShowComesToTheNearestCorner) {
+    // A can of 128 whose place the devices decide; corners of the work areas it goes to.
+    const POINT primaryCorner{1280 - 128, 1024 - 128}, rightCorner{2560 - 128, 1024 - 128};
     const struct {
         const char* what;
         std::vector<FakeDisplay> displays;
-        RECT rect;
-        bool onScreen;
+        POINT at, goesTo;
     } cases[] = {
-        {"on the second monitor", TwoMonitorsSideBySide(), {1500, 300, 1628, 428}, true},
-        {"the second monitor gone", {FakeDisplay{kPrimary}}, {1500, 300, 1628, 428}, false},
-        {"across the seam", TwoMonitorsSideBySide(), {1200, 300, 1328, 428}, true},
-        {"one pixel in from the right", TwoMonitorsSideBySide(), {2559, 300, 2687, 428}, true},
-        {"touching the right edge", TwoMonitorsSideBySide(), {2560, 300, 2688, 428}, false},
-        {"touching the bottom edge", TwoMonitorsSideBySide(), {100, 1024, 228, 1152}, false},
-        {"touching the top edge from above", TwoMonitorsSideBySide(), {100, -128, 228, 0}, false},
-        {"on a monitor left of the primary", {FakeDisplay{kPrimary}, FakeDisplay{kLeft}}, {-500, 300, -372, 428}, true},
-        {"left of the primary, with no monitor there", TwoMonitorsSideBySide(), {-500, 300, -372, 428}, false},
-        {"over a device not on the desktop", {FakeDisplay{kPrimary}, FakeDisplay{kRight, false}}, {1500, 300, 1628, 428}, false},
-        {"over a device whose mode is unknown", {FakeDisplay{kPrimary}, FakeDisplay{kRight, true, false}}, {1500, 300, 1628, 428}, false},
+        {"on the second monitor", TwoMonitorsSideBySide(), {1500, 300}, {1500, 300}},
+        {"the second monitor gone", {FakeDisplay{kPrimary}}, {1500, 300}, primaryCorner},
+        {"across the seam", TwoMonitorsSideBySide(), {1200, 300}, {1200, 300}},
+        {"one pixel in from the right", TwoMonitorsSideBySide(), {2559, 300}, {2432, 300}},
+        {"touching the right edge", TwoMonitorsSideBySide(), {2560, 300}, rightCorner},
+        {"touching the bottom edge", TwoMonitorsSideBySide(), {100, 1024}, primaryCorner},
+        {"touching the top edge from above", TwoMonitorsSideBySide(), {100, -128}, primaryCorner},
+        {"on a monitor left of the primary", {FakeDisplay{kPrimary}, FakeDisplay{kLeft}}, {-500, 300}, {-500, 300}},
+        {"left of the primary, with no monitor there", TwoMonitorsSideBySide(), {-500, 300}, primaryCorner},
+        {"over a device not on the desktop", {FakeDisplay{kPrimary}, FakeDisplay{kRight, false}}, {1500, 300}, primaryCorner},
+        {"over a device whose mode is unknown", {FakeDisplay{kPrimary}, FakeDisplay{kRight, true, false}}, {1500, 300},
+         primaryCorner},
         {"over a device after a refused index", {FakeDisplay{kPrimary}, FakeDisplay{kLeft, true, true, false}, FakeDisplay{kRight}},
-         {1500, 300, 1628, 428}, false},
-        {"no devices at all", {}, {100, 100, 228, 228}, false},
+         {1500, 300}, primaryCorner},
+        {"no devices at all", {}, {100, 100}, {100, 100}},
+        {"above the taskbar's work area", {FakeDisplay{kPrimary, true, true, true, RECT{0, 0, 1280, 994}}}, {100, 1000},
+         {1152, 866}},
+        {"a device without a work area has the whole monitor", {FakeDisplay{kPrimary}}, {100, 1000}, {100, 896}},
     };
     for (const auto& c : cases) {
         DisplayTable displays(c.displays);
-        EXPECT_EQ(IsRectOnScreen(c.rect, displays), c.onScreen) << c.what;
+        const POINT place = ReachablePosition(c.at, SIZE{128, 128}, DesktopWorkAreas(displays));
+        EXPECT_EQ(place.x, c.goesTo.x) << c.what;
+        EXPECT_EQ(place.y, c.goesTo.y) << c.what;
+    }
+}
+
+TEST(DisplayGeometry, ACanLessThanAQuarterShownComesIntoTheWorkAreaThatShowsMostOfIt) {
+    const RECT single{0, 0, 1024, 768}, withTaskbar{0, 0, 1024, 738};
+    const RECT primary{0, 0, 1280, 1024}, left{-1280, 0, 0, 1024}, above{0, -768, 1024, 0}, lower{1280, 0, 2080, 600};
+    const struct {
+        const char* what;
+        std::vector<RECT> workAreas;
+        POINT at;
+        SIZE size;
+        POINT goesTo;
+    } cases[] = {
+        {"wholly on the screen", {single}, {100, 100}, {128, 128}, {100, 100}},
+        {"saved on a monitor that is gone", {single}, {1640, 579}, {128, 128}, {896, 640}},
+        {"ten pixels in from the right", {single}, {1014, 300}, {128, 128}, {896, 300}},
+        {"a quarter in from the right", {single}, {992, 300}, {128, 128}, {992, 300}},
+        {"a pixel less than a quarter in", {single}, {993, 300}, {128, 128}, {896, 300}},
+        {"mostly above the top", {single}, {300, -100}, {128, 128}, {300, 0}},
+        {"a small corner in the bottom right", {single}, {1000, 740}, {128, 128}, {896, 640}},
+        {"a third above the taskbar", {withTaskbar}, {300, 700}, {128, 128}, {300, 700}},
+        {"mostly behind the taskbar", {withTaskbar}, {300, 720}, {128, 128}, {300, 610}},
+        {"across the seam of two monitors", {primary, RECT{1280, 0, 2560, 1024}}, {1200, 300}, {128, 128}, {1200, 300}},
+        {"on the monitor left of the primary", {primary, left}, {-500, 300}, {128, 128}, {-500, 300}},
+        {"half off the left monitor's left edge", {primary, left}, {-1344, 300}, {128, 128}, {-1344, 300}},
+        {"ten pixels on the left monitor", {primary, left}, {-1398, 300}, {128, 128}, {-1280, 300}},
+        {"on the monitor above the primary", {primary, above}, {100, -500}, {128, 128}, {100, -500}},
+        {"beside the lower monitor, where no monitor is", {primary, lower}, {1500, 800}, {128, 128}, {1952, 472}},
+        {"a third on the lower monitor", {primary, lower}, {1500, 558}, {128, 128}, {1500, 558}},
+        {"a sixth on the lower monitor", {primary, lower}, {1500, 580}, {128, 128}, {1500, 472}},
+        {"twenty pixels on two monitors that show the same", {single, single}, {1004, 300}, {128, 128}, {896, 300}},
+        {"larger than the screen, mostly off it", {single}, {500, 500}, {2000, 2000}, {0, 0}},
+        {"at the end of the coordinates", {single}, {LONG_MAX - 10, LONG_MAX - 10}, {128, 128}, {896, 640}},
+        {"no work areas", {}, {5000, 5000}, {128, 128}, {5000, 5000}},
+    };
+    for (const auto& c : cases) {
+        const POINT place = ReachablePosition(c.at, c.size, c.workAreas);
+        EXPECT_EQ(place.x, c.goesTo.x) << c.what;
+        EXPECT_EQ(place.y, c.goesTo.y) << c.what;
     }
 }
 
@@ -75,8 +123,12 @@ TEST(DisplayGeometry, TheMachinesOwnDisplayIsTheWholeVirtualScreen) {
     const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
     EXPECT_EQ(all, (RECT{x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN)}));
 
-    EXPECT_TRUE(IsRectOnScreen(RECT{all.right - 10, all.bottom - 10, all.right + 118, all.bottom + 118}));
-    EXPECT_FALSE(IsRectOnScreen(RECT{all.right, all.top, all.right + 128, all.top + 128}));
+    // The system names the work area of each monitor by its device's name.
+    RECT workArea{};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0));
+    const std::vector<RECT> workAreas = DesktopWorkAreas();
+    ASSERT_EQ(workAreas.size(), monitors.size());
+    EXPECT_NE(std::find(workAreas.begin(), workAreas.end(), workArea), workAreas.end()) << "the primary's work area";
 }
 
 TEST(DisplayGeometry, BottomRightCornerOfAnArea) {

@@ -17,3 +17,14 @@ TEST(Fades, ExitFallsBy20AndNeverDrawsZero) {
     EXPECT_EQ(ExitFadeSteps(10), (std::vector<int>{10}));
     EXPECT_EQ(ExitFadeSteps(40), (std::vector<int>{40, 20}));
 }
+
+TEST(Fades, AnAlphaAboveOpaqueFadesAsOpaque) {
+    // Ascending, so that the first wrong answer stops the test before an alpha that, counted as
+    // given, would grow a list until memory runs out.
+    for (const int alpha : {256, 512, 100000, 0x7fffffff}) {
+        ASSERT_EQ(StartupFadeSteps(alpha), StartupFadeSteps(255)) << alpha;
+        ASSERT_EQ(ExitFadeSteps(alpha), ExitFadeSteps(255)) << alpha;
+    }
+    EXPECT_TRUE(StartupFadeSteps(-5).empty());
+    EXPECT_TRUE(ExitFadeSteps(-5).empty());
+}

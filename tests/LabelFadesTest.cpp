@@ -332,15 +332,18 @@ TEST_F(LabelFades, PlacedOnThePointersMonitorAndRefreshedWithTheMonitorList) {
     ASSERT_TRUE(label->Create());
     label->Configure(can.GetSafeHwnd(), "%Ffile(s) - %S", "No Such Family Anywhere", 18, 1, 0, 1);
     label->PlaceLabel("0file(s) - 0 bytes");
-    // An unknown font measures nothing: the label is its 5-pixel margin, kept on the monitor.
-    RECT place = label->GetWindowRect();
-    EXPECT_EQ((std::vector<LONG>{place.left, place.top, place.right, place.bottom}),
-              (std::vector<LONG>{278, 278, 283, 283}));
+    // A font the system lacks measures in the system's own face: the label has the text's size,
+    // kept on the monitor.
+    const RECT place = label->GetWindowRect();
+    EXPECT_EQ(place.right, 283);
+    EXPECT_EQ(place.bottom, 283);
+    EXPECT_GT(place.right - place.left, 60) << "the text sizes the label";
+    EXPECT_GT(place.bottom - place.top, 15) << "the text sizes the label";
     EXPECT_EQ(label->BuildText(), "0file(s) - 0 bytes");
 
     displays.displays = {FakeDisplay{{0, 0, 1024, 768}}};
     label->PlaceLabel("0file(s) - 0 bytes");
-    EXPECT_EQ(label->GetWindowRect().left, 278) << "the label keeps the list it was given";
+    EXPECT_EQ(label->GetWindowRect().left, place.left) << "the label keeps the list it was given";
     label->UpdateMonitors();
     label->PlaceLabel("0file(s) - 0 bytes");
     EXPECT_EQ(label->GetWindowRect().left, kOnCan.x + 16);

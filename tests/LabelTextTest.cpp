@@ -125,17 +125,31 @@ TEST(LabelDrawing, WhiteLettersWithADarkTranslucentOutlineOnAClearGround) {
     for (int x = 0; x < width; ++x) EXPECT_EQ(PixelAt(frame.pixels, width, height, x, height - 1).a, 0) << x;
 }
 
-TEST(LabelDrawing, AnUnknownFontGivesAnEmptyClearLabel) {
-    const LabelFont unknown{"No Such Family Anywhere", 18, 1};
-    const Gdiplus::SizeF size = MeasureLabelText(GetDesktopWindow(), "3file(s) - 1MB", unknown);
-    EXPECT_EQ(size.Width, 0);
-    EXPECT_EQ(size.Height, 0);
-    const Gdiplus::SizeF known = MeasureLabelText(GetDesktopWindow(), "3file(s) - 1MB", LabelFont{"Tahoma", 18, 1});
-    EXPECT_GT(known.Width, 60);
-    EXPECT_GT(known.Height, 15);
+TEST(LabelDrawing, AFontTheSystemLacksDrawsInTheSystemsOwnFace) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    const LabelFont system{Narrow(metrics.lfMessageFont.lfFaceName), 18, 1};
+    const std::string text = "3file(s) - 1MB";
+    const Gdiplus::SizeF expected = MeasureLabelText(GetDesktopWindow(), text, system);
+    ASSERT_GT(expected.Width, 60) << system.name;
+    ASSERT_GT(expected.Height, 15) << system.name;
 
-    LabelFrame frame = RenderLabel("3file(s) - 1MB", unknown, 5, 5);
-    ASSERT_TRUE(frame.bitmap);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(PixelAt(frame.pixels, 5, 5, x, y), (Bgra{0, 0, 0, 0}));
+    const struct { const char* what; LabelFont font; } cases[] = {
+        {"a name the system lacks", {"No Such Family Anywhere", 18, 1}},
+        {"no name", {"", 18, 1}},
+        {"style bits GDI+ does not know", {"No Such Family Anywhere", 18, 0x101}},
+    };
+    for (const auto& c : cases) {
+        const Gdiplus::SizeF size = MeasureLabelText(GetDesktopWindow(), text, c.font);
+        EXPECT_EQ(size.Width, expected.Width) << c.what;
+        EXPECT_EQ(size.Height, expected.Height) << c.what;
+        const int width = int(size.Width) + 5, height = int(size.Height) + 5;
+        LabelFrame frame = RenderLabel(text, c.font, width, height);
+        ASSERT_TRUE(frame.bitmap) << c.what;
+        int lettering = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) lettering += PixelAt(frame.pixels, width, height, x, y).a == 255;
+        EXPECT_GT(lettering, 50) << c.what << ": the text is drawn";
+    }
 }

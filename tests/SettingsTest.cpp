@@ -65,8 +65,9 @@ TEST_F(Settings, SizeAndAlphaOutOfBoundsAreCorrected) {
     // A size is drawn up to the larger side of the virtual screen ("MaxSize" 256 is below it).
     const int side = std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
     const struct { int stored, size, alpha; } cases[] = {
-        {0, 48, 255},     {-5, 48, 255},   {1, 1, 1},       {104, 104, 104},           {300, 300, 300},
-        {side, side, side}, {side + 1, 48, side + 1}, {20000, 48, 20000}, {INT_MAX, 48, INT_MAX}, {INT_MIN, 48, 255},
+        {0, 48, 255},       {-5, 48, 255},          {1, 1, 1},         {104, 104, 104},       {255, 255, 255},
+        {256, 256, 255},    {300, 300, 255},        {side, side, 255}, {side + 1, 48, 255},   {20000, 48, 255},
+        {INT_MAX, 48, 255}, {INT_MIN, 48, 255},
     };
     for (const auto& c : cases) {
         profile.SetInt("Status", "Size", DWORD(c.stored));
@@ -76,6 +77,23 @@ TEST_F(Settings, SizeAndAlphaOutOfBoundsAreCorrected) {
         EXPECT_EQ(b.size, c.size) << c.stored;
         EXPECT_EQ(b.alpha, c.alpha) << c.stored;
     }
+}
+
+TEST_F(Settings, FontSizeOutOfBoundsIsCorrected) {
+    // Up to a quarter of the primary screen's height; 0 or less is the default.
+    const int bound = GetSystemMetrics(SM_CYSCREEN) / 4;
+    const struct { int stored, fontSize; } cases[] = {
+        {18, 18}, {1, 1}, {bound, bound}, {bound + 1, bound}, {2000, bound}, {5000, bound},
+        {INT_MAX, bound}, {0, 18}, {-5, 18}, {INT_MIN, 18},
+    };
+    for (const auto& c : cases) {
+        profile.SetInt("ToolTip", "FontSize", DWORD(c.stored));
+        CBodyDlg b;
+        b.LoadSettings();
+        EXPECT_EQ(b.fontSize, c.fontSize) << c.stored;
+    }
+    EXPECT_EQ(CorrectedFontSize(5000, 2160), 540) << "the bound follows the screen";
+    EXPECT_EQ(CorrectedFontSize(2, 4), 1) << "however small the screen, a size stays";
 }
 
 TEST_F(Settings, SizeBoundIsTheScreenOrASaneMaxSize) {

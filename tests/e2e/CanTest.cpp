@@ -66,10 +66,6 @@ CanPoints FindCanPoints() {
     return points;
 }
 
-bool Near(const Rgb& a, const Rgb& b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
 Rgb ScreenAt(const Framebuffer& screen, RECT window, POINT p) { return screen.Pixel(window.left + p.x, window.top + p.y); }
 
 RECT DefaultCanRect() {
@@ -290,19 +286,6 @@ TEST_F(Can, EnterEscAndCloseRequestsLeaveItRunning) {
     EXPECT_TRUE(FindBodyWindow(can.Id()));
 }
 
-namespace {
-
-// Presses the left button at `from`, moves in small steps by `by`, and lets go.
-void Drag(POINT from, POINT by) {
-    SendMouse(from, 0);
-    SendMouse(from, MOUSEEVENTF_LEFTDOWN);
-    for (int step = 1; step <= 10; ++step) SendMouse({from.x + by.x * step / 10, from.y + by.y * step / 10}, 0);
-    SendMouse({from.x + by.x, from.y + by.y}, MOUSEEVENTF_LEFTUP);
-    PumpMessages(300);
-}
-
-}  // namespace
-
 TEST_F(Can, IsDraggedByAnyPointUnlessLocked) {
     const struct { int noMove; POINT moved; } cases[] = {{0, {60, 40}}, {1, {0, 0}}};
     for (const auto& c : cases) {
@@ -312,7 +295,7 @@ TEST_F(Can, IsDraggedByAnyPointUnlessLocked) {
         HWND window = StartStill(can);
         ASSERT_TRUE(window);
         const RECT before = WindowRect(window);
-        Drag({before.left + points.body.x, before.top + points.body.y}, {60, 40});
+        DragWithMouse({before.left + points.body.x, before.top + points.body.y}, {60, 40});
         const RECT after = WindowRect(window);
         EXPECT_EQ(after.left - before.left, c.moved.x) << "NoMove " << c.noMove;
         EXPECT_EQ(after.top - before.top, c.moved.y) << "NoMove " << c.noMove;

@@ -1,12 +1,10 @@
 // The information label of the running program, as the user meets it: the pointer rests on the
 // can, the label comes next to it, goes when the pointer leaves, and its right-click is the can's.
-#include "framework/Text.h"
-#include "render/CanPicture.h"
+#include "support/CanFace.h"
+#include "support/LabelWindow.h"
 #include "support/MenuReader.h"
 #include "support/MouseInput.h"
 #include "support/PailwickProcess.h"
-#include "support/Pixels.h"
-#include "support/ProcessWindows.h"
 #include "support/Profile.h"
 #include "support/StandInDesktop.h"
 #include "support/Trash.h"
@@ -18,28 +16,8 @@
 namespace {
 
 constexpr int kSize = 128;
-constexpr char kLabelTitle[] = "PailwickLabelWnd";
-
-// An opaque point of the empty can, nearest the picture's centre: the pointer rests there.
-POINT OpaquePoint() {
-    CanFrame empty = RenderCan(Widen(BuildFolder() + "\\icon\\empty.png"), FittedSize{kSize, kSize});
-    for (int r = 0; r < kSize / 2; ++r)
-        for (int y = kSize / 2 - r; y <= kSize / 2 + r; ++y)
-            for (int x = kSize / 2 - r; x <= kSize / 2 + r; ++x)
-                if (PixelAt(empty.pixels, kSize, kSize, x, y).a == 255) return POINT{x, y};
-    ADD_FAILURE() << "the empty picture has no opaque pixel";
-    return POINT{};
-}
 
 void MovePointer(POINT at, DWORD buttons = 0) { SendMouse(at, buttons); }
-
-// The program's label window, once it is on screen (or off it, as asked); null when it did not
-// come to that within the time.
-HWND WaitForLabel(DWORD processId, bool visible, DWORD milliseconds = 10000) {
-    return WaitForProcessWindow(
-        processId, [&](HWND window) { return WindowTitle(window) == kLabelTitle && (IsWindowVisible(window) != FALSE) == visible; },
-        milliseconds);
-}
 
 class Label : public testing::Test {
 protected:
@@ -63,7 +41,7 @@ protected:
     }
 
     const POINT kAway{5, 5};
-    const POINT opaque = OpaquePoint();
+    const POINT opaque = OpaqueCanPixel(kSize).at;
     Profile profile{"Pailwick"};
 };
 

@@ -13,15 +13,6 @@ namespace {
 
 constexpr int kLeft = 200, kTop = 150, kSize = 64;
 
-bool Near(const Rgb& a, const Rgb& b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-// Waits until the screen at the point shows the colour.
-bool ShowsWithin(const Framebuffer& screen, POINT p, const Rgb& expected, DWORD milliseconds) {
-    return WaitUntil([&] { return Near(screen.Pixel(p.x, p.y), expected); }, milliseconds);
-}
-
 class StoredSettings : public testing::Test {
 protected:
     void SetUp() override {
@@ -56,17 +47,27 @@ TEST_F(StoredSettings, CanStartsWhereItWasStoredAndShowsItsOpacityOnScreen) {
     profile.SetString("Status", "Empty", picture);
     profile.SetString("Status", "Full", picture);
     profile.SetInt("Status", "Alpha", 128);
-    PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    HWND window = can.WaitForWindow();
-    ASSERT_TRUE(window);
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    EXPECT_EQ(rect.left, kLeft);
-    EXPECT_EQ(rect.top, kTop);
+    // With the start-up fade the can ends at the stored opacity too, not at full.
+    for (const DWORD effect : {0u, 1u}) {
+        SCOPED_TRACE(effect ? "with the start-up fade" : "without a fade");
+        profile.SetInt("Status", "Effect", effect);
+        PailwickProcess can;
+        ASSERT_TRUE(can.Start());
+        HWND window = can.WaitForWindow();
+        ASSERT_TRUE(window);
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        EXPECT_EQ(rect.left, kLeft);
+        EXPECT_EQ(rect.top, kTop);
 
-    EXPECT_TRUE(ShowsWithin(screen, {kLeft + 8, kTop + 32}, Rgb{100, 50, 25}, 2000)) << "opaque half at opacity 128";
-    EXPECT_TRUE(Near(screen.Pixel(kLeft + kSize - 8, kTop + 32), Rgb{50, 25, 13})) << "half-transparent half at opacity 128";
+        const POINT opaque{kLeft + 8, kTop + 32}, translucent{kLeft + kSize - 8, kTop + 32};
+        EXPECT_TRUE(ShowsWithin(screen, opaque, Rgb{100, 50, 25}, 2000)) << "opaque half at opacity 128";
+        // Long after a fade's last step: what shows now is the last drawing.
+        PumpMessages(500);
+        EXPECT_TRUE(Near(screen.Pixel(opaque.x, opaque.y), Rgb{100, 50, 25})) << "opaque half at opacity 128 at the end";
+        EXPECT_TRUE(Near(screen.Pixel(translucent.x, translucent.y), Rgb{50, 25, 13})) << "half-transparent half at opacity 128";
+        ASSERT_TRUE(can.Exit());
+    }
 }
 
 TEST_F(StoredSettings, AnswerThatKeepsTheChoiceDoesNotRedraw) {

@@ -5,6 +5,17 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+// The position in the table of a device name that Device gave out; past the end for any other.
+size_t IndexOf(const char* deviceName) {
+    const char prefix[] = "\\\\.\\DISPLAY";
+    if (std::strncmp(deviceName, prefix, sizeof prefix - 1) != 0) return size_t(-1);
+    return size_t(std::atoi(deviceName + sizeof prefix - 1)) - 1;
+}
+
+}  // namespace
+
 bool DisplayTable::Device(DWORD index, DISPLAY_DEVICEA* device) const {
     if (index >= displays.size() || !displays[index].listed || device->cb != sizeof *device) return false;
     std::snprintf(device->DeviceName, sizeof device->DeviceName, "\\\\.\\DISPLAY%lu", static_cast<unsigned long>(index + 1));
@@ -13,15 +24,21 @@ bool DisplayTable::Device(DWORD index, DISPLAY_DEVICEA* device) const {
 }
 
 bool DisplayTable::CurrentMode(const char* deviceName, DEVMODEA* mode) const {
-    const char prefix[] = "\\\\.\\DISPLAY";
-    if (std::strncmp(deviceName, prefix, sizeof prefix - 1) != 0) return false;
-    const size_t index = size_t(std::atoi(deviceName + sizeof prefix - 1)) - 1;
+    const size_t index = IndexOf(deviceName);
     if (index >= displays.size() || !displays[index].modeReadable || mode->dmSize != sizeof *mode) return false;
     const RECT& area = displays[index].area;
     mode->dmPosition = POINTL{area.left, area.top};
     mode->dmPelsWidth = DWORD(area.right - area.left);
     mode->dmPelsHeight = DWORD(area.bottom - area.top);
     mode->dmFields = DM_POSITION | DM_PELSWIDTH | DM_PELSHEIGHT;
+    return true;
+}
+
+bool DisplayTable::WorkArea(const char* deviceName, RECT* area) const {
+    const size_t index = IndexOf(deviceName);
+    // Only a monitor of the desktop has one.
+    if (index >= displays.size() || !displays[index].attached || !displays[index].workArea) return false;
+    *area = *displays[index].workArea;
     return true;
 }
 

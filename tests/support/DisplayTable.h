@@ -2,6 +2,7 @@
 #pragma once
 #include "render/DisplaySystem.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct FakeDisplay {
     bool modeReadable = true;
     // False makes the system refuse this index, which ends every enumeration there.
     bool listed = true;
+    // The monitor less its taskbar; none: the system names no work area for this device.
+    std::optional<RECT> workArea = std::nullopt;
 };
 
 class DisplayTable : public DisplaySystem {
@@ -19,6 +22,7 @@ public:
 
     bool Device(DWORD index, DISPLAY_DEVICEA* device) const override;
     bool CurrentMode(const char* deviceName, DEVMODEA* mode) const override;
+    bool WorkArea(const char* deviceName, RECT* area) const override;
 
     // Changed as the user plugs monitors in and out.
     std::vector<FakeDisplay> displays;

@@ -1,6 +1,8 @@
 // The X server's own framebuffer, an X window dump that the server keeps current.
 #include "Framebuffer.h"
+#include "Wait.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -40,4 +42,17 @@ Rgb Framebuffer::Pixel(int x, int y) const {
     BYTE p[4] = {};
     ReadAt(file.get(), imageOffset + DWORD(y * bytesPerLine + x * 4), p, sizeof p);
     return Rgb{p[2], p[1], p[0]};
+}
+
+std::vector<Rgb> Framebuffer::Row(int y, int left, int right) const {
+    std::vector<BYTE> bytes(size_t(std::max(right - left, 0)) * 4);
+    std::vector<Rgb> row;
+    if (bytes.empty() || !ReadAt(file.get(), imageOffset + DWORD(y * bytesPerLine + left * 4), bytes.data(), DWORD(bytes.size())))
+        return row;
+    for (size_t i = 0; i < bytes.size(); i += 4) row.push_back(Rgb{bytes[i + 2], bytes[i + 1], bytes[i]});
+    return row;
+}
+
+bool ShowsWithin(const Framebuffer& screen, POINT p, const Rgb& expected, DWORD milliseconds) {
+    return WaitUntil([&] { return Near(screen.Pixel(p.x, p.y), expected); }, milliseconds);
 }

@@ -11,3 +11,11 @@ void SendMouse(POINT at, DWORD buttons) {
     SendInput(1, &input, sizeof input);
     PumpMessages(30);
 }
+
+void DragWithMouse(POINT from, POINT by) {
+    SendMouse(from, 0);
+    SendMouse(from, MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 10; ++step) SendMouse({from.x + by.x * step / 10, from.y + by.y * step / 10}, 0);
+    SendMouse({from.x + by.x, from.y + by.y}, MOUSEEVENTF_LEFTUP);
+    PumpMessages(300);
+}

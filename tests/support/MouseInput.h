@@ -5,3 +5,6 @@
 // Moves the pointer to the screen point with the given button flags (MOUSEEVENTF_LEFTDOWN, ...)
 // and lets this thread's windows see the result.
 void SendMouse(POINT at, DWORD buttons);
+
+// Presses the left button at `from`, moves in small steps by `by`, and lets go.
+void DragWithMouse(POINT from, POINT by);
