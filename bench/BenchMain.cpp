@@ -8,6 +8,7 @@
 #include "Timing.h"
 #include "recyclebin/FixedDrives.h"
 #include "recyclebin/RecycleBinQuery.h"
+#include "recyclebin/SafetyPeriod.h"
 #include "render/CanPicture.h"
 #include "render/CanWindow.h"
 #include "render/Gdiplus.h"
@@ -21,12 +22,16 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr DWORD kSampleMilliseconds = 20000;
-// Two minutes, so that the measure holds the full question the worker asks once a minute.
-constexpr DWORD kCpuMilliseconds = 120000;
+// The idle can: past its first question and the first safety question a minute later, then a
+// minute measured before the next one, two minutes after that.
+constexpr DWORD kIdleSettleMilliseconds = 65000;
+constexpr DWORD kCpuMilliseconds = 60000;
+constexpr int kIdleRuns = 3;
 
 // A window of another process that does nothing but take its messages: the baseline for the can.
 int RunIdleWindow() {
@@ -112,8 +117,15 @@ double ProcessCpuMilliseconds() {
     return ms(kernel) + ms(user);
 }
 
+double MedianOf(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // The can's own code, its body window run in this process (Wine reports no CPU time of another
-// process), left alone for two minutes while this thread sleeps.
+// process), left alone while this thread sleeps: measured between two safety questions, after
+// the first one has proved the notices, and with the CPU of one full question added at the
+// period of today (a minute) and at the longest period now.
 void BenchIdleCpu() {
     EmptyTrash();
     TempFolder folder;
@@ -123,22 +135,32 @@ void BenchIdleCpu() {
     SetCurrentDirectoryA(BuildFolder().c_str());  // where the pictures are
     CWinApp app("PailwickBench");
     app.SetRegistryKey(PAILWICK_COMPANY);
-    std::printf("\n%-34s %6s %12s %12s\n", "idle CPU, two minutes measured", "items", "ms a minute", "one core");
+    const double longestMinutes = CSafetyPeriod::kLongestMilliseconds / 60000.0;
+    std::printf("\n%-34s %6s %12s %12s %12s %12s\n", "idle CPU, one core (median of 3)", "items", "ms a minute",
+                "a question", "every minute", "every 32 min");
     for (int items : {0, 10000}) {
         FillTrash(folder, held, items);
-        std::thread can([] {
-            CBodyDlg body;
-            body.DoModal();
-        });
-        HWND window = nullptr;
-        for (int i = 0; i < 1000 && !(window = FindWindowA(nullptr, kBodyTitle)); ++i) Sleep(10);
-        Sleep(3000);  // past the start-up fade and the first question
-        const double cpuStart = ProcessCpuMilliseconds(), clockStart = Now();
-        Sleep(kCpuMilliseconds);
-        const double cpu = (ProcessCpuMilliseconds() - cpuStart) * 60000.0 / (Now() - clockStart);
-        PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
-        can.join();
-        std::printf("%-34s %6d %12.0f %11.2f%%\n", "", items, cpu, cpu / 600.0);
+        std::vector<double> between, question;
+        for (int run = 0; run < kIdleRuns; ++run) {
+            std::thread can([] {
+                CBodyDlg body;
+                body.DoModal();
+            });
+            HWND window = nullptr;
+            for (int i = 0; i < 1000 && !(window = FindWindowA(nullptr, kBodyTitle)); ++i) Sleep(10);
+            Sleep(kIdleSettleMilliseconds);
+            const double cpuStart = ProcessCpuMilliseconds(), clockStart = Now();
+            Sleep(kCpuMilliseconds);
+            between.push_back((ProcessCpuMilliseconds() - cpuStart) * 60000.0 / (Now() - clockStart));
+            PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
+            can.join();
+            const double before = ProcessCpuMilliseconds();
+            IsRecycleBinEmptyByShell(SystemDrives());
+            question.push_back(ProcessCpuMilliseconds() - before);
+        }
+        const double idle = MedianOf(between), full = MedianOf(question);
+        std::printf("%-34s %6d %12.0f %12.0f %11.3f%% %11.3f%%\n", "", items, idle, full, (idle + full) / 600.0,
+                    (idle + full / longestMinutes) / 600.0);
     }
     SetCurrentDirectoryA(previous);
     EmptyTrash();
@@ -260,6 +282,11 @@ int main(int argc, char** argv) {
     }
     GdiplusSession gdiplus;
     gdiplus.Startup();
+    // The idle table alone takes a quarter of an hour.
+    if (argc > 1 && std::string(argv[1]) == "--idle") {
+        BenchIdleCpu();
+        return 0;
+    }
     BenchTheCanInUse();
     BenchIdleCpu();
     BenchPoll();

@@ -10,6 +10,7 @@
 #include "recyclebin/DriveSystem.h"
 #include "recyclebin/RecycleBinWorker.h"
 #include "recyclebin/RecycleFolderWay.h"
+#include "recyclebin/ShellBinNotices.h"
 #include "recyclebin/SystemRecycleBin.h"
 #include "render/CanPictureCache.h"
 #include "render/DisplaySystem.h"
@@ -162,6 +163,10 @@ private:
     // Moves the can onto the nearest monitor when less than a quarter of it shows.
     void KeepReachable();
     LRESULT OnKeepReachable();
+    // The shell's announcements reach the worker as a wake-up; the fixed drives' roots are
+    // registered again whenever drives come or go.
+    void RegisterBinNotices();
+    LRESULT OnBinAnnounced(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Window levels and the desktop watch.
     void OnWindowPosChanging(WINDOWPOS* position) const;
@@ -191,6 +196,7 @@ private:
     std::shared_ptr<const FileOperation> fileOperation;
     // From the first drop on.
     std::unique_ptr<CDropWorker> dropWorker;
+    CShellBinNotices binNotices;
     bool recycleBinEmpty = true;
     // Answers numbered below this began before the bin or the settings last changed.
     unsigned freshAnswerFrom = 0;

@@ -53,6 +53,9 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnRecycleBinAnswer();
     case WM_DROPDONE:
         return OnDropDone();
+    case WM_BINANNOUNCED:
+    case WM_DRIVEANNOUNCED:
+        return OnBinAnnounced(message, wParam, lParam);
     case WM_DEVICECHANGE:
         OnDrivesChanged();
         break;
@@ -100,6 +103,7 @@ void CBodyDlg::OnDestroy() {
     KillTimer(IDT_POLL);
     KillTimer(IDT_DESKTOP_WATCH);
     // A question in flight runs on without the window; its answer goes nowhere.
+    binNotices.Deregister();
     recycleBin.reset();
     // A drop the shell still works on ends alone, or with the process; no sound follows it.
     dropWorker.reset();

@@ -1,6 +1,7 @@
 // The body window's view of the recycle bin: the worker asks, the window takes its answers.
 #include "BodyDlg.h"
 
+#include "framework/Text.h"
 #include "framework/WorkingSet.h"
 #include "res/resource.h"
 
@@ -47,6 +48,7 @@ void CBodyDlg::StartRecycleBinWorker() {
     // The worker's first question starts at once.
     recycleBin = std::make_unique<CRecycleBinWorker>(std::make_unique<CSystemRecycleBin>(drives, MakeFolderWay()),
                                                      FolderState(), GetSafeHwnd(), WM_RECYCLEBINANSWER);
+    RegisterBinNotices();
     // The label's first showing then has totals to tell.
     if (toolTip) recycleBin->WantTotals();
     AwaitFreshAnswer(kFirstAnswerMilliseconds);
@@ -114,7 +116,20 @@ void CBodyDlg::ShowChosenPicture() {
 }
 
 void CBodyDlg::OnDrivesChanged() {
-    if (recycleBin) recycleBin->DrivesChanged();
+    if (!recycleBin) return;
+    recycleBin->DrivesChanged();
+    RegisterBinNotices();
+}
+
+void CBodyDlg::RegisterBinNotices() {
+    std::vector<std::wstring> roots;
+    for (const FixedDrive& drive : ListFixedDrives(*drives, false)) roots.push_back(Widen(drives->RootFolder(drive.root.c_str())));
+    binNotices.Register(GetSafeHwnd(), WM_BINANNOUNCED, WM_DRIVEANNOUNCED, roots);
+}
+
+LRESULT CBodyDlg::OnBinAnnounced(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (recycleBin && binNotices.IsBinChange(message, wParam, lParam)) recycleBin->Announced();
+    return 0;
 }
 
 void CBodyDlg::ShowLabel() {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cwchar>
 #include <iterator>
 
 namespace {
@@ -46,17 +47,49 @@ std::vector<std::wstring> WineTrashFolders() {
     return {data + L"\\Trash\\files", data + L"\\Trash\\info"};
 }
 
-BinPlaces FindBinPlaces(const RecycleFolderState& folders, int fixedDriveCount, const std::vector<std::wstring>& wineTrash) {
+std::vector<std::wstring> ShellBinFolders(const DriveSystem& system, const FixedDriveList& drives,
+                                          const std::wstring& sid, BinLayout layout) {
+    std::vector<std::wstring> folders;
+    if (sid.empty()) return folders;
+    for (const FixedDrive& drive : drives) {
+        const std::wstring root = Widen(system.RootFolder(drive.root.c_str()));
+        if (layout == BinLayout::Vista) {
+            folders.push_back(root + L"$Recycle.Bin\\" + sid);
+            continue;
+        }
+        // As the folder way's scan tells them apart: NTFS by its exact name.
+        const bool ntfs = drive.fileSystem == "NTFS";
+        if (ntfs || drive.fileSystem.empty()) folders.push_back(root + L"RECYCLER\\" + sid);
+        if (!ntfs) folders.push_back(root + L"Recycled");
+    }
+    return folders;
+}
+
+namespace {
+
+void AddOnce(std::vector<std::wstring>& folders, const std::wstring& folder) {
+    for (const std::wstring& listed : folders)
+        if (_wcsicmp(listed.c_str(), folder.c_str()) == 0) return;
+    folders.push_back(folder);
+}
+
+}  // namespace
+
+BinPlaces FindBinPlaces(const RecycleFolderState& folders, int fixedDriveCount, const std::vector<std::wstring>& wineTrash,
+                        const std::vector<std::wstring>& shellBin) {
     BinPlaces places;
     if (!folders.useShellQuery) {
         bool everyDrive = folders.recycleFolders.GetCount() == fixedDriveCount;
         for (const std::string& folder : folders.recycleFolders) {
             if (folder.empty()) everyDrive = false;
-            else places.folders.push_back(Widen(folder));
+            else AddOnce(places.folders, Widen(folder));
         }
         places.complete = everyDrive;
+    } else {
+        for (const std::wstring& folder : shellBin) AddOnce(places.folders, folder);
+        places.complete = !shellBin.empty();
     }
-    places.folders.insert(places.folders.end(), wineTrash.begin(), wineTrash.end());
+    for (const std::wstring& folder : wineTrash) AddOnce(places.folders, folder);
     if (!wineTrash.empty()) places.complete = true;
     return places;
 }

@@ -2,6 +2,7 @@
 #include "RecycleBinWorker.h"
 
 #include "FolderWatch.h"
+#include "SafetyPeriod.h"
 #include "framework/Lockable.h"
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
@@ -49,7 +50,7 @@ public:
             if (result == WAIT_OBJECT_0) return;
             bool ask = false;
             if (result == WAIT_TIMEOUT) {
-                // The minute's question; a folder that went away is found again on the way.
+                // The safety question; a folder that went away is found again on the way.
                 ask = true;
                 watchesDue = true;
             } else if (result >= WAIT_OBJECT_0 + kFirstWatch && result < WAIT_OBJECT_0 + kFirstWatch + watched) {
@@ -62,10 +63,12 @@ public:
             }
             const Request request = TakeRequest(covered);
             if (!(ask || request.ask || noticed)) continue;
+            // Only the period asked: what it finds tells whether the notices can be trusted longer.
+            const bool forSafety = (ask || request.periodOver) && !request.looked && !noticed && covered;
             // Watches first: a change made while the question runs then wakes the next one.
             if (watchesDue) WatchPlaces();
             noticed = false;
-            if (!Answer(request)) return;
+            if (!Answer(request, forSafety)) return;
         }
     }
 
@@ -74,6 +77,9 @@ private:
 
     struct Request {
         bool ask = false;
+        // A look was asked for (a change the window knows of, an announcement), not only a poll.
+        bool looked = false;
+        bool periodOver = false;
         bool withTotals = false;
         unsigned number = 0;
     };
@@ -99,9 +105,7 @@ private:
         DWORD timeout = INFINITE;
         if (covered) {
             const DWORD since = GetTickCount() - lastQuestion;
-            timeout = since >= CRecycleBinWorker::kFullQuestionMilliseconds
-                          ? 0
-                          : CRecycleBinWorker::kFullQuestionMilliseconds - since;
+            timeout = since >= safety.Milliseconds() ? 0 : safety.Milliseconds() - since;
         }
         return WaitForMultipleObjects(DWORD(handles.size()), handles.data(), FALSE, timeout);
     }
@@ -109,18 +113,22 @@ private:
     Request TakeRequest(bool covered) {
         LockHeld hold(shared->lock);
         Request request;
-        const bool minuteOver = GetTickCount() - lastQuestion >= CRecycleBinWorker::kFullQuestionMilliseconds;
-        request.ask = shared->lookPending || (shared->pollPending && (!covered || minuteOver));
+        request.looked = shared->lookPending;
+        request.periodOver = shared->pollPending && GetTickCount() - lastQuestion >= safety.Milliseconds();
+        request.ask = shared->lookPending || (shared->pollPending && (!covered || request.periodOver));
         shared->lookPending = shared->pollPending = false;
+        // New watches have proved nothing yet.
         if (shared->foldersChanged) {
             folders = shared->folders;
             shared->foldersChanged = false;
             watchesDue = true;
+            safety.Restart();
         }
         if (shared->drivesChanged) {
             drives.Invalidate();
             shared->drivesChanged = false;
             watchesDue = true;
+            safety.Restart();
         }
         request.withTotals = shared->totalsWanted;
         request.number = shared->requested;
@@ -128,7 +136,7 @@ private:
     }
 
     // Asks, stores the answer and tells the window; false when the owner has gone meanwhile.
-    bool Answer(const Request& request) {
+    bool Answer(const Request& request, bool forSafety) {
         RecycleBinAnswer answer;
         answer.number = request.number;
         const FixedDriveList& fixed = Drives();
@@ -141,6 +149,9 @@ private:
         }
         answer.folders = folders;
         lastQuestion = GetTickCount();
+        if (forSafety && answered) safety.SafetyAnswered(answer.empty != lastEmpty);
+        answered = true;
+        lastEmpty = answer.empty;
         if (folders.useShellQuery != wasShell || folders.recycleFolders.GetCount() != listed) watchesDue = true;
         if (WaitForSingleObject(shared->stop.get(), 0) == WAIT_OBJECT_0) return false;
         {
@@ -162,7 +173,10 @@ private:
     bool tooManyWatches = false;
     bool noticed = false;
     DWORD watched = 0;
-    DWORD lastQuestion = GetTickCount() - CRecycleBinWorker::kFullQuestionMilliseconds;
+    CSafetyPeriod safety;
+    DWORD lastQuestion = GetTickCount() - CSafetyPeriod::kFirstMilliseconds;
+    bool answered = false;
+    bool lastEmpty = true;
 };
 
 DWORD WINAPI WorkerThread(void* parameter) {
@@ -201,6 +215,14 @@ void CRecycleBinWorker::Poll() {
     {
         LockHeld hold(shared->lock);
         shared->pollPending = true;
+    }
+    SetEvent(shared->wake.get());
+}
+
+void CRecycleBinWorker::Announced() {
+    {
+        LockHeld hold(shared->lock);
+        shared->lookPending = true;
     }
     SetEvent(shared->wake.get());
 }

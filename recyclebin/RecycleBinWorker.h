@@ -20,12 +20,12 @@ public:
 };
 
 // Answers are posted to the window as `message` with the answer's number as wParam; the window
-// then takes the newest answer with TakeAnswer. Change notices on the bin's folders make the
-// worker look at once; Poll is the safety net, skipped while notices cover every place of the
-// bin and none came, with one question at least every minute all the same.
+// then takes the newest answer with TakeAnswer. Change notices on the bin's folders and the
+// shell's announcements make the worker look at once; Poll is the safety net, skipped while
+// notices cover every place of the bin and nothing was announced, with one full question all the
+// same at the end of each safety period (SafetyPeriod.h).
 class CRecycleBinWorker {
 public:
-    static constexpr DWORD kFullQuestionMilliseconds = 60 * 1000;
 
     CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questions, RecycleFolderState folders, HWND window,
                       UINT message);
@@ -39,6 +39,8 @@ public:
 
     // The interval's tick: look unless notices have shown that nothing changed.
     void Poll();
+    // The shell announced a change of the bin: look soon, as for a change notice.
+    void Announced();
     // Something changed (the bin was emptied, the folder way's settings changed): the next answer
     // must come from a question begun after this call. Returns the number that answer carries;
     // answers with a lower number are stale.

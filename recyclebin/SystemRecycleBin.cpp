@@ -1,8 +1,14 @@
 // The machine's recycle bin as the worker asks it.
 #include "SystemRecycleBin.h"
 
+#include "UserSid.h"
+#include "framework/SystemVersion.h"
+
 CSystemRecycleBin::CSystemRecycleBin(std::shared_ptr<const DriveSystem> drives, FolderWay way)
-    : system(std::move(drives)), folderWay(std::move(way)) {}
+    : system(std::move(drives)),
+      folderWay(std::move(way)),
+      sid(CurrentUserSid()),
+      layout(IsVistaOrLater(SystemVersion()) ? BinLayout::Vista : BinLayout::Legacy) {}
 
 FixedDriveList CSystemRecycleBin::ListDrives(bool withFileSystems) { return ListFixedDrives(*system, withFileSystems); }
 
@@ -14,10 +20,8 @@ bool CSystemRecycleBin::IsEmpty(const FixedDriveList& drives, RecycleFolderState
 RecycleBinTotals CSystemRecycleBin::Totals(const FixedDriveList& drives) { return QueryRecycleBinTotals(*system, drives); }
 
 BinPlaces CSystemRecycleBin::Places(const FixedDriveList& drives, const RecycleFolderState& folders) {
+    const std::vector<std::wstring> shellBin = ShellBinFolders(*system, drives, sid, layout);
     // Without a folder way the folders decide nothing, so notices on them would cover nothing.
-    if (!folderWay) {
-        RecycleFolderState shellOnly;
-        return FindBinPlaces(shellOnly, int(drives.size()));
-    }
-    return FindBinPlaces(folders, int(drives.size()));
+    if (!folderWay) return FindBinPlaces(RecycleFolderState{}, int(drives.size()), WineTrashFolders(), shellBin);
+    return FindBinPlaces(folders, int(drives.size()), WineTrashFolders(), shellBin);
 }

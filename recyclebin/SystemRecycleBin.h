@@ -1,5 +1,6 @@
 // The machine's recycle bin as the worker asks it.
 #pragma once
+#include "RecycleBinPlaces.h"
 #include "RecycleBinWorker.h"
 
 #include <functional>
@@ -10,7 +11,8 @@ public:
     // The folder way's question: the recycle folders decide, and may be scanned again on the way.
     using FolderWay = std::function<bool(const FixedDriveList& drives, RecycleFolderState& folders)>;
 
-    // Without a folder way the shell decides whatever the settings say.
+    // Without a folder way the shell decides whatever the settings say. The user and the layout of
+    // the shell's own folders are the process's and the system's.
     explicit CSystemRecycleBin(std::shared_ptr<const DriveSystem> drives, FolderWay folderWay = nullptr);
 
     FixedDriveList ListDrives(bool withFileSystems) override;
@@ -21,4 +23,6 @@ public:
 private:
     std::shared_ptr<const DriveSystem> system;
     FolderWay folderWay;
+    std::wstring sid;
+    BinLayout layout;
 };

@@ -89,6 +89,10 @@
 #define WM_MOVETOBOTTOM (WM_USER + 10)
 // The recycle-bin worker has an answer; wParam is its number.
 #define WM_RECYCLEBINANSWER (WM_USER + 12)
+// The shell announced a change in the recycle bin's folder, or below a fixed drive's root;
+// wParam and lParam are the shell's (its notice to lock).
+#define WM_BINANNOUNCED (WM_USER + 13)
+#define WM_DRIVEANNOUNCED (WM_USER + 14)
 // The drop's worker: the shell is done with one drop, whatever it made of it.
 #define WM_DROPDONE (WM_USER + 15)
 // The can was drawn at a new size: it checks that it can still be reached (posted to itself).

@@ -1,22 +1,33 @@
 // The recycle-bin worker: numbered answers, polls skipped where change notices cover the bin, an
-// owner that never waits for a question, and the real trash of Wine waking it.
+// owner that never waits for a question, the real trash of Wine, the shell's own folders on every
+// drive and the shell's announcements waking it, and the safety period it asks in full after.
 #include "recyclebin/FixedDrives.h"
 #include "recyclebin/FolderWatch.h"
 #include "recyclebin/RecycleBinWorker.h"
+#include "recyclebin/SafetyPeriod.h"
+#include "recyclebin/ShellBinNotices.h"
 #include "recyclebin/SystemRecycleBin.h"
+#include "recyclebin/UserSid.h"
+#include "support/DriveTable.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
 #include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
+#include <sddl.h>
+#include <shlobj.h>
+
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr UINT kAnswerMessage = WM_APP + 12;
+constexpr UINT kBinMessage = WM_APP + 13;
+constexpr UINT kDriveMessage = WM_APP + 14;
 constexpr DWORD kPatience = 10000;
 
 // What the scripted questions answer, shared with the test and outliving the worker's thread.
@@ -74,12 +85,18 @@ public:
     HWND get() const { return window; }
 
     CRecycleBinWorker* worker = nullptr;
+    // Where set, the shell's announcements to this window wake the worker, as the body passes them on.
+    const CShellBinNotices* notices = nullptr;
     std::vector<unsigned> posted;          // wParam of every message
     std::vector<RecycleBinAnswer> taken;   // what TakeAnswer gave for them
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* sink = reinterpret_cast<AnswerSink*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (sink && sink->notices && sink->worker && sink->notices->IsBinChange(message, wParam, lParam)) {
+            sink->worker->Announced();
+            return 0;
+        }
         if (message != kAnswerMessage || !sink) return DefWindowProcA(window, message, wParam, lParam);
         sink->posted.push_back(unsigned(wParam));
         RecycleBinAnswer answer;
@@ -313,4 +330,207 @@ TEST(RecycleBinWorker, WakesOnTheRealTrashWithoutAPoll) {
     const size_t settled = sink.taken.size();
     PumpMessages(1000);
     EXPECT_EQ(sink.taken.size(), settled) << "an idle bin brings no questions";
+}
+
+namespace {
+
+// The user's SID found by the user's name: another way to it than the process token.
+std::wstring SidOfUserName() {
+    wchar_t name[256] = {};
+    DWORD length = 256;
+    if (!GetUserNameW(name, &length)) return std::wstring();
+    BYTE sid[SECURITY_MAX_SID_SIZE] = {};
+    DWORD sidSize = sizeof sid;
+    wchar_t domain[256] = {};
+    DWORD domainLength = 256;
+    SID_NAME_USE use;
+    if (!LookupAccountNameW(nullptr, name, sid, &sidSize, domain, &domainLength, &use)) return std::wstring();
+    wchar_t* text = nullptr;
+    if (!ConvertSidToStringSidW(sid, &text)) return std::wstring();
+    std::wstring result(text);
+    LocalFree(text);
+    return result;
+}
+
+// The handles this process holds, from the system's list of every process's handles (Wine
+// answers GetProcessHandleCount with 0).
+DWORD OpenHandles() {
+    struct Entry {
+        ULONG ownerPid;
+        BYTE objectType;
+        BYTE flags;
+        USHORT value;
+        void* object;
+        ULONG access;
+    };
+    using Query = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
+    const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    constexpr ULONG kSystemHandleInformation = 16;
+    std::vector<BYTE> buffer(1 << 16);
+    ULONG needed = 0;
+    LONG status;
+    while ((status = query(kSystemHandleInformation, buffer.data(), ULONG(buffer.size()), &needed)) ==
+           LONG(0xC0000004))  // too small
+        buffer.resize(buffer.size() * 2);
+    if (status != 0) return 0;
+    const ULONG count = *reinterpret_cast<const ULONG*>(buffer.data());
+    const auto* entries = reinterpret_cast<const Entry*>(buffer.data() + sizeof(void*));
+    DWORD own = 0;
+    for (ULONG i = 0; i < count; ++i)
+        if (entries[i].ownerPid == GetCurrentProcessId()) ++own;
+    return own;
+}
+
+}  // namespace
+
+TEST(ShellBinPlaces, TheShellsOwnFoldersOfTheUserOnEveryFixedDrive) {
+    const DriveTable drives({{"C:\\", DRIVE_FIXED}, {"D:\\", DRIVE_FIXED}}, "Q:\\disk");
+    const FixedDriveList typed{{"C:\\", "NTFS"}, {"D:\\", "FAT32"}, {"E:\\", ""}};
+    const struct {
+        const char* name;
+        FixedDriveList fixed;
+        std::wstring sid;
+        BinLayout layout;
+        std::vector<std::wstring> folders;
+    } cases[] = {
+        {"from Vista on, $Recycle.Bin on every drive",
+         ListFixedDrives(drives, false),
+         L"S-1-5-21-7",
+         BinLayout::Vista,
+         {L"Q:\\disk\\C\\$Recycle.Bin\\S-1-5-21-7", L"Q:\\disk\\D\\$Recycle.Bin\\S-1-5-21-7"}},
+        {"before, RECYCLER on NTFS, Recycled elsewhere, both where the file system is not known",
+         typed,
+         L"S-1-5-21-7",
+         BinLayout::Legacy,
+         {L"Q:\\disk\\C\\RECYCLER\\S-1-5-21-7", L"Q:\\disk\\D\\Recycled", L"Q:\\disk\\E\\RECYCLER\\S-1-5-21-7",
+          L"Q:\\disk\\E\\Recycled"}},
+        {"no SID, no folders of the user's", ListFixedDrives(drives, false), L"", BinLayout::Vista, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShellBinFolders(drives, c.fixed, c.sid, c.layout), c.folders) << c.name;
+
+    const std::vector<std::wstring> shellBin{L"C:\\$Recycle.Bin\\S-1", L"D:\\$Recycle.Bin\\S-1"};
+    RecycleFolderState folderWay;
+    folderWay.useShellQuery = false;
+    folderWay.recycleFolders.AddTail("C:\\RECYCLER\\S-1");
+    const struct {
+        const char* name;
+        const RecycleFolderState& folders;
+        std::vector<std::wstring> shellBin;
+        size_t watched;
+        bool complete;
+    } ways[] = {
+        {"shell way on Windows, the shell's folders watched", RecycleFolderState{}, shellBin, 2, true},
+        {"shell way without a SID", RecycleFolderState{}, {}, 0, false},
+        {"the folder way watches its own list", folderWay, shellBin, 1, true},
+        {"a folder listed twice is watched once", RecycleFolderState{}, {shellBin[0], L"c:\\$recycle.bin\\s-1"}, 1, true},
+    };
+    for (const auto& w : ways) {
+        const BinPlaces places = FindBinPlaces(w.folders, 1 + (w.folders.useShellQuery ? 1 : 0), {}, w.shellBin);
+        EXPECT_EQ(places.folders.size(), w.watched) << w.name;
+        EXPECT_EQ(places.complete, w.complete) << w.name;
+    }
+    EXPECT_EQ(CurrentUserSid(), SidOfUserName()) << "the process token's user";
+}
+
+TEST(RecycleBinWorker, WakesOnTheShellsOwnFoldersOfDrivesThatComeAndGo) {
+    const std::wstring wideSid = SidOfUserName();
+    ASSERT_FALSE(wideSid.empty());
+    const std::string sid(wideSid.begin(), wideSid.end());
+    TempFolder disk;
+    // The folders standing for X:\$Recycle.Bin\<SID>: C's and E's there from the start, D's not yet.
+    const auto bin = [&](char drive) { return disk / (std::string(1, drive) + "\\$Recycle.Bin\\" + sid); };
+    std::filesystem::create_directories(bin('C'));
+    std::filesystem::create_directories(bin('E'));
+    ASSERT_TRUE(CreateDirectoryA((disk / "D").c_str(), nullptr));
+    const FakeDrive c{"C:\\", DRIVE_FIXED}, d{"D:\\", DRIVE_FIXED}, e{"E:\\", DRIVE_FIXED};
+    auto drives = std::make_shared<DriveTable>(std::vector<FakeDrive>{c, d}, disk.path());
+
+    AnswerSink sink;
+    CRecycleBinWorker worker(std::make_unique<CSystemRecycleBin>(drives), RecycleFolderState{}, sink.get(),
+                             kAnswerMessage);
+    sink.worker = &worker;
+    ASSERT_TRUE(WaitUntil([&] { return !sink.posted.empty(); }));
+    // Each change must bring an answer of its own, with no poll at all; the pause lets any
+    // answer on its way arrive first.
+    const auto wakes = [&](const std::function<void()>& change, DWORD patience) {
+        PumpMessages(300);
+        const size_t before = sink.posted.size();
+        change();
+        return WaitUntil([&] { return sink.posted.size() > before; }, patience);
+    };
+    const auto file = [&](char drive, const char* name) { return [&, drive, name] { disk.WriteFile(std::string(1, drive) + "\\$Recycle.Bin\\" + sid + "\\" + name); }; };
+    const auto folder = [&](const std::string& path) { return [path] { CreateDirectoryA(path.c_str(), nullptr); }; };
+
+    EXPECT_TRUE(wakes(file('C', "$RC1.txt"), kPatience)) << "an item in C's bin";
+    EXPECT_TRUE(wakes(folder(disk / "D\\$Recycle.Bin"), kPatience)) << "D's bin folder made while the worker runs";
+    EXPECT_TRUE(wakes(folder(bin('D')), kPatience)) << "and the user's folder in it";
+    EXPECT_TRUE(wakes(file('D', "$RD1.txt"), kPatience)) << "an item in D's bin, which did not exist at the start";
+
+    PumpMessages(300);
+    const DWORD handles = OpenHandles();
+    ASSERT_GT(handles, 0u) << "the process counts its handles";
+    EXPECT_TRUE(wakes([&] {
+        drives->SetDrives({c, d, e});
+        worker.DrivesChanged();  // what the body does at WM_DEVICECHANGE
+    }, kPatience)) << "E came";
+    EXPECT_TRUE(wakes(file('E', "$RE1.txt"), kPatience)) << "an item in E's bin";
+    EXPECT_EQ(OpenHandles(), handles + 1) << "one watch more, for E";
+
+    EXPECT_TRUE(wakes([&] {
+        drives->SetDrives({c, e});
+        worker.DrivesChanged();
+    }, kPatience)) << "D went";
+    PumpMessages(300);
+    EXPECT_EQ(OpenHandles(), handles) << "D's watch closed";
+    EXPECT_FALSE(wakes(file('D', "$RD2.txt"), 1000)) << "D's bin no longer watched";
+    EXPECT_TRUE(wakes(file('C', "$RC2.txt"), kPatience)) << "C's still is";
+}
+
+TEST(RecycleBinWorker, TheShellsAnnouncementsWakeItWithNoPollAtAll) {
+    ASSERT_TRUE(EmptyTrash());
+    TempFolder folder;
+    ASSERT_TRUE(TrashFile(folder.WriteFile("announced.txt")));
+    // No place to watch: only the shell's announcement can bring a second question.
+    auto script = std::make_shared<Script>();
+    AnswerSink sink;
+    auto worker = StartWorker(script, sink);
+    ASSERT_TRUE(WaitUntil([&] { return script->asked == 1; }));
+    CShellBinNotices notices;
+    notices.Register(sink.get(), kBinMessage, kDriveMessage, {L"C:\\"});
+    sink.notices = &notices;
+
+    PumpMessages(300);
+    EXPECT_EQ(script->asked, 1) << "nothing announced yet";
+
+    // Wine announces the emptying it does in this process; the thread that empties waits until
+    // the window has taken each announcement.
+    ASSERT_EQ(SHEmptyRecycleBinA(nullptr, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND), S_OK);
+    EXPECT_TRUE(WaitUntil([&] { return script->asked >= 2; })) << "the emptying announced wakes the worker";
+}
+
+TEST(RecycleBinWorker, TrustsNoticesLongerOnlyWhileTheyProveThemselves) {
+    const DWORD minute = CSafetyPeriod::kFirstMilliseconds;
+    CSafetyPeriod period;
+    enum Event { Unchanged, Changed, NewWatches };
+    const struct {
+        const char* step;
+        Event event;
+        DWORD milliseconds;
+    } steps[] = {
+        {"a safety question finds what the notices said", Unchanged, 2 * minute},
+        {"again", Unchanged, 4 * minute},
+        {"and again", Unchanged, 8 * minute},
+        {"a change the notices missed", Changed, minute},
+        {"trusted again", Unchanged, 2 * minute},
+        {"new watches for a drive that came", NewWatches, minute},
+    };
+    EXPECT_EQ(period.Milliseconds(), minute) << "at the start";
+    for (const auto& s : steps) {
+        if (s.event == NewWatches) period.Restart();
+        else period.SafetyAnswered(s.event == Changed);
+        EXPECT_EQ(period.Milliseconds(), s.milliseconds) << s.step;
+    }
+    for (int i = 0; i < 10; ++i) period.SafetyAnswered(false);
+    EXPECT_EQ(period.Milliseconds(), CSafetyPeriod::kLongestMilliseconds) << "never longer than the longest";
 }

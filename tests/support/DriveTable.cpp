@@ -8,7 +8,10 @@ DriveTable::DriveTable(std::vector<FakeDrive> table, std::string disk) : drives(
 
 DWORD DriveTable::LogicalDriveStrings(DWORD length, char* buffer) const {
     std::string list;
-    for (const FakeDrive& d : drives) list.append(d.root).push_back('\0');
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        for (const FakeDrive& d : drives) list.append(d.root).push_back('\0');
+    }
     if (list.size() + 1 > length) return DWORD(list.size() + 1);
     std::copy(list.begin(), list.end(), buffer);
     buffer[list.size()] = '\0';
@@ -21,8 +24,11 @@ std::string DriveTable::RootFolder(const char* root) const {
 }
 
 HRESULT DriveTable::QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const {
-    asked.push_back(root);
-    const FakeDrive& d = Find(root);
+    const FakeDrive d = Find(root);
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        asked.push_back(root);
+    }
     if (info->cbSize != sizeof *info) return E_INVALIDARG;
     if (d.fails) {
         // What a broken shell may leave behind; none of it may be counted.
@@ -35,8 +41,15 @@ HRESULT DriveTable::QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const
     return S_OK;
 }
 
-const FakeDrive& DriveTable::Find(const char* root) const {
+void DriveTable::SetDrives(std::vector<FakeDrive> table) {
+    std::lock_guard<std::mutex> hold(lock);
+    drives = std::move(table);
+}
+
+FakeDrive DriveTable::Find(const char* root) const {
+    std::lock_guard<std::mutex> hold(lock);
     for (const FakeDrive& d : drives)
         if (std::string(d.root) == root) return d;
-    throw std::logic_error(std::string("no drive ") + root);
+    // A drive that went while a walk was on its way answers as no drive at all.
+    return FakeDrive{root, DRIVE_NO_ROOT_DIR};
 }

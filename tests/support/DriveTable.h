@@ -2,6 +2,7 @@
 #pragma once
 #include "recyclebin/DriveSystem.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct FakeDrive {
     const char* fileSystem = "NTFS";
 };
 
+// A worker's thread may ask while the test changes the drives.
 class DriveTable : public DriveSystem {
 public:
     // With a disk folder, drive C:\ lies in its subfolder C, and so on; without, at the real root.
@@ -25,11 +27,15 @@ public:
     std::string RootFolder(const char* root) const override;
     HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const override;
 
-    // The roots whose recycle bins were asked, in order.
+    // A drive came or went: the table from now on.
+    void SetDrives(std::vector<FakeDrive> table);
+
+    // The roots whose recycle bins were asked, in order. Read it only while no worker asks.
     mutable std::vector<std::string> asked;
 
 private:
-    const FakeDrive& Find(const char* root) const;
+    FakeDrive Find(const char* root) const;
+    mutable std::mutex lock;
     std::vector<FakeDrive> drives;
     std::string diskFolder;
 };
