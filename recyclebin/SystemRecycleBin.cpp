@@ -10,7 +10,10 @@ CSystemRecycleBin::CSystemRecycleBin(std::shared_ptr<const DriveSystem> drives, 
       sid(CurrentUserSid()),
       layout(IsVistaOrLater(SystemVersion()) ? BinLayout::Vista : BinLayout::Legacy) {}
 
-FixedDriveList CSystemRecycleBin::ListDrives(bool withFileSystems) { return ListFixedDrives(*system, withFileSystems); }
+FixedDriveList CSystemRecycleBin::ListDrives(bool withFileSystems) {
+    // The old layout names a drive's recycle folder by its file system.
+    return ListFixedDrives(*system, withFileSystems || layout == BinLayout::Legacy);
+}
 
 bool CSystemRecycleBin::IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders) {
     if (!folders.useShellQuery && folderWay) return folderWay(drives, folders);
