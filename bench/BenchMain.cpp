@@ -29,7 +29,7 @@ namespace {
 constexpr DWORD kSampleMilliseconds = 20000;
 // The idle can: past its first question and the first safety question a minute later, then a
 // minute measured before the next one, two minutes after that.
-constexpr DWORD kIdleSettleMilliseconds = 65000;
+constexpr DWORD kIdleSettleMilliseconds = 70000;
 constexpr DWORD kCpuMilliseconds = 60000;
 constexpr int kIdleRuns = 3;
 
@@ -135,9 +135,10 @@ void BenchIdleCpu() {
     SetCurrentDirectoryA(BuildFolder().c_str());  // where the pictures are
     CWinApp app("PailwickBench");
     app.SetRegistryKey(PAILWICK_COMPANY);
-    const double longestMinutes = CSafetyPeriod::kLongestMilliseconds / 60000.0;
+    const int longestMinutes = int(CSafetyPeriod::kLongestMilliseconds / 60000);
+    const std::string longest = "every " + std::to_string(longestMinutes) + " min";
     std::printf("\n%-34s %6s %12s %12s %12s %12s\n", "idle CPU, one core (median of 3)", "items", "ms a minute",
-                "a question", "every minute", "every 32 min");
+                "a question", "every minute", longest.c_str());
     for (int items : {0, 10000}) {
         FillTrash(folder, held, items);
         std::vector<double> between, question;
@@ -160,7 +161,7 @@ void BenchIdleCpu() {
         }
         const double idle = MedianOf(between), full = MedianOf(question);
         std::printf("%-34s %6d %12.0f %12.0f %11.3f%% %11.3f%%\n", "", items, idle, full, (idle + full) / 600.0,
-                    (idle + full / longestMinutes) / 600.0);
+                    (idle + full / double(longestMinutes)) / 600.0);
     }
     SetCurrentDirectoryA(previous);
     EmptyTrash();
