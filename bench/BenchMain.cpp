@@ -274,7 +274,7 @@ void BenchMenu() {
 
 }  // namespace
 
-// With "menu", only the menu's table runs.
+// With "menu", only the menu's table runs; with "idle", only the idle CPU's (a quarter of an hour).
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
     if (argc > 1 && std::string(argv[1]) == "menu") {
@@ -283,8 +283,7 @@ int main(int argc, char** argv) {
     }
     GdiplusSession gdiplus;
     gdiplus.Startup();
-    // The idle table alone takes a quarter of an hour.
-    if (argc > 1 && std::string(argv[1]) == "--idle") {
+    if (argc > 1 && std::string(argv[1]) == "idle") {
         BenchIdleCpu();
         return 0;
     }
