@@ -12,9 +12,12 @@ namespace {
 // What moving into the bin, restoring and emptying announce.
 constexpr LONG kItemEvents = SHCNE_CREATE | SHCNE_DELETE | SHCNE_MKDIR | SHCNE_RMDIR | SHCNE_RENAMEITEM |
                              SHCNE_RENAMEFOLDER | SHCNE_UPDATEDIR | SHCNE_UPDATEITEM;
-// New delivery: the message carries a shared block that the receiver locks, so it can come from
+// What the shell announces only: at interrupt level a recursive registration on a drive's root
+// would have the shell watch the whole drive and send every file change there to the can, where
+// the directory notices on the recycle folders already see what the file system does. New
+// delivery: the message carries a shared block that the receiver locks, so it can come from
 // another process.
-constexpr int kSources = SHCNRF_ShellLevel | SHCNRF_InterruptLevel | SHCNRF_NewDelivery;
+constexpr int kSources = SHCNRF_ShellLevel | SHCNRF_NewDelivery;
 
 struct IdListTraits {
     using Type = PIDLIST_ABSOLUTE;
