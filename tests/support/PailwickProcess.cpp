@@ -80,6 +80,8 @@ HWND PailwickProcess::WaitForWindow(DWORD timeoutMilliseconds) const {
     return window;
 }
 
+HWND PailwickProcess::StartAndWaitForWindow() { return Start() ? WaitForWindow() : nullptr; }
+
 bool PailwickProcess::WaitForExit(DWORD timeoutMilliseconds) const {
     return WaitForSingleObject(process.get(), timeoutMilliseconds) == WAIT_OBJECT_0;
 }

@@ -25,6 +25,8 @@ public:
     bool Start(const Environment& environment = {}, const char* desktop = nullptr);
     // The process's visible body window, or null when none appeared in time.
     HWND WaitForWindow(DWORD timeoutMilliseconds = 10000) const;
+    // Start, then WaitForWindow; null when it did not start or no window came.
+    HWND StartAndWaitForWindow();
     bool WaitForExit(DWORD timeoutMilliseconds = 10000) const;
     bool IsRunning() const { return WaitForExit(0) == false; }
     DWORD ExitCode() const;

@@ -3,23 +3,42 @@
 
 #include "Wait.h"
 
-HWND FindProcessWindow(DWORD processId, const std::function<bool(HWND)>& accept) {
-    struct Search {
+namespace {
+
+// Walks the process's top-level windows in z-order while `visit` returns true.
+void VisitProcessWindows(DWORD processId, const std::function<bool(HWND)>& visit) {
+    struct Walk {
         DWORD processId;
-        const std::function<bool(HWND)>& accept;
-        HWND found;
-    } search{processId, accept, nullptr};
+        const std::function<bool(HWND)>& visit;
+    } walk{processId, visit};
     EnumWindows(
         [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
+            auto* w = reinterpret_cast<Walk*>(parameter);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner != s->processId || !s->accept(window)) return TRUE;
-            s->found = window;
-            return FALSE;
+            return owner != w->processId || w->visit(window);
         },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+        reinterpret_cast<LPARAM>(&walk));
+}
+
+}  // namespace
+
+HWND FindProcessWindow(DWORD processId, const std::function<bool(HWND)>& accept) {
+    HWND found = nullptr;
+    VisitProcessWindows(processId, [&](HWND window) {
+        if (accept(window)) found = window;
+        return !found;
+    });
+    return found;
+}
+
+int CountProcessWindows(DWORD processId, const std::function<bool(HWND)>& accept) {
+    int count = 0;
+    VisitProcessWindows(processId, [&](HWND window) {
+        if (accept(window)) ++count;
+        return true;
+    });
+    return count;
 }
 
 HWND WaitForProcessWindow(DWORD processId, const std::function<bool(HWND)>& accept, DWORD milliseconds) {

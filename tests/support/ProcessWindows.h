@@ -7,6 +7,8 @@
 
 // The first top-level window of the process, in z-order, that `accept` takes; null when none does.
 HWND FindProcessWindow(DWORD processId, const std::function<bool(HWND)>& accept);
+// How many top-level windows of the process `accept` takes.
+int CountProcessWindows(DWORD processId, const std::function<bool(HWND)>& accept);
 // The same, waited for with this thread's messages pumped; null when none came in time.
 HWND WaitForProcessWindow(DWORD processId, const std::function<bool(HWND)>& accept, DWORD milliseconds = 10000);
 

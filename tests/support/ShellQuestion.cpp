@@ -4,11 +4,15 @@
 #include "ProcessWindows.h"
 #include "body/BodyTitle.h"
 
-HWND WaitForShellQuestion(DWORD processId) {
-    return WaitForProcessWindow(processId, [](HWND window) {
-        return IsDialog(window) && IsWindowVisible(window) && WindowTitle(window) != kBodyTitle;
-    });
-}
+namespace {
+
+bool IsShellQuestion(HWND window) { return IsDialog(window) && IsWindowVisible(window) && WindowTitle(window) != kBodyTitle; }
+
+}  // namespace
+
+HWND FindShellQuestion(DWORD processId) { return FindProcessWindow(processId, IsShellQuestion); }
+
+HWND WaitForShellQuestion(DWORD processId) { return WaitForProcessWindow(processId, IsShellQuestion); }
 
 int WindowHeight(HWND window) {
     RECT rect{};

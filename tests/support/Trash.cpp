@@ -5,6 +5,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +17,17 @@ bool TrashFile(const std::string& path) {
     operation.pFrom = from.c_str();
     operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
     return SHFileOperationA(&operation) == 0 && !operation.fAnyOperationsAborted;
+}
+
+void FillTrash(const TempFolder& folder, int& held, int target) {
+    while (held < target) {
+        const int batch = std::min(1000, target - held);
+        std::string list;
+        for (int i = 0; i < batch; ++i) list += folder.WriteFile("item" + std::to_string(held + i) + ".txt") + '\0';
+        list.pop_back();  // TrashFile adds the list's final terminator
+        TrashFile(list);
+        held += batch;
+    }
 }
 
 bool EmptyTrash() {
