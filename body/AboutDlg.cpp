@@ -4,4 +4,4 @@
 #include "res/resource.h"
 
 // The dialog's own OK handling ends it; everything it shows comes from the template.
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT) {}
+CAboutDlg::CAboutDlg(HWND owner) : CDialog(IDD_ABOUT, owner) {}

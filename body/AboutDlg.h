@@ -4,6 +4,7 @@
 
 class CAboutDlg : public CDialog {
 public:
-    CAboutDlg();
+    // The owner is disabled while the box runs.
+    explicit CAboutDlg(HWND owner);
     ~CAboutDlg() override = default;
 };

@@ -4,15 +4,15 @@
 #include "Fades.h"
 #include "SizeCommands.h"
 
+#include "framework/Trace.h"
 #include "res/resource.h"
+#include "shell/RecycleBinEmptying.h"
 #include "shell/RecycleBinVerbs.h"
 
 namespace {
 
 // The shell's own windows need a moment before the working set is worth trimming.
-constexpr DWORD kShellSettleMilliseconds = 1000;
-// How long the sound after emptying waits for the bin's new state.
-constexpr DWORD kEmptiedAnswerMilliseconds = 2000;
+constexpr UINT kShellSettleMilliseconds = 1000;
 
 void Toggle(int& value) { value = value ? 0 : 1; }
 
@@ -67,15 +67,14 @@ void CBodyDlg::OnTrashInformation() {
 }
 
 void CBodyDlg::OnAbout() {
-    CAboutDlg about;
-    about.DoModal();
+    if (BringOpenDialogToFront(IDD_ABOUT)) return;
+    // Owned, so the can takes no clicks while it runs.
+    CAboutDlg about(GetSafeHwnd());
+    RunOwnDialog(about);
     TrimWorkingSet();
 }
 
-void CBodyDlg::OnExit() {
-    if (effect) RunExitFade(kFadeStepMilliseconds);
-    EndDialog(0);
-}
+void CBodyDlg::OnExit() { EndProgram(kFadeStepMilliseconds); }
 
 void CBodyDlg::OnSize(int pixels) {
     size = pixels;
@@ -86,15 +85,25 @@ void CBodyDlg::OnSize(int pixels) {
 }
 
 void CBodyDlg::OnEmptyRecycleBin() {
-    // A refusal at the shell's question, or a failure, stays silent; so does a bin that the
-    // worker does not answer for in time, or that is still not empty. Either way an answer
-    // begun before the emptying is stale from here on.
-    if (EmptyRecycleBin()) {
+    // The shell is asking or emptying already; a second emptying would ask again for the same items.
+    if (emptying) return;
+    // The question and the deletions take their time (seconds for thousands of items): the can
+    // goes on answering meanwhile, disabled while the question it owns is up.
+    emptying = BeginEmptyRecycleBin(GetSafeHwnd(), WM_RECYCLEBINEMPTIED);
+    if (!emptying) TraceFailure("CreateThread");
+}
+
+LRESULT CBodyDlg::OnEmptyingDone(WPARAM emptied) {
+    emptying = false;
+    // A refusal at the shell's question, or a failure, stays silent; so does a bin that is still
+    // not empty. Either way an answer begun before the emptying is stale from here on.
+    if (emptied) {
         OnRecycleBinEmptied();
-        if (sound && AskAnew(kEmptiedAnswerMilliseconds) && IsRecycleBinEmpty()) sounds.Play(emptySound);
+        emptiedSoundDue = sound != 0;
+        emptiedAt = GetTickCount();
     }
-    Sleep(kShellSettleMilliseconds);
-    TrimWorkingSet();
+    AwaitShellSettling();
+    return 0;
 }
 
 void CBodyDlg::OnOpenRecycleBin(WPARAM command) {
@@ -104,6 +113,12 @@ void CBodyDlg::OnOpenRecycleBin(WPARAM command) {
 
 void CBodyDlg::OnRecycleBinProperties() {
     ShowRecycleBinProperties();
-    Sleep(kShellSettleMilliseconds);
+    AwaitShellSettling();
+}
+
+void CBodyDlg::AwaitShellSettling() { SetTimer(IDT_SHELL_SETTLE, kShellSettleMilliseconds); }
+
+void CBodyDlg::OnShellSettled() {
+    KillTimer(IDT_SHELL_SETTLE);
     TrimWorkingSet();
 }

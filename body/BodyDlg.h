@@ -110,8 +110,19 @@ private:
     POINT ReadPosition() const;
     void StartStartupFade();
     void RunExitFade(DWORD stepMilliseconds);
+    // Exit and the end of the session: whatever the can has open is closed as cancelled, then
+    // the can fades out and its dialog ends.
+    void EndProgram(DWORD fadeStepMilliseconds);
     void OnDestroy();
     void OnEndSession(bool ending);
+
+    // The can's own windows.
+    // Runs the dialog, owned by the can; returns what DoModal returns.
+    INT_PTR RunOwnDialog(CDialog& dialog);
+    // True when a dialog of that template runs already; it then comes to the front.
+    bool BringOpenDialogToFront(UINT dialogTemplate) const;
+    // The context menu and every dialog the can owns, the shell's question too, closed as cancelled.
+    void CloseOwnWindows() const;
 
     // Messages.
     LRESULT OnFadeStep(LPARAM opacity);
@@ -129,8 +140,12 @@ private:
     void OnExit();
     void OnSize(int pixels);
     void OnEmptyRecycleBin();
+    LRESULT OnEmptyingDone(WPARAM emptied);
     void OnOpenRecycleBin(WPARAM command);
     void OnRecycleBinProperties();
+    // The shell's windows need a moment before the working set is worth trimming.
+    void AwaitShellSettling();
+    void OnShellSettled();
     void OnTrashInformation();
     // Command 109: the settings dialog, and its values taken back after OK with a change.
     void OnEdit();
@@ -143,6 +158,9 @@ private:
     // Answers begun before this are stale from now on.
     void LookAnew();
     void OnRecycleBinEmptied();
+    // The first fresh answer after an emptying: the empty sound, when the bin is empty and the
+    // answer came soon enough to belong to the emptying.
+    void SoundTheEmptying();
     // LookAnew, then waits for the fresh answer for at most the given time and shows its choice;
     // false when none came in time.
     bool AskAnew(DWORD milliseconds);
@@ -204,6 +222,13 @@ private:
     // z-order change does not ask for another.
     bool moveToBottomPosted = false;
     bool movingToBottom = false;
+    // The can's dialogs while they run, the innermost last.
+    std::vector<CDialog*> openDialogs;
+    // From the start of an emptying until its thread reports: one emptying at a time.
+    bool emptying = false;
+    // Set when an emptying succeeded with sounds on, until the next fresh answer.
+    bool emptiedSoundDue = false;
+    DWORD emptiedAt = 0;
 
 public:
     // Last: its totals source holds the drives, and at destruction it goes first, with

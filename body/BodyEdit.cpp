@@ -3,14 +3,17 @@
 #include "BodyDlg.h"
 
 #include "dialogs/SetIconDialog.h"
+#include "res/resource.h"
 #include "shell/StartupShortcut.h"
 
 void CBodyDlg::OnEdit() {
-    // Owned by the can, so the can takes no clicks (and opens no second dialog) while it runs.
+    // A second dialog's OK would overwrite what the first one's applied.
+    if (BringOpenDialogToFront(IDD_SETTINGS)) return;
+    // Owned by the can, so the can takes no clicks while it runs.
     CSetIconDialog dialog(GetSafeHwnd());
     dialog.SetValues(size, alpha, emptyPicture, fullPicture, sound, emptySound, fullSound, windowLevel, noMove, toolTip,
                      maxSize, useShellQuery, startup, hideTrashCan, languageTable);
-    if (dialog.DoModal() == IDOK && dialog.modified) TakeSettings(dialog);
+    if (RunOwnDialog(dialog) == IDOK && dialog.modified) TakeSettings(dialog);
     TrimWorkingSet();
 }
 

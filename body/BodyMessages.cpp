@@ -56,6 +56,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_BINANNOUNCED:
     case WM_DRIVEANNOUNCED:
         return OnBinAnnounced(message, wParam, lParam);
+    case WM_RECYCLEBINEMPTIED:
+        return OnEmptyingDone(wParam);
     case WM_DEVICECHANGE:
         OnDrivesChanged();
         break;
@@ -77,6 +79,7 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
     // The poll's answer comes as WM_RECYCLEBINANSWER.
     if (id == IDT_POLL && recycleBin) recycleBin->Poll();
     if (id == IDT_DESKTOP_WATCH) OnDesktopWatch();
+    if (id == IDT_SHELL_SETTLE) OnShellSettled();
 }
 
 LRESULT CBodyDlg::OnFadeStep(LPARAM opacity) {
@@ -99,6 +102,12 @@ void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
     }
 }
 
+void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
+    CloseOwnWindows();
+    if (effect) RunExitFade(fadeStepMilliseconds);
+    EndDialog(0);
+}
+
 void CBodyDlg::OnDestroy() {
     KillTimer(IDT_POLL);
     KillTimer(IDT_DESKTOP_WATCH);
@@ -118,7 +127,9 @@ void CBodyDlg::OnEndSession(bool ending) {
     // Only a session that really ends takes the can down; when log-off or shutdown was
     // cancelled the can runs on as it was, with its timers.
     if (!ending) return;
-    if (effect) RunExitFade(kShutdownFadeStepMilliseconds);
+    EndProgram(kShutdownFadeStepMilliseconds);
+    // The system may end the process as soon as this returns, before the dialog's end has
+    // destroyed the window: the settings are saved here already.
     OnDestroy();
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr DWORD kFirstAnswerMilliseconds = 500;
 // The menu greys Empty RecycleBin by a fresh answer where one comes quickly, else by the last.
 constexpr DWORD kMenuAnswerMilliseconds = 250;
+// How long after an emptying the bin's fresh answer may come and still sound the emptying.
+constexpr DWORD kEmptiedAnswerMilliseconds = 2000;
 
 // The user's SIDs, as the names of the subkeys of this key.
 constexpr char kProtectedStorageKey[] = "Software\\Microsoft\\Protected Storage System Provider";
@@ -99,7 +101,14 @@ bool CBodyDlg::TakeRecycleBinAnswer() {
     // A scan on the way may have rebuilt the folder list or turned to the shell for good.
     useShellQuery = answer.folders.useShellQuery ? 1 : 0;
     recycleFolders = answer.folders.recycleFolders;
+    SoundTheEmptying();
     return true;
+}
+
+void CBodyDlg::SoundTheEmptying() {
+    if (!emptiedSoundDue) return;
+    emptiedSoundDue = false;
+    if (recycleBinEmpty && GetTickCount() - emptiedAt <= kEmptiedAnswerMilliseconds) sounds.Play(emptySound);
 }
 
 LRESULT CBodyDlg::OnRecycleBinAnswer() {

@@ -10,6 +10,7 @@ public:
     // Runs the dialog until EndDialog; returns EndDialog's result, or -1 when it could not be made.
     INT_PTR DoModal();
     void EndDialog(INT_PTR result) { ::EndDialog(hwnd, result); }
+    UINT TemplateId() const { return templateId; }
 
 protected:
     // Called once the window and its controls exist, before it is shown. TRUE lets the system set the focus.

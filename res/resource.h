@@ -79,6 +79,8 @@
 // Timers of the body window
 #define IDT_POLL 1
 #define IDT_DESKTOP_WATCH 2
+// The pause after a shell command, before the working set is trimmed.
+#define IDT_SHELL_SETTLE 3
 
 // Private window messages
 // The start-up fade is over; lParam is the final opacity.
@@ -97,6 +99,8 @@
 #define WM_DROPDONE (WM_USER + 15)
 // The can was drawn at a new size: it checks that it can still be reached (posted to itself).
 #define WM_KEEPREACHABLE (WM_USER + 16)
+// The emptying thread is done; wParam is 1 when the bin was emptied, 0 when refused or failed.
+#define WM_RECYCLEBINEMPTIED (WM_USER + 17)
 // A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
 // 1 full), lParam the dropped file's path (UTF-16, valid during the call).
 #define WM_IMAGEDROP (WM_USER + 101)

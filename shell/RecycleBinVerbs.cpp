@@ -41,11 +41,11 @@ bool OpenRecycleBin(bool explore) { return RunVerb(explore ? "explore" : "open",
 
 bool ShowRecycleBinProperties() { return RunVerb("properties", SEE_MASK_INVOKEIDLIST); }
 
-bool EmptyRecycleBin() {
+bool EmptyRecycleBin(HWND owner) {
     SHELLFLAGSTATE shellState{};
     SHGetSettings(&shellState, SSF_NOCONFIRMRECYCLE);
     const DWORD flags = shellState.fNoConfirmRecycle ? SHERB_NOCONFIRMATION : 0;
-    const HRESULT result = SHEmptyRecycleBinA(nullptr, nullptr, flags);
+    const HRESULT result = SHEmptyRecycleBinA(owner, nullptr, flags);
     if (result == S_OK) return true;
     SetLastError(DWORD(result));
     TraceFailure("SHEmptyRecycleBinA");

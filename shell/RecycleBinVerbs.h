@@ -8,6 +8,7 @@ bool OpenRecycleBin(bool explore);
 // Runs "properties" on the recycle bin. True when the shell took the verb.
 bool ShowRecycleBinProperties();
 // Empties the recycle bin of every drive. The shell asks first (with its progress and sound as
-// usual) unless the user has told it not to confirm deletions. True only when it was emptied:
-// a refusal or a failure gives false.
-bool EmptyRecycleBin();
+// usual, its windows owned by `owner`) unless the user has told it not to confirm deletions.
+// Returns once the shell is done. True only when it was emptied: a refusal or a failure gives
+// false (Wine's shell reports a refusal as success; the bin's next answer tells).
+bool EmptyRecycleBin(HWND owner);

@@ -8,10 +8,9 @@
 #include "support/ShellQuestion.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace {
 
@@ -46,13 +45,15 @@ TEST(BodyEmpty, SoundOnlyWhenTheAnsweredQuestionLeftTheBinEmpty) {
         BodyWindow body(sounds);
         ASSERT_TRUE(body.window());
         ASSERT_EQ(WindowHeight(body.window()), 32) << "the full can shows";
-        // Sent from a thread of its own, which ends when the command, with its pause, is over.
-        std::thread command([&] { body.Send(WM_COMMAND, IDM_EMPTY_RECYCLE_BIN); });
+        PostMessageA(body.window(), WM_COMMAND, IDM_EMPTY_RECYCLE_BIN, 0);
         HWND question = WaitForShellQuestion(GetCurrentProcessId());
         EXPECT_TRUE(question) << "the shell asks before it empties";
+        EXPECT_EQ(GetWindow(question, GW_OWNER), body.window()) << "the can owns the question";
         PostMessageA(question, WM_COMMAND, WPARAM(c.answer), 0);
-        command.join();
 
+        // The sound comes with the bin's first answer after the emptying, well within this; a
+        // refusal is given as long to sound, which it must not.
+        WaitUntil([&] { return !sounds.Played().empty(); }, c.emptied ? 10000 : 3000);
         EXPECT_EQ(QueryRecycleBinTotals().itemCount, c.emptied ? 0 : 1) << c.answer;
         const std::vector<std::wstring> heard{std::wstring(emptySound.begin(), emptySound.end())};
         EXPECT_EQ(sounds.Played(), c.emptied ? heard : std::vector<std::wstring>{}) << c.answer;

@@ -21,7 +21,7 @@ class Commands : public testing::Test {
 protected:
     void SetUp() override { profile.SetInt("Status", "Effect", 0); }
 
-    HWND Start() { return can.Start() ? can.WaitForWindow() : nullptr; }
+    HWND Start() { return can.StartAndWaitForWindow(); }
 
     Profile profile{"Pailwick"};
     PailwickProcess can;
@@ -79,6 +79,8 @@ TEST_F(Commands, AboutShowsNameAndVersionAndOkClosesItWhileTheCanRunsOn) {
     PostMessageA(window, WM_COMMAND, IDM_ABOUT, 0);
     HWND about = WaitForProcessWindow(can.Id(), [](HWND w) { return WindowTitle(w) == "Pailwick" && IsWindowVisible(w); });
     ASSERT_TRUE(about);
+    EXPECT_EQ(GetWindow(about, GW_OWNER), window) << "the can owns it";
+    EXPECT_FALSE(IsWindowEnabled(window)) << "the can takes no clicks while it is open";
 
     HWND version = nullptr, ok = GetDlgItem(about, IDOK), icon = nullptr;
     for (HWND child = GetWindow(about, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -94,5 +96,6 @@ TEST_F(Commands, AboutShowsNameAndVersionAndOkClosesItWhileTheCanRunsOn) {
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 5000));
     EXPECT_TRUE(can.IsRunning());
     EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, 0), HTCAPTION) << "the can still answers";
+    EXPECT_TRUE(IsWindowEnabled(window));
     EXPECT_TRUE(can.Exit());
 }

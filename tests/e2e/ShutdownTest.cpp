@@ -1,4 +1,4 @@
-// Ending the program: Exit at any moment of the start-up fade, and log-off that is then cancelled.
+// Ending the program: Exit at any moment of the start-up fade, and the end of the session, cancelled or not.
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
 
@@ -23,32 +23,30 @@ TEST(Shutdown, ExitDuringTheStartupFadeNeverCrashes) {
     }
 }
 
-TEST(Shutdown, EndOfSessionSavesAndTheCanGoesOnUntilExit) {
+TEST(Shutdown, ACancelledEndOfSessionLeavesTheCanAndARealOneSavesAndEndsIt) {
     Profile profile("Pailwick");
     // Without the start-up fade: under Wine a fade frame drawn on the fade's thread puts the
     // window back where it stood when the frame began, so a move made meanwhile can be lost.
     profile.SetInt("Status", "Effect", 0);
     PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    HWND window = can.WaitForWindow();
+    HWND window = can.StartAndWaitForWindow();
     ASSERT_TRUE(window);
     // As if the user had dragged the can there before logging off.
     SetWindowPos(window, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_EQ(profile.Int("Position", "left"), std::nullopt) << "nothing is saved before the session ends";
 
-    // Sent as the system sends it: the can is done with it when the call returns.
-    SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-    EXPECT_EQ(profile.Int("Position", "left"), 200u) << "the end of the session saves the settings";
-    EXPECT_EQ(profile.Int("Position", "top"), 150u);
-    EXPECT_EQ(profile.String("Status", "Language"), "english");
-
-    // The log-off may still be cancelled by another program: the can is still there and answers.
+    // Sent as the system sends it: the can is done with it when the call returns. Another
+    // program cancelled the log-off: the can is still there and answers, and has saved nothing.
+    SendMessageA(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
     EXPECT_TRUE(can.IsRunning());
     DWORD_PTR answer = 0;
     EXPECT_TRUE(SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer));
-    SetWindowPos(window, nullptr, 260, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(profile.Int("Position", "left"), std::nullopt);
 
-    ASSERT_TRUE(can.Exit());
-    EXPECT_EQ(can.ExitCode(), 0u) << "a later Exit ends it cleanly";
-    EXPECT_EQ(profile.Int("Position", "left"), 260u) << "and saves again";
+    SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(profile.Int("Position", "left"), 200u) << "the end of the session saves the settings before it returns";
+    EXPECT_EQ(profile.Int("Position", "top"), 150u);
+    EXPECT_EQ(profile.String("Status", "Language"), "english");
+    EXPECT_TRUE(can.WaitForExit()) << "and ends the program";
+    EXPECT_EQ(can.ExitCode(), 0u);
 }

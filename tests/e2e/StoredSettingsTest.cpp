@@ -1,5 +1,6 @@
 // Stored settings as the screen shows them: the can's place, its opacity, a poll that only
 // redraws when the choice of picture changes, and the shutdown fade only when the session ends.
+#include "body/Fades.h"
 #include "support/Framebuffer.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
@@ -8,6 +9,9 @@
 #include "support/Trash.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -111,7 +115,22 @@ TEST_F(StoredSettings, OnlyASessionThatEndsFadesTheCanOut) {
     // Log-off cancelled: the can stays as it is.
     SendMessageA(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
     EXPECT_TRUE(Near(screen.Pixel(p.x, p.y), full)) << "faded although the session goes on";
-    // Log-off goes ahead: the shutdown fade ends at its last step, 15 of 255.
+    // Log-off goes ahead: the can shows the shutdown fade's steps below full while the message
+    // is handled, and the program ends.
+    const auto fadeStepShown = [&] {
+        const Rgb shown = screen.Pixel(p.x, p.y);
+        for (int opacity : ExitFadeSteps(255))
+            if (opacity < 255 && Near(shown, Rgb{0xC0 * opacity / 255, 0x80 * opacity / 255, 0x30 * opacity / 255})) return true;
+        return false;
+    };
+    std::atomic<bool> ending{true};
+    bool fadeSeen = false;
+    std::thread watch([&] {
+        while (ending && !fadeSeen) fadeSeen = fadeStepShown();
+    });
     SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-    EXPECT_TRUE(ShowsWithin(screen, p, Rgb{0xC0 * 15 / 255, 0x80 * 15 / 255, 0x30 * 15 / 255}, 2000));
+    ending = false;
+    watch.join();
+    EXPECT_TRUE(fadeSeen) << "no step of the shutdown fade showed";
+    EXPECT_TRUE(can.WaitForExit());
 }
