@@ -222,6 +222,8 @@ private:
     // z-order change does not ask for another.
     bool moveToBottomPosted = false;
     bool movingToBottom = false;
+    // Set once Exit or the end of the session has begun.
+    bool programEnding = false;
     // The can's dialogs while they run, the innermost last.
     std::vector<CDialog*> openDialogs;
     // From the start of an emptying until its thread reports: one emptying at a time.

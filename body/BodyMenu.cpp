@@ -34,6 +34,9 @@ void AppendSubmenu(HMENU parent, MenuHandle& submenu, const std::wstring& text) 
 
 void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     AskBeforeMenu();
+    // The end of the session may have come while the menu waited for the bin: a menu opened now
+    // would hold the program until someone closed it.
+    if (programEnding) return;
     const CLanguageTable& texts = languageTable;
     MenuHandle menu(CreatePopupMenu());
     AppendItem(menu.get(), 0, IDM_OPEN, texts.Text(LanguageText::MenuOpen));

@@ -103,6 +103,7 @@ void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
 }
 
 void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
+    programEnding = true;
     CloseOwnWindows();
     if (effect) RunExitFade(fadeStepMilliseconds);
     EndDialog(0);

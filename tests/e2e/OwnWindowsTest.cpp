@@ -3,6 +3,7 @@
 // second settings dialog.
 #include "recyclebin/RecycleBinQuery.h"
 #include "res/resource.h"
+#include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
 #include "support/ProcessWindows.h"
 #include "support/Profile.h"
@@ -59,6 +60,14 @@ HWND OpenSettingsWithChanges(DWORD processId, HWND body) {
     return settings;
 }
 
+// The Open dialog of a picture, owned by the settings dialog rather than by the can.
+HWND OpenPictureChoice(DWORD processId, HWND body) {
+    HWND settings = OpenSettingsWithChanges(processId, body);
+    if (!settings) return nullptr;
+    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(IDC_EMPTY_PICTURE, BN_CLICKED), LPARAM(GetDlgItem(settings, IDC_EMPTY_PICTURE)));
+    return WaitForOwnedDialog(processId, settings);
+}
+
 HWND OpenAbout(DWORD processId, HWND body) {
     PostMessageW(body, WM_COMMAND, IDM_ABOUT, 0);
     return WaitForProcessWindow(processId, IsAboutBox);
@@ -96,6 +105,7 @@ TEST(OwnWindows, ExitAndTheEndOfTheSessionEndTheProgramWhateverIsOpen) {
     } windows[] = {
         {"nothing", nullptr},
         {"the settings dialog", OpenSettingsWithChanges},
+        {"the settings dialog's Open dialog", OpenPictureChoice},
         {"the About box", OpenAbout},
         {"the context menu", OpenMenu},
         {"the shell's emptying question", OpenShellQuestion},

@@ -68,6 +68,18 @@ TEST_F(SlowBin, ExitDuringAQuestionEndsTheProgramCleanlyBeforeTheAnswer) {
     EXPECT_TRUE(profile.Int("Position", "left")) << "the settings were saved on the way out";
 }
 
+TEST_F(SlowBin, TheEndOfTheSessionWhileTheMenuWaitsForTheBinOpensNoMenu) {
+    HWND window = StartDuringAQuestion();
+    ASSERT_TRUE(window) << "no window, or no question ran";
+    PostMessageA(window, WM_CONTEXTMENU, WPARAM(window), MAKELPARAM(100, 100));
+    // A fixed pause, to land within the quarter second in which the menu waits for a fresh
+    // answer before it opens; this bin never answers that quickly.
+    Sleep(80);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000, &result);
+    EXPECT_TRUE(can.WaitForExit(3000)) << "a menu opened after the end of the session";
+}
+
 TEST_F(SlowBin, AnAnswerBegunBeforeEmptyingIsDropped) {
     // The full can is twice as wide as high, so the window's height tells which one shows.
     TempFolder folder;
