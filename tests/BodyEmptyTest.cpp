@@ -64,3 +64,28 @@ TEST(BodyEmpty, SoundOnlyWhenTheAnsweredQuestionLeftTheBinEmpty) {
     }
     EmptyTrash();
 }
+
+TEST(BodyEmpty, ExitWhileTheShellAsksAnswersItNo) {
+    CWinApp app{kAppName};
+    app.SetRegistryKey(PAILWICK_COMPANY);
+    Profile profile{kAppName};
+    profile.SetInt("Status", "Effect", 0);
+    TempFolder folder;
+    ASSERT_TRUE(EmptyTrash());
+    ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
+    RecordedSounds sounds;
+    BodyWindow body(sounds);
+    ASSERT_TRUE(body.window());
+    PostMessageA(body.window(), WM_COMMAND, IDM_EMPTY_RECYCLE_BIN, 0);
+    HWND question = WaitForShellQuestion(GetCurrentProcessId());
+    ASSERT_TRUE(question) << "the shell asks before it empties";
+
+    body.Send(WM_COMMAND, IDM_EXIT);
+    // Here the shell's thread outlives the can, as the program's end would not let it: it shows
+    // whether its question was answered, and how.
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 5000)) << "the question stayed open";
+    // Answered here otherwise, so that a can whose own thread asks can still end.
+    if (IsWindow(question)) PostMessageA(question, WM_COMMAND, IDNO, 0);
+    EXPECT_EQ(QueryRecycleBinTotals().itemCount, 1) << "the shell emptied the bin";
+    EmptyTrash();
+}
