@@ -27,8 +27,8 @@ bool CBodyDlg::BringOpenDialogToFront(UINT dialogTemplate) const {
 
 void CBodyDlg::CloseOwnWindows() const {
     // Each runs a message loop of its own below the can's: left open, it would keep the program
-    // running after the can's own loop was told to end. The menu ends without a command.
-    // False only tells that no menu was open.
+    // running after the can's own loop was told to end. The menu ends without a command; false
+    // only tells that no menu was open.
     EndMenu();
     RefuseOwnedDialogs(GetSafeHwnd());
 }

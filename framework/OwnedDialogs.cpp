@@ -45,7 +45,7 @@ void Refuse(HWND dialog) {
 
 void RefuseOwnedDialogs(HWND owner) {
     OwnedSearch search{owner, {}};
-    // Collected first: a refused dialog of this thread is gone before the walk would reach the next.
+    // Collected first, so that no dialog ends while the walk runs.
     if (!EnumWindows(CollectOwnedDialog, reinterpret_cast<LPARAM>(&search))) TraceFailure("EnumWindows");
     for (HWND dialog : search.found) Refuse(dialog);
 }
