@@ -1,5 +1,6 @@
 // The can's context menu, built afresh at every opening from the text table, the settings and the bin.
 #include "BodyDlg.h"
+#include "MenuPlacement.h"
 #include "SizeCommands.h"
 
 #include "framework/Text.h"
@@ -40,6 +41,8 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     const CLanguageTable& texts = languageTable;
     MenuHandle menu(CreatePopupMenu());
     AppendItem(menu.get(), 0, IDM_OPEN, texts.Text(LanguageText::MenuOpen));
+    // Shown bold: what a double-click on the can does.
+    if (!SetMenuDefaultItem(menu.get(), IDM_OPEN, FALSE)) TraceFailure("SetMenuDefaultItem");
     AppendItem(menu.get(), 0, IDM_EXPLORE, texts.Text(LanguageText::MenuExplore));
     AppendItem(menu.get(), IsRecycleBinEmpty() ? MF_GRAYED : 0, IDM_EMPTY_RECYCLE_BIN, texts.Text(LanguageText::MenuEmpty));
     AppendSeparator(menu.get());
@@ -65,8 +68,8 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
         MenuHandle languages(CreatePopupMenu());
         UINT command = IDM_LANGUAGE_FIRST;
         const std::wstring chosen = Widen(language);
-        for (const std::wstring& name : texts.Languages())
-            AppendItem(languages.get(), CheckedWhen(SameIgnoringCase(name, chosen)), command++, name);
+        for (const LanguageChoice& choice : texts.Languages())
+            AppendItem(languages.get(), CheckedWhen(SameIgnoringCase(choice.name, chosen)), command++, choice.shown);
         AppendSubmenu(programMenu, languages, texts.Text(LanguageText::MenuLanguage));
     }
 
@@ -78,7 +81,8 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     AppendItem(programMenu, 0, IDM_EXIT, texts.Text(LanguageText::MenuExit));
 
     // The chosen command reaches the owner as WM_COMMAND once the menu has closed.
-    if (!TrackPopupMenu(menu.get(), 0, point.x, point.y, 0, owner, nullptr)) TraceFailure("TrackPopupMenu");
+    const POINT at = MenuPoint(point, GetWindowRect(), PopupMenuSize(menu.get()));
+    if (!TrackPopupMenu(menu.get(), 0, at.x, at.y, 0, owner, nullptr)) TraceFailure("TrackPopupMenu");
 }
 
 void CBodyDlg::OnNcRButtonUp() {
@@ -91,7 +95,7 @@ void CBodyDlg::OnNcRButtonUp() {
 void CBodyDlg::OnChooseLanguage(int position) {
     if (size_t(position) >= languageTable.Languages().size()) return;
     // The setting is kept 8-bit, in the system's code page, as it always was.
-    const std::wstring name = languageTable.Languages()[size_t(position)];
+    const std::wstring name = languageTable.Languages()[size_t(position)].name;
     language = Narrow(name);
     languageTable.LoadLanguage(name, WorkingDirectory());
 }

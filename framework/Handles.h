@@ -79,6 +79,11 @@ struct BrushTraits {
     static Type Invalid() { return nullptr; }
     static void Close(Type h) { DeleteObject(h); }
 };
+struct FontTraits {
+    using Type = HFONT;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { DeleteObject(h); }
+};
 struct MemoryDCTraits {
     using Type = HDC;
     static Type Invalid() { return nullptr; }
@@ -99,6 +104,7 @@ using IconHandle = UniqueHandle<IconTraits>;
 using Module = UniqueHandle<ModuleTraits>;
 using BitmapHandle = UniqueHandle<BitmapTraits>;
 using BrushHandle = UniqueHandle<BrushTraits>;
+using FontHandle = UniqueHandle<FontTraits>;
 using MemoryDC = UniqueHandle<MemoryDCTraits>;
 // A menu appended to another as its submenu belongs to that one: release it once appended.
 using MenuHandle = UniqueHandle<MenuTraits>;

@@ -9,42 +9,42 @@
 namespace {
 
 const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
-    {"Menu", "001", "Open(&O)"},
-    {"Menu", "002", "Explorer(&X)"},
-    {"Menu", "003", "Empty RecycleBin(&B)"},
-    {"Menu", "004", "Properties(&P)"},
-    {"Menu", "005", "Pailwick(&T)"},
-    {"Menu", "006", "Edit(&E)"},
-    {"Menu", "007", "Size(&S)"},
-    {"Menu", "008", "Language(&J)"},
-    {"Menu", "009", "Allways on top(&T)"},
-    {"Menu", "010", "Locked position(&L)"},
-    {"Menu", "011", "Trash information(&I)"},
-    {"Menu", "012", "Play sound(&P)"},
-    {"Menu", "013", "About(&A)"},
-    {"Menu", "014", "Exit(&X)"},
+    {"Menu", "001", "&Open"},
+    {"Menu", "002", "E&xplore"},
+    {"Menu", "003", "&Empty Recycle Bin"},
+    {"Menu", "004", "P&roperties"},
+    {"Menu", "005", "&Pailwick"},
+    {"Menu", "006", "&Settings..."},
+    {"Menu", "007", "Si&ze"},
+    {"Menu", "008", "Lan&guage"},
+    {"Menu", "009", "Always on &top"},
+    {"Menu", "010", "&Locked position"},
+    {"Menu", "011", "Trash &information"},
+    {"Menu", "012", "Play s&ound"},
+    {"Menu", "013", "&About Pailwick"},
+    {"Menu", "014", "E&xit"},
     {"Dialog", "001", "Configure Pailwick"},
-    {"Dialog", "002", "RecycleBin(Empty)"},
-    {"Dialog", "003", "RecycleBin(Full)"},
-    {"Dialog", "004", "Icon Size"},
-    {"Dialog", "005", "Transparency"},
+    {"Dialog", "002", "Em&pty picture..."},
+    {"Dialog", "003", "F&ull picture..."},
+    {"Dialog", "004", "Icon si&ze"},
+    {"Dialog", "005", "&Opacity"},
     {"Dialog", "006", ""},
-    {"Dialog", "007", "Locked position."},
-    {"Dialog", "008", "Display Trash information. (number of files and size)"},
-    {"Dialog", "009", "Play sound. (Dragging-in and Empty RecycleBin)"},
-    {"Dialog", "010", "Dragging-in"},
-    {"Dialog", "011", "Empty"},
-    {"Dialog", "012", "Test"},
-    {"Dialog", "013", "Browse"},
-    {"Dialog", "014", "SHQueryRecycleBinAPI is used for search of garbage."},
-    {"Dialog", "015", "It registers to the startup."},
+    {"Dialog", "007", "&Locked position"},
+    {"Dialog", "008", "Show trash &information (number of files and size)"},
+    {"Dialog", "009", "Play &sounds (on a drop and when the Recycle Bin is emptied)"},
+    {"Dialog", "010", "&Drop:"},
+    {"Dialog", "011", "E&mpty:"},
+    {"Dialog", "012", "&Test"},
+    {"Dialog", "013", "&Browse..."},
+    {"Dialog", "014", "&Ask the shell what the Recycle Bin holds (SHQueryRecycleBin)"},
+    {"Dialog", "015", "Start with &Windows"},
     {"Dialog", "016", "OK"},
     {"Dialog", "017", "Cancel"},
-    {"Dialog", "018", "Window Level"},
-    {"Dialog", "019", "On Bottom"},
+    {"Dialog", "018", "Window le&vel:"},
+    {"Dialog", "019", "On bottom"},
     {"Dialog", "020", "Normal"},
-    {"Dialog", "021", "On Top"},
-    {"Dialog", "022", "A standard garbage box is non-displayed. (for XP/Vista)"},
+    {"Dialog", "021", "On top"},
+    {"Dialog", "022", "&Hide the desktop's Recycle Bin icon"},
 };
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }
@@ -54,7 +54,11 @@ std::wstring BuiltIn(size_t entry) {
     return std::wstring(text, text + strlen(text));
 }
 
-std::wstring DisplayName(const CLanguageFile& file) { return file.Value("Language", "language").value_or(L""); }
+LanguageChoice NamesOf(const CLanguageFile& file) {
+    LanguageChoice names{file.Value("Language", "language").value_or(L""), file.Value("Language", "Name").value_or(L"")};
+    if (names.shown.empty()) names.shown = names.name;
+    return names;
+}
 
 }  // namespace
 
@@ -73,20 +77,20 @@ void CLanguageTable::ListLanguages(const std::wstring& baseFolder) {
     for (LanguageFileStamp& stamp : FindLanguageFiles(folder + L"*")) {
         const auto known = before.find(stamp.name);
         const bool unchanged = known != before.end() && SameStamp(known->second->stamp, stamp);
-        std::wstring displayName = unchanged ? known->second->displayName : DisplayName(CLanguageFile(folder + stamp.name));
-        listed.push_back(ListedFile{std::move(stamp), std::move(displayName)});
+        LanguageChoice names = unchanged ? known->second->names : NamesOf(CLanguageFile(folder + stamp.name));
+        listed.push_back(ListedFile{std::move(stamp), std::move(names)});
     }
     listedFolder = folder;
     listedFiles = std::move(listed);
     languages.clear();
     for (const ListedFile& file : listedFiles)
-        if (!file.displayName.empty()) languages.push_back(file.displayName);
+        if (!file.names.name.empty()) languages.push_back(file.names);
 }
 
 void CLanguageTable::LoadLanguage(const std::wstring& name, const std::wstring& baseFolder) {
     ListLanguages(baseFolder);
     for (const ListedFile& listed : listedFiles) {
-        if (listed.displayName.empty() || !SameIgnoringCase(listed.displayName, name)) continue;
+        if (listed.names.name.empty() || !SameIgnoringCase(listed.names.name, name)) continue;
         const CLanguageFile file(listedFolder + listed.stamp.name);
         if (!file.IsRead()) return;
         for (size_t i = 0; i < texts.size(); ++i) {

@@ -23,6 +23,15 @@ struct LanguageEntry {
     const char* builtIn;
 };
 
+// A language file as the language list offers it: the name a setting stores and chooses it by
+// ("language" in its [Language] section, in ASCII for the shipped files so that an 8-bit setting
+// keeps it in any code page), and the name it shows, as its speakers write it ("Name", the
+// identifying name where the file has none).
+struct LanguageChoice {
+    std::wstring name;
+    std::wstring shown;
+};
+
 class CLanguageTable {
 public:
     static constexpr int kEntryCount = 36;
@@ -34,27 +43,27 @@ public:
     virtual ~CLanguageTable() = default;
 
     const std::wstring& Text(LanguageText text) const { return texts[size_t(text)]; }
-    // The display names of the language files, as the last ListLanguages found them.
-    const std::vector<std::wstring>& Languages() const { return languages; }
+    // The language files, as the last ListLanguages found them.
+    const std::vector<LanguageChoice>& Languages() const { return languages; }
 
-    // Lists the display names of the language files in baseFolder\language, files with none left
+    // Lists the language files in baseFolder\language, files without an identifying name left
     // out. Only files that are new or changed since the last listing of that folder are read, so
     // a menu opening costs a look at the folder however many files it holds.
     void ListLanguages(const std::wstring& baseFolder);
-    // Replaces every entry from the first file in baseFolder\language whose display name is name
-    // regardless of case; keys it lacks or leaves empty get their built-in text. Without such a
+    // Replaces every entry from the first file in baseFolder\language whose identifying name is
+    // name regardless of case; keys it lacks or leaves empty get their built-in text. Without such a
     // file nothing changes.
     void LoadLanguage(const std::wstring& name, const std::wstring& baseFolder);
 
 private:
-    // A file of the last listing with the display name read from it (empty: none).
+    // A file of the last listing with the names read from it (an empty name: none).
     struct ListedFile {
         LanguageFileStamp stamp;
-        std::wstring displayName;
+        LanguageChoice names;
     };
 
     std::array<std::wstring, kEntryCount> texts;
-    std::vector<std::wstring> languages;
+    std::vector<LanguageChoice> languages;
     std::wstring listedFolder;
     std::vector<ListedFile> listedFiles;
 };

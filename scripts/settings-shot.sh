@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Photographs the settings dialog as the can's menu opens it (Pailwick, then Edit), in English and
-# on a Japanese system in Japanese, from a headless X server's framebuffer:
-# docs/settings-english.png and docs/settings-japanese.png.
+# Photographs the settings dialog as the can's menu opens it (the program submenu, then its
+# settings item), in English and on a Japanese system in Japanese, from a headless X server's
+# framebuffer: docs/settings-english.png and docs/settings-japanese.png.
 set -euo pipefail
 source "$(dirname "$0")/shots-env.sh"
 shots_setup
 
-# One photograph: Edit chosen with E; the dialog is cut out of the screen by its X window.
+# One photograph: the settings item chosen by the mnemonics of the language; the dialog is cut out
+# of the screen by its X window.
 shoot() {
-    local language=$1 out=$2 title=$3
-    shift 3
-    shots_open_program_menu "$language" "$@"
-    xdotool key e
+    local language=$1 out=$2 title=$3 program=$4 settings=$5
+    shift 5
+    shots_open_program_menu "$language" "$program" "$@"
+    xdotool key "$settings"
     sleep 2
     local window
     window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
@@ -22,6 +23,6 @@ shoot() {
     shots_end_can
 }
 
-shoot english "$root/docs/settings-english.png" "^Configure Pailwick$" LANG=C.UTF-8
-shoot japanese "$root/docs/settings-japanese.png" "^Pailwick " LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LOCPATH="$locales"
+shoot english "$root/docs/settings-english.png" "^Configure Pailwick$" p s LANG=C.UTF-8
+shoot japanese "$root/docs/settings-japanese.png" "^Pailwick " t e LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LOCPATH="$locales"
 echo "settings screenshots saved to docs/settings-english.png and docs/settings-japanese.png"

@@ -1,6 +1,6 @@
 # Sourced by the screenshot scripts: the program built and a headless Wine environment with an
 # English and a Japanese locale, and the can started and right-clicked with its program
-# submenu open. shots_setup; shots_open_program_menu LANGUAGE [VAR=VALUE...]; shots_end_can.
+# submenu open. shots_setup; shots_open_program_menu LANGUAGE MNEMONIC [VAR=VALUE...]; shots_end_can.
 
 shots_setup() {
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,22 +21,26 @@ shots_setup() {
 }
 
 # The can near the top-left corner in the language, started with the given environment,
-# right-clicked, and its program submenu opened with its mnemonic T.
+# right-clicked, and its program submenu opened with its mnemonic in that language (English P,
+# Japanese T).
 shots_open_program_menu() {
-    local language=$1
-    shift
+    local language=$1 mnemonic=$2
+    shift 2
     local key="HKCU\\Software\\orvo's tool\\Pailwick"
     "$WINE64" reg add "$key\\Status" /v Language /t REG_SZ /d "$language" /f >/dev/null 2>&1
     "$WINE64" reg add "$key\\Status" /v Effect /t REG_DWORD /d 0 /f >/dev/null 2>&1
     "$WINE64" reg add "$key\\Status" /v Startup /t REG_DWORD /d 0 /f >/dev/null 2>&1
     "$WINE64" reg add "$key\\Position" /v left /t REG_DWORD /d 24 /f >/dev/null 2>&1
     "$WINE64" reg add "$key\\Position" /v top /t REG_DWORD /d 24 /f >/dev/null 2>&1
+    # Windows links its Japanese UI font to the menu font on a Western system too; Wine links the
+    # same name, which the IPA font stands in for here.
+    "$WINE64" reg add "HKCU\\Software\\Wine\\Fonts\\Replacements" /v "MS UI Gothic" /t REG_SZ /d "IPAGothic" /f >/dev/null 2>&1
     (cd "$BUILD_DIR" && env "$@" "$WINE64" Pailwick.exe </dev/null >/dev/null 2>&1) &
     shots_can=$!
     sleep 3
     xdotool mousemove 90 90 click 3
     sleep 1
-    xdotool key t
+    xdotool key "$mnemonic"
     sleep 1
 }
 

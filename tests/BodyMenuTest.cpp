@@ -1,5 +1,6 @@
 // The can's context menu, read while it is open on the real body window, and the commands it sends.
 #include "body/BodyDlg.h"
+#include "body/MenuPlacement.h"
 #include "framework/Text.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
@@ -182,27 +183,56 @@ std::string LinesWith(const std::string& outline, const std::string& text) {
 
 }  // namespace
 
+// The English texts as English Windows writes them, each mnemonic inside its word and no two
+// alike in one menu, and Open the default item, bold, as a double-click on the can opens.
 TEST_F(BodyMenu, HoldsEveryCommandWithTheBuiltInTexts) {
     Run([](CBodyDlg& body) {
         EXPECT_EQ(Open(body).outline,
-                  "Open(&O) 112\n"
-                  "Explorer(&X) 113\n"
-                  "Empty RecycleBin(&B) 111 grayed\n"
+                  "&Open 112 default\n"
+                  "E&xplore 113\n"
+                  "&Empty Recycle Bin 111 grayed\n"
                   "-\n"
-                  "Properties(&P) 117\n"
+                  "P&roperties 117\n"
                   "-\n"
-                  "Pailwick(&T)\n"
-                  "  Edit(&E) 109\n"
+                  "&Pailwick\n"
+                  "  &Settings... 109\n"
                   "  -\n"
-                  "  Size(&S)\n" +
+                  "  Si&ze\n" +
                       kSizeItems +
-                  "  Locked position(&L) 116\n"
-                  "  Trash information(&I) 119\n"
-                  "  Play sound(&P) 114 checked\n"
+                  "  &Locked position 116\n"
+                  "  Trash &information 119\n"
+                  "  Play s&ound 114 checked\n"
                   "  -\n"
-                  "  About(&A) 16\n"
-                  "  Exit(&X) 101\n");
+                  "  &About Pailwick 16\n"
+                  "  E&xit 101\n");
     });
+}
+
+// The pointer's point is kept, on a monitor left of the primary too; the keyboard's (-1, -1)
+// becomes the can's centre, or its top-left corner when the whole menu fits on the can.
+TEST(MenuPoint, KeyboardOpensOnTheCanAndThePointerWhereItIs) {
+    const RECT can{400, 300, 528, 428};
+    const struct {
+        const char* what;
+        POINT requested;
+        RECT can;
+        SIZE menu;
+        POINT expected;
+    } cases[] = {
+        {"pointer", {410, 310}, can, {170, 150}, {410, 310}},
+        {"pointer on a monitor to the left", {-1, 310}, can, {170, 150}, {-1, 310}},
+        {"pointer at the top-left of a monitor above", {-1, -2}, can, {170, 150}, {-1, -2}},
+        {"keyboard, menu larger than the can", {-1, -1}, can, {170, 150}, {464, 364}},
+        {"keyboard, menu wider only", {-1, -1}, can, {129, 100}, {464, 364}},
+        {"keyboard, menu fits", {-1, -1}, can, {128, 128}, {400, 300}},
+        {"keyboard, can left of the primary", {-1, -1}, RECT{-256, 0, 0, 256}, {170, 150}, {-256, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const POINT at = MenuPoint(c.requested, c.can, c.menu);
+        EXPECT_EQ(at.x, c.expected.x);
+        EXPECT_EQ(at.y, c.expected.y);
+    }
 }
 
 TEST_F(BodyMenu, ChecksAndGreyingFollowTheSettingsAndTheBin) {
@@ -216,21 +246,21 @@ TEST_F(BodyMenu, ChecksAndGreyingFollowTheSettingsAndTheBin) {
         } cases[] = {
             {"no size item for 100, switches on",
              [&] { body.size = 100; body.noMove = 1; body.toolTip = 1; body.sound = 0; },
-             "  Locked position(&L) 116 checked\n  Trash information(&I) 119 checked\n",
-             "Empty RecycleBin(&B) 111 grayed\n"},
+             "  &Locked position 116 checked\n  Trash &information 119 checked\n",
+             "&Empty Recycle Bin 111 grayed\n"},
             {"192 checked, switches off",
              [&] { body.size = 192; body.noMove = 0; body.toolTip = 0; body.sound = 0; },
-             "    192 x 192 110 checked\n", "Empty RecycleBin(&B) 111 grayed\n"},
+             "    192 x 192 110 checked\n", "&Empty Recycle Bin 111 grayed\n"},
             {"an item in the bin, sound on",
              [&] { ASSERT_TRUE(TrashFile(litter)); body.sound = 1; },
-             "    192 x 192 110 checked\n  Play sound(&P) 114 checked\n", "Empty RecycleBin(&B) 111\n"},
+             "    192 x 192 110 checked\n  Play s&ound 114 checked\n", "&Empty Recycle Bin 111\n"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
             c.change();
             const std::string outline = Open(body).outline;
             EXPECT_EQ(LinesWith(outline, " checked"), c.checked);
-            EXPECT_EQ(LinesWith(outline, "Empty RecycleBin"), c.empty);
+            EXPECT_EQ(LinesWith(outline, "Empty Recycle Bin"), c.empty);
         }
     });
 }
@@ -245,7 +275,7 @@ TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
         body.language = "distinct";
         body.languageTable.LoadLanguage(L"Distinct", Widen(folder.path()));
         EXPECT_EQ(Open(body).outline,
-                  "m1 112\n"
+                  "m1 112 default\n"
                   "m2 113\n"
                   "m3 111 grayed\n"
                   "-\n"
@@ -269,33 +299,34 @@ TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
 
 TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
     Run([&](CBodyDlg& body) {
-        EXPECT_EQ(LinesWith(Open(body).outline, "Language(&J)"), "") << "no language folder, no submenu";
+        EXPECT_EQ(LinesWith(Open(body).outline, "Lan&guage"), "") << "no language folder, no submenu";
 
         WriteLanguage("en.lng", "[Language]\nlanguage=English\n");
-        WriteLanguage("ja.lng", "[Language]\nlanguage=Japanese\n[Menu]\n001=Hiraku(&O)\n");
+        // Shown by its Name, chosen and kept by its language.
+        WriteLanguage("ja.lng", "[Language]\nlanguage=Japanese\nName=Nihongo\n[Menu]\n001=Hiraku(&O)\n");
         body.language = "english";
         const std::string outline = Open(body).outline;
         body.languageTable.ListLanguages(Widen(folder.path()));
         ASSERT_EQ(body.languageTable.Languages().size(), 2u);
-        const int japanese = body.languageTable.Languages()[0] == L"Japanese" ? 0 : 1;
-        const std::string japaneseItem = "    Japanese " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + "\n";
+        const int japanese = body.languageTable.Languages()[0].name == L"Japanese" ? 0 : 1;
+        const std::string japaneseItem = "    Nihongo " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + "\n";
         const std::string englishItem = "    English " + std::to_string(IDM_LANGUAGE_FIRST + 1 - japanese) + " checked\n";
         // In list order, between the sizes and Locked position.
-        EXPECT_NE(outline.find("    256 x 256 118\n  Language(&J)\n" +
+        EXPECT_NE(outline.find("    256 x 256 118\n  Lan&guage\n" +
                                (japanese == 0 ? japaneseItem + englishItem : englishItem + japaneseItem) +
-                               "  Locked position(&L) 116\n"),
+                               "  &Locked position 116\n"),
                   std::string::npos)
             << outline;
 
-        std::vector<Key> keys{Mnemonic('t'), Mnemonic('j')};
+        std::vector<Key> keys{Mnemonic('p'), Mnemonic('g')};
         if (japanese == 1) keys.push_back(kDown);
         keys.push_back(kChoose);
         EXPECT_EQ(Open(body, keys).commands, std::vector<WPARAM>{WPARAM(IDM_LANGUAGE_FIRST + japanese)});
         EXPECT_EQ(body.language, "Japanese");
         EXPECT_EQ(body.languageTable.Text(LanguageText::MenuOpen), L"Hiraku(&O)");
         const std::string next = Open(body, {}, Click::ContextMenu).outline;
-        EXPECT_EQ(next.substr(0, next.find('\n')), "Hiraku(&O) 112");
-        EXPECT_NE(next.find("    Japanese " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + " checked\n"),
+        EXPECT_EQ(next.substr(0, next.find('\n')), "Hiraku(&O) 112 default");
+        EXPECT_NE(next.find("    Nihongo " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + " checked\n"),
                   std::string::npos);
     });
 }
@@ -305,8 +336,8 @@ TEST_F(BodyMenu, AnEmptyEntryKeepsTheBuiltInTextAndItsCommand) {
     WriteLanguage("blank.lng", "[Language]\nlanguage=Blank\n[Menu]\n006=\n");
     profile.SetString("Status", "Language", "blank");
     Run([](CBodyDlg& body) {
-        const Opening opening = Open(body, {Mnemonic('t'), kChoose}, Click::NonClient, true);
-        EXPECT_EQ(LinesWith(opening.outline, "109"), "  Edit(&E) 109\n");
+        const Opening opening = Open(body, {Mnemonic('p'), kChoose}, Click::NonClient, true);
+        EXPECT_EQ(LinesWith(opening.outline, "109"), "  &Settings... 109\n");
         EXPECT_EQ(opening.commands, std::vector<WPARAM>{IDM_EDIT});
     });
 }

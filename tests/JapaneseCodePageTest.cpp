@@ -29,8 +29,8 @@ TEST(JapaneseCodePage, FilesWithoutACodePageReadInTheSystemsOne) {
                                             kKatakanaA + "\n");
     CLanguageTable table;
     table.LoadLanguage(Widen(kKatakanaDi), Widen(folder.path()));
-    EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"Open(&O)");
+    EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"&Open");
     table.LoadLanguage(Widen(kKatakanaA), Widen(folder.path()));
     EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"\u30A2") << "read in the ANSI code page";
-    EXPECT_EQ(Narrow(table.Languages().at(0)), kKatakanaA) << "the setting it is stored as";
+    EXPECT_EQ(Narrow(table.Languages().at(0).name), kKatakanaA) << "the setting it is stored as";
 }

@@ -25,6 +25,14 @@ std::vector<std::wstring> Sorted(std::vector<std::wstring> items) {
     return items;
 }
 
+// Each listed language as "name", or "name (shown)" where the list shows another name.
+std::vector<std::wstring> Sorted(const std::vector<LanguageChoice>& choices) {
+    std::vector<std::wstring> items;
+    for (const LanguageChoice& choice : choices)
+        items.push_back(choice.shown == choice.name ? choice.name : choice.name + L" (" + choice.shown + L")");
+    return Sorted(items);
+}
+
 std::vector<std::wstring> Names(const std::vector<LanguageFileStamp>& files) {
     std::vector<std::wstring> names;
     for (const LanguageFileStamp& file : files) names.push_back(file.name);
@@ -33,7 +41,7 @@ std::vector<std::wstring> Names(const std::vector<LanguageFileStamp>& files) {
 
 std::wstring Listed(const CLanguageTable& table) {
     std::wstring names;
-    for (const std::wstring& name : table.Languages()) names += L"[" + name + L"]";
+    for (const LanguageChoice& choice : table.Languages()) names += L"[" + choice.name + L"]";
     return names;
 }
 
@@ -86,9 +94,9 @@ TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022) {
         EXPECT_STREQ(entry.key, key) << i;
         EXPECT_EQ(table.Text(LanguageText(i)), Widen(entry.builtIn)) << "a new table holds the built-in texts";
     }
-    EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"Open(&O)");
+    EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"&Open");
     EXPECT_EQ(table.Text(LanguageText::DialogUnused006), L"");
-    EXPECT_EQ(table.Text(LanguageText::DialogHideStandardIcon), L"A standard garbage box is non-displayed. (for XP/Vista)");
+    EXPECT_EQ(table.Text(LanguageText::DialogHideStandardIcon), L"&Hide the desktop's Recycle Bin icon");
     EXPECT_TRUE(table.Languages().empty());
 }
 
@@ -158,41 +166,47 @@ TEST(LanguageTable, ListsAndLoadsFromTheLanguageFolder) {
         std::vector<std::wstring> listed;
         Texts texts;
     } cases[] = {
-        {"no language folder", {}, {L"english"}, {}, {{LanguageText::MenuOpen, L"Open(&O)"}}},
+        {"no language folder", {}, {L"english"}, {}, {{LanguageText::MenuOpen, L"&Open"}}},
         {"only names containing .lng, case-sensitive",
          {{"english.LNG", "[Language]\nlanguage=Upper\n[Menu]\n001=upper\n"},
           {"x.lng.bak", "[Language]\nlanguage=Backup\n[Menu]\n001=backup\n"},
           {"lng.lng", "[Language]\nlanguage=Plain\n[Menu]\n001=plain\n"}},
-         {L"Upper"}, {L"Backup", L"Plain"}, {{LanguageText::MenuOpen, L"Open(&O)"}}},
+         {L"Upper"}, {L"Backup", L"Plain"}, {{LanguageText::MenuOpen, L"&Open"}}},
         {"no display name: neither listed nor loaded",
          {{"empty.lng", "[Language]\nlanguage=\n[Menu]\n001=from empty\n"},
           {"missing.lng", "[Menu]\n001=from missing\n"}},
-         {L""}, {}, {{LanguageText::MenuOpen, L"Open(&O)"}}},
+         {L""}, {}, {{LanguageText::MenuOpen, L"&Open"}}},
         {"names match regardless of case",
          {{"ja.lng", "[Language]\nlanguage=japanese\n[Menu]\n001=hiraku\n"}},
-         {L"JAPANESE"}, {L"japanese"}, {{LanguageText::MenuOpen, L"hiraku"}, {LanguageText::MenuExplore, L"Explorer(&X)"}}},
+         {L"JAPANESE"}, {L"japanese"}, {{LanguageText::MenuOpen, L"hiraku"}, {LanguageText::MenuExplore, L"E&xplore"}}},
         {"no match changes nothing",
          {{"ja.lng", "[Language]\nlanguage=japanese\n[Menu]\n001=hiraku\n"}},
          {L"japanese", L"german"}, {L"japanese"}, {{LanguageText::MenuOpen, L"hiraku"}}},
         {"a missing key gives the built-in text, not the last language's",
          {{"a.lng", FullFile("A")}, {"b.lng", "[Language]\nlanguage=B\n[Menu]\n001=b open\n"}},
          {L"A", L"B"}, {L"A", L"B"},
-         {{LanguageText::MenuOpen, L"b open"}, {LanguageText::MenuExplore, L"Explorer(&X)"},
-          {LanguageText::DialogOnTop, L"On Top"}, {LanguageText::DialogUnused006, L""}}},
+         {{LanguageText::MenuOpen, L"b open"}, {LanguageText::MenuExplore, L"E&xplore"},
+          {LanguageText::DialogOnTop, L"On top"}, {LanguageText::DialogUnused006, L""}}},
         {"Menu 009 missing or empty gives the empty string",
          {{"a.lng", "[Language]\nlanguage=A\n"}, {"b.lng", "[Language]\nlanguage=B\n[Menu]\n009=\n"}}, {L"A"}, {L"A", L"B"},
-         {{LanguageText::MenuAlwaysOnTop, L""}, {LanguageText::MenuAbout, L"About(&A)"}}},
+         {{LanguageText::MenuAlwaysOnTop, L""}, {LanguageText::MenuAbout, L"&About Pailwick"}}},
         {"empty values keep the built-in texts, after another language too",
          {{"a.lng", FullFile("A")},
           {"b.lng", "[Language]\nlanguage=B\n[Menu]\n006=\n[Dialog]\n019=  \n020=\"\"\n"}}, {L"A", L"B"}, {L"A", L"B"},
-         {{LanguageText::MenuEdit, L"Edit(&E)"}, {LanguageText::DialogOnBottom, L"On Bottom"},
-          {LanguageText::DialogNormal, L"Normal"}, {LanguageText::MenuOpen, L"Open(&O)"}}},
+         {{LanguageText::MenuEdit, L"&Settings..."}, {LanguageText::DialogOnBottom, L"On bottom"},
+          {LanguageText::DialogNormal, L"Normal"}, {LanguageText::MenuOpen, L"&Open"}}},
         {"a 300-byte value is cut to 259 characters",
          {{"a.lng", "[Language]\nlanguage=A\n[Dialog]\n001=" + cut + "\n"}}, {L"A"}, {L"A"},
          {{LanguageText::DialogCaption, Widen(cut.substr(0, 259))}}},
         {"duplicate display names are all listed",
          {{"a.lng", "[Language]\nlanguage=Same\n"}, {"b.lng", "[Language]\nlanguage=Same\n"}},
          {}, {L"Same", L"Same"}, {}},
+        {"the list shows a file's Name, its language still chooses it",
+         {{"ja.lng", "\xEF\xBB\xBF[Language]\nlanguage=japanese\nName=\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n[Menu]\n001=hiraku\n"}},
+         {L"japanese"}, {L"japanese (日本語)"}, {{LanguageText::MenuOpen, L"hiraku"}}},
+        {"the shown name chooses nothing",
+         {{"ja.lng", "\xEF\xBB\xBF[Language]\nlanguage=japanese\nName=\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n[Menu]\n001=hiraku\n"}},
+         {L"日本語"}, {L"japanese (日本語)"}, {{LanguageText::MenuOpen, L"&Open"}}},
         {"names and texts in the code page a file names",
          {{"ja.lng", "[Language]\nlanguage=\x93\xFA\x96\x7B\x8C\xEA\nCodePage=932\n[Menu]\n001=\x8A\x4A\x82\xAD(&O)\n"},
           {"ru.lng", "\xEF\xBB\xBF[Language]\nlanguage=\xD0\xA0\xD1\x83\xD1\x81\n"}},
@@ -268,7 +282,7 @@ TEST(LanguageTable, NamesDifferingInCaseAreBothListedAndTheFirstFileLoads) {
     table.ListLanguages(folder.Base());
     EXPECT_EQ(Listed(table), oneFirst ? L"[English][ENGLISH]" : L"[ENGLISH][English]") << "in enumeration order";
     for (const wchar_t* name : {L"english", L"ENGLISH", L"English"}) {
-        for (const std::wstring& listed : table.Languages()) EXPECT_TRUE(SameIgnoringCase(listed, name));
+        for (const LanguageChoice& listed : table.Languages()) EXPECT_TRUE(SameIgnoringCase(listed.name, name));
         table.LoadLanguage(name, folder.Base());
         EXPECT_EQ(table.Text(LanguageText::MenuOpen), oneFirst ? L"from one" : L"from two") << name;
     }
@@ -281,7 +295,7 @@ TEST(LanguageTable, NamesDifferingInCaseAreBothListedAndTheFirstFileLoads) {
 TEST(LanguageTable, ShippedFilesCarryEveryKey) {
     CLanguageTable table;
     table.ListLanguages(Widen(BuildFolder()));
-    EXPECT_EQ(Sorted(table.Languages()), (std::vector<std::wstring>{L"english", L"japanese"}));
+    EXPECT_EQ(Sorted(table.Languages()), (std::vector<std::wstring>{L"english (English)", L"japanese (日本語)"}));
     for (const char* name : {"english.lng", "japanese.lng"}) {
         const CLanguageFile file(Widen(BuildFolder() + "\\language\\" + name));
         ASSERT_TRUE(file.IsRead()) << name;
@@ -295,4 +309,7 @@ TEST(LanguageTable, ShippedFilesCarryEveryKey) {
         }
     }
     EXPECT_EQ(CLanguageFile(Widen(BuildFolder() + "\\language\\japanese.lng")).Value("Language", "CodePage"), L"932");
+    // The setting as it is stored today still chooses the file that now shows as 日本語.
+    table.LoadLanguage(L"japanese", Widen(BuildFolder()));
+    EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"開く(&O)");
 }

@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 #include "lang/LanguageTable.h"
 #include "res/resource.h"
+#include "support/BuildFolder.h"
 #include "support/DropFiles.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
@@ -326,7 +327,7 @@ TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltIn
     ASSERT_TRUE(running.Window());
     EXPECT_EQ(TextOf(running.Window()), L"Д001");
     const struct { int control; const wchar_t* text; } controls[] = {
-        {IDC_EMPTY_PICTURE, L"RecycleBin(Empty)"}, {IDC_FULL_PICTURE, L"Д003"},
+        {IDC_EMPTY_PICTURE, L"Em&pty picture..."}, {IDC_FULL_PICTURE, L"Д003"},
         {IDC_SIZE_LABEL, L"Д004"},                 {IDC_ALPHA_LABEL, L"Д005"},
         {IDC_NO_MOVE, L"Д007"},                    {IDC_TOOL_TIP, L"Д008"},
         {IDC_SOUND, L"Д009"},                      {IDC_FULL_SOUND_LABEL, L"Д010"},
@@ -340,7 +341,7 @@ TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltIn
     for (const auto& c : controls) EXPECT_EQ(TextOf(running.Control(c.control)), c.text) << c.control;
     HWND levels = running.Control(IDC_WINDOW_LEVEL);
     ASSERT_EQ(SendMessageW(levels, CB_GETCOUNT, 0, 0), 3);
-    const wchar_t* items[] = {L"On Bottom", L"Д020", L"Д021"};
+    const wchar_t* items[] = {L"On bottom", L"Д020", L"Д021"};
     for (int i = 0; i < 3; ++i) {
         wchar_t item[32] = {};
         SendMessageW(levels, CB_GETLBTEXT, WPARAM(i), LPARAM(item));
@@ -421,4 +422,50 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     wchar_t after[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, after);
     EXPECT_EQ(std::wstring(after), before) << "relative paths must still resolve where they did";
+}
+
+// Every control that has a text has a mnemonic, no two alike but the two Test and the two Browse
+// buttons; a label's mnemonic moves the focus to the control it names, a check box's toggles
+// it. In English and in the shipped Japanese file, whose mnemonics are the same letters.
+TEST_F(SettingsDialog, EveryControlHasAMnemonicAndALabelsLeadsToItsControl) {
+    const int labelled[] = {IDC_EMPTY_PICTURE, IDC_FULL_PICTURE, IDC_SIZE_LABEL, IDC_ALPHA_LABEL, IDC_WINDOW_LEVEL_LABEL,
+                            IDC_STARTUP, IDC_HIDE_TRASH_CAN, IDC_NO_MOVE, IDC_TOOL_TIP, IDC_SOUND, IDC_FULL_SOUND_LABEL,
+                            IDC_FULL_SOUND_TEST, IDC_FULL_SOUND_BROWSE, IDC_EMPTY_SOUND_LABEL, IDC_SHELL_QUERY};
+    const struct { wchar_t letter; int focused; } keys[] = {
+        {L'z', IDC_SIZE_TRACKBAR},    {L'o', IDC_ALPHA_TRACKBAR},     {L'v', IDC_WINDOW_LEVEL},
+        {L'd', IDC_FULL_SOUND_PATH},  {L'm', IDC_EMPTY_SOUND_PATH},   {L'w', IDC_STARTUP},
+    };
+    for (const wchar_t* language : {L"", L"japanese"}) {
+        SCOPED_TRACE(Narrow(language));
+        if (*language) table.LoadLanguage(language, Widen(BuildFolder()));
+        CSetIconDialog dialog;
+        Hand(dialog, Values{});
+        RunningDialog running(dialog);
+        ASSERT_TRUE(running.Window());
+        std::wstring letters;
+        for (int control : labelled) {
+            const std::wstring text = TextOf(running.Control(control));
+            const size_t amp = text.find(L'&');
+            ASSERT_TRUE(amp != std::wstring::npos && amp + 1 < text.size()) << Narrow(text);
+            const wchar_t letter = wchar_t(towlower(text[amp + 1]));
+            EXPECT_EQ(letters.find(letter), std::wstring::npos) << Narrow(text) << " shares its mnemonic";
+            letters += letter;
+        }
+        const DWORD thread = GetWindowThreadProcessId(running.Window(), nullptr);
+        for (const auto& key : keys) {
+            SCOPED_TRACE(char(key.letter));
+            const UINT before = IsDlgButtonChecked(running.Window(), IDC_STARTUP);
+            // Alt held: the dialog's own loop reads the mnemonic, whichever control has the focus.
+            PostMessageW(running.Control(IDOK), WM_SYSCHAR, key.letter, LPARAM(1) << 29);
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            EXPECT_TRUE(WaitUntil([&] {
+                return GetGUIThreadInfo(thread, &info) && info.hwndFocus == running.Control(key.focused);
+            }));
+            if (key.focused == IDC_STARTUP) {
+                EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(running.Window(), IDC_STARTUP) != before; }));
+            }
+        }
+        EXPECT_EQ(running.Close(IDCANCEL), IDCANCEL);
+    }
 }

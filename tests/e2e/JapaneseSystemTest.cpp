@@ -53,15 +53,15 @@ TEST(JapaneseSystem, MenuSpeaksTheChosenLanguage) {
 
     const std::wstring japanese = reader.Open({kMenuClose});
     ASSERT_FALSE(japanese.empty()) << "no menu opened";
-    EXPECT_EQ(FirstLine(japanese), L"開く(&O) 112");
+    EXPECT_EQ(FirstLine(japanese), L"開く(&O) 112 default");
     for (const wchar_t* key : {L"001", L"002", L"003", L"004", L"005", L"006", L"007", L"008", L"010", L"011",
                                L"012", L"013", L"014"})
         EXPECT_NE(japanese.find(ShippedJapanese(L"Menu", key)), std::wstring::npos) << key << "\n" << japanese;
-    EXPECT_EQ(japanese.find(L"Open(&O)"), std::wstring::npos);
+    EXPECT_EQ(japanese.find(L"&Open"), std::wstring::npos);
 
     // The English item, wherever the folder's enumeration put it, chosen from the keyboard.
-    const bool englishFirst = japanese.find(L"    english 1924\n") != std::wstring::npos;
-    ASSERT_NE(japanese.find(englishFirst ? L"    japanese 1925 checked\n" : L"    english 1925\n"), std::wstring::npos)
+    const bool englishFirst = japanese.find(L"    English 1924\n") != std::wstring::npos;
+    ASSERT_NE(japanese.find(englishFirst ? L"    日本語 1925 checked\n" : L"    English 1925\n"), std::wstring::npos)
         << japanese;
     std::vector<MenuKey> keys{MenuMnemonic('t'), MenuMnemonic('j')};
     if (!englishFirst) keys.push_back(kMenuDown);
@@ -69,8 +69,8 @@ TEST(JapaneseSystem, MenuSpeaksTheChosenLanguage) {
     ASSERT_FALSE(reader.Open(keys).empty());
 
     const std::wstring english = reader.Open({kMenuClose});
-    EXPECT_EQ(FirstLine(english), L"Open(&O) 112");
-    EXPECT_NE(english.find(englishFirst ? L"    english 1924 checked\n" : L"    english 1925 checked\n"),
+    EXPECT_EQ(FirstLine(english), L"&Open 112 default");
+    EXPECT_NE(english.find(englishFirst ? L"    English 1924 checked\n" : L"    English 1925 checked\n"),
               std::wstring::npos)
         << english;
     ASSERT_TRUE(can.Exit());

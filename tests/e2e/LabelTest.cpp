@@ -107,7 +107,7 @@ TEST_F(Label, RightClickOnTheLabelOpensTheCansMenu) {
             MovePointer(onLabel, MOUSEEVENTF_RIGHTUP);
         },
         {kMenuClose});
-    EXPECT_NE(menu.find(L"Open(&O) 112"), std::wstring::npos) << menu;
+    EXPECT_NE(menu.find(L"&Open 112 default"), std::wstring::npos) << menu;
     EXPECT_NE(menu.find(L" 119 checked"), std::wstring::npos) << "Trash information is on\n" << menu;
     EXPECT_TRUE(WaitForLabel(can.Id(), false)) << "the right-click fades the label out";
     ASSERT_TRUE(can.Exit());

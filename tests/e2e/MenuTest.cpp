@@ -4,7 +4,9 @@
 #include "support/MenuReader.h"
 #include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
+#include "support/ProcessWindows.h"
 #include "support/Profile.h"
+#include "support/Wait.h"
 
 #include "support/MouseInput.h"
 
@@ -57,10 +59,12 @@ void ExpectMenuLines(const std::wstring& outline, const std::vector<std::wstring
     }
 }
 
-// The settings dialog opened from the menu (Pailwick, then Edit, by their mnemonics), its caption
-// (command 0) and control texts compared with the expected ones, then cancelled.
-void ExpectDialogTexts(const PailwickProcess& can, HWND body, MenuReader& reader, const Texts& expected) {
-    ASSERT_FALSE(reader.Open({MenuMnemonic('t'), MenuMnemonic('e')}).empty());
+// The settings dialog opened from the menu (the program's submenu by its mnemonic, then its first
+// item, the settings, by Enter), its caption (command 0) and control texts compared with the
+// expected ones, then cancelled.
+void ExpectDialogTexts(const PailwickProcess& can, HWND body, MenuReader& reader, char programMnemonic,
+                       const Texts& expected) {
+    ASSERT_FALSE(reader.Open({MenuMnemonic(programMnemonic), kMenuChoose}).empty());
     const HWND settings = WaitForOwnedDialog(can.Id(), body);
     ASSERT_TRUE(settings);
     for (const auto& text : expected)
@@ -68,24 +72,32 @@ void ExpectDialogTexts(const PailwickProcess& can, HWND body, MenuReader& reader
     PostMessageW(settings, WM_COMMAND, IDCANCEL, 0);
 }
 
+// The can unfaded, without the Startup shortcut, above every window at that place.
+void OnTopAt(const Profile& profile, int left, int top) {
+    profile.SetInt("Status", "Effect", 0);
+    profile.SetInt("Status", "Startup", 0);
+    profile.SetInt("Status", "WindowLevel", 2);
+    profile.SetInt("Position", "left", left);
+    profile.SetInt("Position", "top", top);
+}
+
+// A popup menu as it shows.
+bool IsOpenMenu(HWND window) { return WindowClass(window) == "#32768" && IsWindowVisible(window); }
+
 }  // namespace
 
 TEST(Menu, RightClickOnTheCanOpensItLockedOrNot) {
     // Unlocked, the can is a caption and the click ends in WM_NCRBUTTONUP; locked, it is client
     // area and the default handling turns the click into WM_CONTEXTMENU.
     const struct { DWORD noMove; const wchar_t* lockedLine; } cases[] = {
-        {0, L"\n  Locked position(&L) 116\n"},
-        {1, L"\n  Locked position(&L) 116 checked\n"},
+        {0, L"\n  &Locked position 116\n"},
+        {1, L"\n  &Locked position 116 checked\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.noMove);
         Profile profile("Pailwick");
-        profile.SetInt("Status", "Effect", 0);
-        profile.SetInt("Status", "Startup", 0);
-        profile.SetInt("Status", "WindowLevel", 2);
+        OnTopAt(profile, 40, 40);
         profile.SetInt("Status", "NoMove", c.noMove);
-        profile.SetInt("Position", "left", 40);
-        profile.SetInt("Position", "top", 40);
         PailwickProcess can;
         ASSERT_TRUE(can.Start());
         const HWND body = can.WaitForWindow();
@@ -93,10 +105,56 @@ TEST(Menu, RightClickOnTheCanOpensItLockedOrNot) {
         MenuReader reader(body);
         ASSERT_TRUE(reader.Hooked());
         const std::wstring outline = reader.Open([&] { RightClick(body); }, {kMenuClose});
-        EXPECT_EQ(outline.substr(0, outline.find(L'\n')), L"Open(&O) 112");
+        EXPECT_EQ(outline.substr(0, outline.find(L'\n')), L"&Open 112 default");
         EXPECT_NE(outline.find(c.lockedLine), std::wstring::npos) << outline;
         EXPECT_TRUE(can.Exit());
     }
+}
+
+// From the keyboard the menu opens on the can, never in the screen's corner where the (-1, -1)
+// of a keyboard WM_CONTEXTMENU would put it; Esc closes it and the can is still the active window.
+TEST(Menu, ShiftF10AndTheMenuKeyOpenItOnTheActiveCan) {
+    const struct { const char* what; std::initializer_list<WORD> keys; } cases[] = {
+        {"Shift+F10", {VK_SHIFT, VK_F10}},
+        {"the menu key", {VK_APPS}},
+    };
+    Profile profile("Pailwick");
+    // Far enough from the corner that a menu there would not reach the can.
+    OnTopAt(profile, 400, 300);
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    const HWND body = can.WaitForWindow();
+    ASSERT_TRUE(body);
+    RECT onScreen{};
+    GetWindowRect(body, &onScreen);
+    const POINT middle{(onScreen.left + onScreen.right) / 2, (onScreen.top + onScreen.bottom) / 2};
+    SendMouse(middle, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(middle, MOUSEEVENTF_LEFTUP);
+    SendMouse(POINT{0, 0}, 0);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == body; })) << "the can was never active";
+    MenuReader reader(body);
+    ASSERT_TRUE(reader.Hooked());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RECT popup{};
+        const std::wstring outline = reader.Open(
+            [&] {
+                SendKeys(c.keys);
+                const HWND menu = WaitForProcessWindow(can.Id(), IsOpenMenu);
+                if (menu) GetWindowRect(menu, &popup);
+                SendKeys({VK_ESCAPE});
+            },
+            {});
+        ASSERT_FALSE(outline.empty()) << "no menu opened";
+        EXPECT_EQ(outline.substr(0, outline.find(L'\n')), L"&Open 112 default");
+        RECT common{};
+        EXPECT_TRUE(IntersectRect(&common, &popup, &onScreen))
+            << "menu at " << popup.left << "," << popup.top << "-" << popup.right << "," << popup.bottom << ", can at "
+            << onScreen.left << "," << onScreen.top << "-" << onScreen.right << "," << onScreen.bottom;
+        EXPECT_FALSE(FindProcessWindow(can.Id(), IsOpenMenu)) << "Esc left the menu open";
+        EXPECT_EQ(GetForegroundWindow(), body) << "the can is no longer active";
+    }
+    EXPECT_TRUE(can.Exit());
 }
 
 // A file that names its code page is read in it, and one in UTF-8 with a byte-order mark as UTF-8,
@@ -107,19 +165,24 @@ TEST(Menu, LanguageFilesInOtherCodePagesReadAsTheyMean) {
         const char* language;
         std::string file;  // written into the can's language folder; empty for the shipped one
         std::vector<std::wstring> menu;
+        char programMnemonic;
         Texts dialog;
     } cases[] = {
         {"japanese", "",
-         {L"開く(&O) 112", L"エクスプローラ(&X) 113", L"プロパティ(&P) 117", L"Pailwick(&T)", L"  設定(&E) 109",
-          L"  サイズ(&S)", L"  言語(&J)", L"  位置を固定(&L) 116", L"  ごみ箱の情報を表示(&I) 119",
-          L"  効果音を鳴らす(&P) 114", L"  バージョン情報(&A) 16", L"  終了(&X) 101"},
-         {{0, L"Pailwick の設定"}, {IDC_EMPTY_PICTURE, L"ごみ箱(空)"}, {IDC_SIZE_LABEL, L"アイコンのサイズ"},
-          {IDC_FULL_SOUND_LABEL, L"ドロップ時"}, {IDCANCEL, L"キャンセル"}, {IDC_WINDOW_LEVEL_LABEL, L"重なり順"}}},
+         {L"開く(&O) 112 default", L"エクスプローラ(&X) 113", L"プロパティ(&P) 117", L"Pailwick(&T)",
+          L"  設定(&E)... 109", L"  サイズ(&S)", L"  言語(&J)", L"    日本語 192", L"    English 192",
+          L"  位置を固定(&L) 116", L"  ごみ箱の情報を表示(&I) 119", L"  効果音を鳴らす(&P) 114",
+          L"  バージョン情報(&A) 16", L"  終了(&X) 101"},
+         't',
+         {{0, L"Pailwick の設定"}, {IDC_EMPTY_PICTURE, L"空のときの画像(&P)..."}, {IDC_SIZE_LABEL, L"アイコンのサイズ(&Z)"},
+          {IDC_ALPHA_LABEL, L"不透明度(&O)"}, {IDC_FULL_SOUND_LABEL, L"ドロップ時(&D):"}, {IDCANCEL, L"キャンセル"},
+          {IDC_WINDOW_LEVEL_LABEL, L"重なり順(&V):"}, {IDC_HIDE_TRASH_CAN, L"デスクトップのごみ箱アイコンを表示しない(&H)"}}},
         {"cyrillic",
          "\xEF\xBB\xBF[Language]\nlanguage=cyrillic\n[Menu]\n001=Открыть(&O)\n014=Выход(&X)\n"
          "[Dialog]\n001=Настройка\n017=Отмена\n",
-         {L"Открыть(&O) 112", L"Explorer(&X) 113", L"  Выход(&X) 101"},
-         {{0, L"Настройка"}, {IDCANCEL, L"Отмена"}, {IDOK, L"OK"}}},
+         {L"Открыть(&O) 112 default", L"E&xplore 113", L"  Выход(&X) 101"},
+         'p',
+         {{0, L"Настройка"}, {IDCANCEL, L"Отмена"}, {IDOK, L"OK"}, {IDC_FULL_SOUND_BROWSE, L"&Browse..."}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -133,7 +196,7 @@ TEST(Menu, LanguageFilesInOtherCodePagesReadAsTheyMean) {
         const std::wstring outline = reader.Open({kMenuClose});
         EXPECT_EQ(outline.substr(0, outline.find(L'\n')), c.menu.front());
         ExpectMenuLines(outline, c.menu);
-        ExpectDialogTexts(can, body, reader, c.dialog);
+        ExpectDialogTexts(can, body, reader, c.programMnemonic, c.dialog);
         ASSERT_TRUE(can.Exit());
         EXPECT_EQ(profile.String("Status", "Language"), c.language);
     }
@@ -154,12 +217,13 @@ TEST(Menu, EmptyEntriesKeepTheBuiltInTexts) {
     ASSERT_TRUE(reader.Hooked());
     const std::wstring outline = reader.Open({kMenuClose});
     ASSERT_FALSE(outline.empty()) << "no menu opened";
-    ExpectMenuLines(outline, {L"Open(&O) 112", L"Explorer(&X) 113", L"Properties(&P) 117", L"Pailwick(&T)",
-                              L"  Edit(&E) 109", L"  Size(&S)", L"  Language(&J)", L"    blank 19",
-                              L"  Locked position(&L) 116", L"  About(&A) 16", L"  Exit(&X) 101"});
-    ExpectDialogTexts(can, body, reader,
-                      {{0, L"Configure Pailwick"}, {IDC_EMPTY_PICTURE, L"RecycleBin(Empty)"}, {IDCANCEL, L"Cancel"},
-                       {IDC_FULL_SOUND_LABEL, L"Dragging-in"}});
+    ExpectMenuLines(outline, {L"&Open 112 default", L"E&xplore 113", L"P&roperties 117", L"&Pailwick",
+                              L"  &Settings... 109", L"  Si&ze", L"  Lan&guage", L"    blank 19",
+                              L"  &Locked position 116", L"  &About Pailwick 16", L"  E&xit 101"});
+    ExpectDialogTexts(can, body, reader, 'p',
+                      {{0, L"Configure Pailwick"}, {IDC_EMPTY_PICTURE, L"Em&pty picture..."}, {IDCANCEL, L"Cancel"},
+                       {IDC_FULL_SOUND_LABEL, L"&Drop:"}, {IDC_ALPHA_LABEL, L"&Opacity"},
+                       {IDC_STARTUP, L"Start with &Windows"}, {IDC_HIDE_TRASH_CAN, L"&Hide the desktop's Recycle Bin icon"}});
     ASSERT_TRUE(can.Exit());
 }
 
@@ -173,11 +237,11 @@ TEST(Menu, ALanguageFileAddedWhileTheCanRunsShowsAtTheNextOpening) {
     MenuReader reader(body);
     ASSERT_TRUE(reader.Hooked());
     const std::wstring before = reader.Open({kMenuClose});
-    ASSERT_NE(before.find(L"    english 19"), std::wstring::npos) << before;
+    ASSERT_NE(before.find(L"    English 19"), std::wstring::npos) << before;
     EXPECT_EQ(before.find(L"    added 19"), std::wstring::npos) << before;
     WriteFile(can.folder() + "\\language\\added.lng", "[Language]\nlanguage=added\n");
     const std::wstring after = reader.Open({kMenuClose});
     EXPECT_NE(after.find(L"    added 19"), std::wstring::npos) << after;
-    EXPECT_NE(after.find(L"    english 19"), std::wstring::npos) << after;
+    EXPECT_NE(after.find(L"    English 19"), std::wstring::npos) << after;
     ASSERT_TRUE(can.Exit());
 }

@@ -18,6 +18,7 @@ void AppendItems(HMENU menu, const std::wstring& indent, std::wstring& outline) 
             continue;
         }
         outline += indent + text + (item.hSubMenu ? std::wstring() : L" " + std::to_wstring(item.wID));
+        if (item.fState & MFS_DEFAULT) outline += L" default";
         if (item.fState & MFS_CHECKED) outline += L" checked";
         if (item.fState & MFS_GRAYED) outline += L" grayed";
         outline += L"\n";

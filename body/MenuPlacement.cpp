@@ -1,0 +1,39 @@
+// Where the can's context menu opens.
+#include "MenuPlacement.h"
+
+#include "framework/Handles.h"
+#include "framework/Trace.h"
+
+#include <algorithm>
+
+POINT MenuPoint(POINT requested, const RECT& can, SIZE menu) {
+    if (requested.x != -1 || requested.y != -1) return requested;
+    const bool fits = menu.cx <= can.right - can.left && menu.cy <= can.bottom - can.top;
+    if (fits) return POINT{can.left, can.top};
+    return POINT{can.left + (can.right - can.left) / 2, can.top + (can.bottom - can.top) / 2};
+}
+
+SIZE PopupMenuSize(HMENU menu) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) TraceFailure("SystemParametersInfoW");
+    const FontHandle font(CreateFontIndirectW(&metrics.lfMenuFont));
+    const WindowDC screen(nullptr);
+    const SelectGuard selected(screen.get(), font.get());
+    const int row = GetSystemMetrics(SM_CYMENUSIZE);
+    // The check mark's column before the text and the submenu arrow's after it.
+    const int margins = 2 * GetSystemMetrics(SM_CXMENUCHECK) + 2 * GetSystemMetrics(SM_CXEDGE);
+    SIZE size{0, 2 * GetSystemMetrics(SM_CYEDGE)};
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[260] = {};
+        if (GetMenuStringW(menu, UINT(i), text, int(sizeof text / sizeof text[0]), MF_BYPOSITION) == 0) {
+            size.cy += row / 2;
+            continue;
+        }
+        RECT extent{};
+        DrawTextW(screen.get(), text, -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+        size.cx = std::max(size.cx, LONG(extent.right - extent.left + margins));
+        size.cy += std::max(row, int(extent.bottom - extent.top));
+    }
+    return size;
+}

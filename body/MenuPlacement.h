@@ -1,0 +1,12 @@
+// Where the can's context menu opens.
+#pragma once
+#include <windows.h>
+
+// A WM_CONTEXTMENU from the keyboard (Shift+F10, the menu key) carries (-1, -1): the menu then
+// opens on the can, at its centre, or at its top-left corner when the whole menu fits on the can.
+// Any other point is where the pointer was, and the menu opens there.
+POINT MenuPoint(POINT requested, const RECT& can, SIZE menu);
+
+// The size the top level of a popup menu takes on screen, near enough to tell whether it fits
+// on the can: its widest text in the menu font, one menu row an item and half one a separator.
+SIZE PopupMenuSize(HMENU menu);
