@@ -162,7 +162,7 @@ protected:
             ASSERT_TRUE(reader.Hooked()) << row.name;
             const std::wstring menu =
                 reader.Open([&] { RightClick(POINT{rect.left + face.at.x, rect.top + face.at.y}); }, {kMenuClose});
-            EXPECT_NE(menu.find(L"Open(&O) 112"), std::wstring::npos) << row.name << ": no menu on a right-click";
+            EXPECT_NE(menu.find(L"&Open 112 default"), std::wstring::npos) << row.name << ": no menu on a right-click";
             // Xvfb draws the pointer into its framebuffer: left on the can it would spoil the next
             // row's picture. While the menu is open, it does not move.
             SendMouse(kAway, 0);
