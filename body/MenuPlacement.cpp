@@ -21,9 +21,11 @@ SIZE PopupMenuSize(HMENU menu) {
     const WindowDC screen(nullptr);
     const SelectGuard selected(screen.get(), font.get());
     const int row = GetSystemMetrics(SM_CYMENUSIZE);
-    // The check mark's column before the text and the submenu arrow's after it.
-    const int margins = 2 * GetSystemMetrics(SM_CXMENUCHECK) + 2 * GetSystemMetrics(SM_CXEDGE);
-    SIZE size{0, 2 * GetSystemMetrics(SM_CYEDGE)};
+    // The check mark's column before the text, the gap and the submenu arrow's column after it,
+    // and the frame: rather too wide than too narrow, so the corner is chosen only where the menu
+    // surely fits on the can.
+    const int margins = 3 * GetSystemMetrics(SM_CXMENUCHECK) + 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
+    SIZE size{0, 2 * GetSystemMetrics(SM_CYFIXEDFRAME)};
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {
         wchar_t text[260] = {};
         if (GetMenuStringW(menu, UINT(i), text, int(sizeof text / sizeof text[0]), MF_BYPOSITION) == 0) {

@@ -8,5 +8,6 @@
 POINT MenuPoint(POINT requested, const RECT& can, SIZE menu);
 
 // The size the top level of a popup menu takes on screen, near enough to tell whether it fits
-// on the can: its widest text in the menu font, one menu row an item and half one a separator.
+// on the can (the system measures a menu only once it shows): its widest text in the menu font
+// with the columns beside it, one menu row an item and half one a separator.
 SIZE PopupMenuSize(HMENU menu);

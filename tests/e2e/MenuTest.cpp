@@ -112,49 +112,64 @@ TEST(Menu, RightClickOnTheCanOpensItLockedOrNot) {
 }
 
 // From the keyboard the menu opens on the can, never in the screen's corner where the (-1, -1)
-// of a keyboard WM_CONTEXTMENU would put it; Esc closes it and the can is still the active window.
+// of a keyboard WM_CONTEXTMENU would put it: at the can's centre, or at its top-left corner on a
+// can the whole menu fits on. Esc closes it and the can is still the active window.
 TEST(Menu, ShiftF10AndTheMenuKeyOpenItOnTheActiveCan) {
-    const struct { const char* what; std::initializer_list<WORD> keys; } cases[] = {
-        {"Shift+F10", {VK_SHIFT, VK_F10}},
-        {"the menu key", {VK_APPS}},
+    const struct {
+        const char* what;
+        int size;
+        std::vector<std::vector<WORD>> keys;
+        bool atTheCorner;
+    } cases[] = {
+        {"a can smaller than the menu", 96, {{VK_SHIFT, VK_F10}, {VK_APPS}}, false},
+        {"a can larger than the menu", 256, {{VK_SHIFT, VK_F10}, {VK_APPS}}, true},
     };
-    Profile profile("Pailwick");
-    // Far enough from the corner that a menu there would not reach the can.
-    OnTopAt(profile, 400, 300);
-    PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    const HWND body = can.WaitForWindow();
-    ASSERT_TRUE(body);
-    RECT onScreen{};
-    GetWindowRect(body, &onScreen);
-    const POINT middle{(onScreen.left + onScreen.right) / 2, (onScreen.top + onScreen.bottom) / 2};
-    SendMouse(middle, MOUSEEVENTF_LEFTDOWN);
-    SendMouse(middle, MOUSEEVENTF_LEFTUP);
-    SendMouse(POINT{0, 0}, 0);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == body; })) << "the can was never active";
-    MenuReader reader(body);
-    ASSERT_TRUE(reader.Hooked());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RECT popup{};
-        const std::wstring outline = reader.Open(
-            [&] {
-                SendKeys(c.keys);
-                const HWND menu = WaitForProcessWindow(can.Id(), IsOpenMenu);
-                if (menu) GetWindowRect(menu, &popup);
-                SendKeys({VK_ESCAPE});
-            },
-            {});
-        ASSERT_FALSE(outline.empty()) << "no menu opened";
-        EXPECT_EQ(outline.substr(0, outline.find(L'\n')), L"&Open 112 default");
-        RECT common{};
-        EXPECT_TRUE(IntersectRect(&common, &popup, &onScreen))
-            << "menu at " << popup.left << "," << popup.top << "-" << popup.right << "," << popup.bottom << ", can at "
-            << onScreen.left << "," << onScreen.top << "-" << onScreen.right << "," << onScreen.bottom;
-        EXPECT_FALSE(FindProcessWindow(can.Id(), IsOpenMenu)) << "Esc left the menu open";
-        EXPECT_EQ(GetForegroundWindow(), body) << "the can is no longer active";
+        Profile profile("Pailwick");
+        // Far enough from the corner that a menu there would not reach the can.
+        OnTopAt(profile, 400, 300);
+        profile.SetInt("Status", "Size", c.size);
+        PailwickProcess can;
+        ASSERT_TRUE(can.Start());
+        const HWND body = can.WaitForWindow();
+        ASSERT_TRUE(body);
+        RECT onScreen{};
+        GetWindowRect(body, &onScreen);
+        const POINT middle{(onScreen.left + onScreen.right) / 2, (onScreen.top + onScreen.bottom) / 2};
+        SendMouse(middle, MOUSEEVENTF_LEFTDOWN);
+        SendMouse(middle, MOUSEEVENTF_LEFTUP);
+        SendMouse(POINT{0, 0}, 0);
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == body; })) << "the can was never active";
+        MenuReader reader(body);
+        ASSERT_TRUE(reader.Hooked());
+        const POINT expected = c.atTheCorner ? POINT{onScreen.left, onScreen.top} : middle;
+        for (const auto& keys : c.keys) {
+            SCOPED_TRACE(keys.size() == 2 ? "Shift+F10" : "the menu key");
+            RECT popup{};
+            const std::wstring outline = reader.Open(
+                [&] {
+                    SendKeys(keys);
+                    const HWND menu = WaitForProcessWindow(can.Id(), IsOpenMenu);
+                    if (menu) GetWindowRect(menu, &popup);
+                    SendKeys({VK_ESCAPE});
+                },
+                {});
+            ASSERT_FALSE(outline.empty()) << "no menu opened";
+            EXPECT_EQ(outline.substr(0, outline.find(L'\n')), L"&Open 112 default");
+            EXPECT_EQ(popup.left, expected.x) << "menu at " << popup.left << "," << popup.top << "-" << popup.right << ","
+                                              << popup.bottom << ", can at " << onScreen.left << "," << onScreen.top
+                                              << "-" << onScreen.right << "," << onScreen.bottom;
+            EXPECT_EQ(popup.top, expected.y);
+            // The estimate of the menu's size chose the corner exactly where the menu really fits.
+            const bool fits = popup.right - popup.left <= onScreen.right - onScreen.left &&
+                              popup.bottom - popup.top <= onScreen.bottom - onScreen.top;
+            EXPECT_EQ(fits, c.atTheCorner);
+            EXPECT_FALSE(FindProcessWindow(can.Id(), IsOpenMenu)) << "Esc left the menu open";
+            EXPECT_EQ(GetForegroundWindow(), body) << "the can is no longer active";
+        }
+        EXPECT_TRUE(can.Exit());
     }
-    EXPECT_TRUE(can.Exit());
 }
 
 // A file that names its code page is read in it, and one in UTF-8 with a byte-order mark as UTF-8,

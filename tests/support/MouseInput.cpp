@@ -2,8 +2,6 @@
 #include "MouseInput.h"
 #include "PailwickProcess.h"
 
-#include <vector>
-
 void SendMouse(POINT at, DWORD buttons) {
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -22,7 +20,7 @@ void DragWithMouse(POINT from, POINT by) {
     PumpMessages(300);
 }
 
-void SendKeys(std::initializer_list<WORD> keys) {
+void SendKeys(const std::vector<WORD>& keys) {
     std::vector<INPUT> inputs;
     for (WORD key : keys) {
         INPUT input{};

@@ -2,7 +2,7 @@
 #pragma once
 #include <windows.h>
 
-#include <initializer_list>
+#include <vector>
 
 // Moves the pointer to the screen point with the given button flags (MOUSEEVENTF_LEFTDOWN, ...)
 // and lets this thread's windows see the result.
@@ -13,4 +13,4 @@ void DragWithMouse(POINT from, POINT by);
 
 // Presses the keys in order and lets them go in reverse (VK_SHIFT, VK_F10: Shift+F10), for the
 // window that has the keyboard focus, and lets this thread's windows see the result.
-void SendKeys(std::initializer_list<WORD> keys);
+void SendKeys(const std::vector<WORD>& keys);
