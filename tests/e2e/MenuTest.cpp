@@ -72,13 +72,15 @@ void ExpectDialogTexts(const PailwickProcess& can, HWND body, MenuReader& reader
     PostMessageW(settings, WM_COMMAND, IDCANCEL, 0);
 }
 
-// The can unfaded, without the Startup shortcut, above every window at that place.
-void OnTopAt(const Profile& profile, int left, int top) {
+// The can started unfaded, without the Startup shortcut, above every window at that place; its
+// window, or null when none came.
+HWND StartOnTopAt(PailwickProcess& can, const Profile& profile, int left, int top) {
     profile.SetInt("Status", "Effect", 0);
     profile.SetInt("Status", "Startup", 0);
     profile.SetInt("Status", "WindowLevel", 2);
     profile.SetInt("Position", "left", left);
     profile.SetInt("Position", "top", top);
+    return can.Start() ? can.WaitForWindow() : nullptr;
 }
 
 // A popup menu as it shows.
@@ -96,11 +98,9 @@ TEST(Menu, RightClickOnTheCanOpensItLockedOrNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.noMove);
         Profile profile("Pailwick");
-        OnTopAt(profile, 40, 40);
         profile.SetInt("Status", "NoMove", c.noMove);
         PailwickProcess can;
-        ASSERT_TRUE(can.Start());
-        const HWND body = can.WaitForWindow();
+        const HWND body = StartOnTopAt(can, profile, 40, 40);
         ASSERT_TRUE(body);
         MenuReader reader(body);
         ASSERT_TRUE(reader.Hooked());
@@ -127,12 +127,10 @@ TEST(Menu, ShiftF10AndTheMenuKeyOpenItOnTheActiveCan) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Profile profile("Pailwick");
-        // Far enough from the corner that a menu there would not reach the can.
-        OnTopAt(profile, 400, 300);
         profile.SetInt("Status", "Size", c.size);
         PailwickProcess can;
-        ASSERT_TRUE(can.Start());
-        const HWND body = can.WaitForWindow();
+        // Far enough from the corner that a menu there would not reach the can.
+        const HWND body = StartOnTopAt(can, profile, 400, 300);
         ASSERT_TRUE(body);
         RECT onScreen{};
         GetWindowRect(body, &onScreen);
