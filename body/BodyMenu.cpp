@@ -94,7 +94,8 @@ void CBodyDlg::OnNcRButtonUp() {
 
 void CBodyDlg::OnChooseLanguage(int position) {
     if (size_t(position) >= languageTable.Languages().size()) return;
-    // The setting is kept 8-bit, in the system's code page, as it always was.
+    // The setting keeps the file's identifying name, not the one the list shows: it is 8-bit, in
+    // the system's code page as it always was, and the shipped files' names are plain ASCII.
     const std::wstring name = languageTable.Languages()[size_t(position)].name;
     language = Narrow(name);
     languageTable.LoadLanguage(name, WorkingDirectory());
