@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -105,10 +106,18 @@ protected:
         for (const Value& v : row.values) Store(profile, v);
     }
 
-    // Rests the pointer on the can's face.
-    void RestOnCan(HWND body) const {
+    // Rests the pointer on the can's face once the face shows, until `arrived` finds the label.
+    // A hand is never quite still: now and then Wine lets a single move onto a freshly started
+    // can pass without a hover, so the pointer moves by a pixel now and then while it waits.
+    HWND HoverUntil(HWND body, const std::function<HWND(DWORD milliseconds)>& arrived) const {
         const RECT can = WindowRect(body);
-        SendMouse(POINT{can.left + face.at.x, can.top + face.at.y}, 0);
+        const POINT p{can.left + face.at.x, can.top + face.at.y};
+        EXPECT_TRUE(ShowsWithin(screen, p, face.colour, 3000)) << "the can never showed";
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            SendMouse(POINT{p.x + attempt % 2, p.y}, 0);
+            if (const HWND label = arrived(2000)) return label;
+        }
+        return nullptr;
     }
 
     void CheckLabel(const Row& row) const {
@@ -118,8 +127,8 @@ protected:
             ASSERT_TRUE(can.Start()) << row.name;
             const HWND body = can.WaitForWindow();
             ASSERT_TRUE(body) << row.name;
-            RestOnCan(body);
-            EXPECT_TRUE(WaitForPlacedLabel(can.Id())) << row.name << ": the label was never placed";
+            EXPECT_TRUE(HoverUntil(body, [&](DWORD ms) { return WaitForPlacedLabel(can.Id(), ms); }))
+                << row.name << ": the label was never placed";
             EXPECT_TRUE(can.Exit(kExitMilliseconds)) << row.name << ": Exit while the label is drawn";
             SendMouse(kAway, 0);
         }
@@ -127,8 +136,7 @@ protected:
         ASSERT_TRUE(can.Start()) << row.name;
         const HWND body = can.WaitForWindow();
         ASSERT_TRUE(body) << row.name;
-        RestOnCan(body);
-        const HWND label = WaitForLabel(can.Id(), true);
+        const HWND label = HoverUntil(body, [&](DWORD ms) { return WaitForLabel(can.Id(), true, ms); });
         EXPECT_TRUE(label) << row.name << ": the label never showed";
         if (label) {
             const RECT place = WindowRect(label);
