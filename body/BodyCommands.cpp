@@ -56,6 +56,9 @@ bool CBodyDlg::OnCommand(WPARAM command) {
     case IDM_EDIT:
         OnEdit();
         return true;
+    case IDM_PUT_BACK:
+        OnPutBack();
+        return true;
     }
     if (command >= IDM_LANGUAGE_FIRST) OnChooseLanguage(int(command - IDM_LANGUAGE_FIRST));
     return false;

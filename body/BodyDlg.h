@@ -133,6 +133,11 @@ private:
     void OnNcRButtonUp();
     // The shell is done with a drop.
     LRESULT OnDropDone();
+    // What the last drop recycled is still to be put back: the bin is not empty and nothing has
+    // put it back or emptied the bin since.
+    bool CanPutBack() const;
+    void OnPutBack();
+    LRESULT OnKeyDown(WPARAM key);
 
     // Commands; true when the command was handled here.
     bool OnCommand(WPARAM command);

@@ -1,4 +1,5 @@
-// Files dropped on the can: into the recycle bin, or for good with a Shift key down.
+// Files dropped on the can: into the recycle bin, or for good with a Shift key down; and the last
+// drop put back.
 #include "BodyDlg.h"
 
 #include "res/resource.h"
@@ -18,6 +19,19 @@ void CBodyDlg::OnDropFiles(HDROP drop) {
     // However many names came and whatever the shell asks, the can answers meanwhile.
     if (!dropWorker) dropWorker = std::make_unique<CDropWorker>(fileOperation, GetSafeHwnd(), WM_DROPDONE);
     dropWorker->Throw(std::move(names), forGood);
+}
+
+bool CBodyDlg::CanPutBack() const { return dropWorker && !IsRecycleBinEmpty() && dropWorker->CanPutBack(); }
+
+void CBodyDlg::OnPutBack() {
+    // The shell may take its time over the bin, so the worker does it, after any drop still running.
+    if (CanPutBack()) dropWorker->PutBack();
+}
+
+LRESULT CBodyDlg::OnKeyDown(WPARAM key) {
+    // Ctrl+Z undoes the last drop, as the shell's windows undo their last delete.
+    if (key == 'Z' && GetKeyState(VK_CONTROL) < 0) OnPutBack();
+    return 0;
 }
 
 LRESULT CBodyDlg::OnDropDone() {

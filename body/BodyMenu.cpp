@@ -53,6 +53,7 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     const HMENU programMenu = program.get();
     AppendSubmenu(menu.get(), program, texts.Text(LanguageText::MenuProgram));
     AppendItem(programMenu, 0, IDM_EDIT, texts.Text(LanguageText::MenuEdit));
+    AppendItem(programMenu, CanPutBack() ? 0 : MF_GRAYED, IDM_PUT_BACK, texts.Text(LanguageText::MenuPutBack));
     AppendSeparator(programMenu);
 
     MenuHandle sizes(CreatePopupMenu());

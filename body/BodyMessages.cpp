@@ -53,6 +53,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnRecycleBinAnswer();
     case WM_DROPDONE:
         return OnDropDone();
+    case WM_KEYDOWN:
+        return OnKeyDown(wParam);
     case WM_BINANNOUNCED:
     case WM_DRIVEANNOUNCED:
         return OnBinAnnounced(message, wParam, lParam);

@@ -59,6 +59,8 @@ void CBodyDlg::StartRecycleBinWorker() {
 void CBodyDlg::OnRecycleBinEmptied() {
     // The shell has just emptied it: the can shows that at once, and the fresh answer confirms.
     recycleBinEmpty = true;
+    // Whatever the last drop recycled is gone with the rest.
+    if (dropWorker) dropWorker->Forget();
     ShowChosenPicture();
     LookAnew();
 }

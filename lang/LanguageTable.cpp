@@ -45,6 +45,7 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Dialog", "020", "Normal"},
     {"Dialog", "021", "On top"},
     {"Dialog", "022", "&Hide the desktop's Recycle Bin icon"},
+    {"Menu", "015", "&Put back"},
 };
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// One text per entry, in the order language files store them: Menu 001-014, then Dialog 001-022.
+// One text per entry, in the order language files store them: Menu 001-014, then Dialog 001-022,
+// then the entries added since, from Menu 015 on.
 enum class LanguageText {
     MenuOpen, MenuExplore, MenuEmpty, MenuProperties, MenuProgram, MenuEdit, MenuSize, MenuLanguage,
     MenuAlwaysOnTop, MenuLockedPosition, MenuTrashInformation, MenuPlaySound, MenuAbout, MenuExit,
@@ -14,6 +15,7 @@ enum class LanguageText {
     DialogLockedPosition, DialogTrashInformation, DialogPlaySound, DialogDropSound, DialogEmptySound,
     DialogTest, DialogBrowse, DialogShellQuery, DialogStartup, DialogOk, DialogCancel, DialogWindowLevel,
     DialogOnBottom, DialogNormal, DialogOnTop, DialogHideStandardIcon,
+    MenuPutBack,
 };
 
 // Where a language file keeps an entry, and the text it has until a file replaces it.
@@ -34,7 +36,7 @@ struct LanguageChoice {
 
 class CLanguageTable {
 public:
-    static constexpr int kEntryCount = 36;
+    static constexpr int kEntryCount = 37;
     // The entries in order; Entry(LanguageText) is their description.
     static const LanguageEntry& Entry(LanguageText text);
 

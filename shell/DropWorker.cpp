@@ -2,6 +2,7 @@
 #include "DropWorker.h"
 
 #include "DropFiles.h"
+#include "RecycleBinItems.h"
 #include "framework/ComInitialization.h"
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
@@ -9,14 +10,12 @@
 #include <deque>
 #include <mutex>
 
-namespace {
-
-struct Drop {
+struct CDropWorker::Drop {
     std::vector<std::wstring> names;
     bool forGood = false;
+    // Not a drop: what the last drop recycled goes back.
+    bool putBack = false;
 };
-
-}  // namespace
 
 struct CDropWorker::Shared {
     std::shared_ptr<const FileOperation> shell;
@@ -25,13 +24,41 @@ struct CDropWorker::Shared {
     // Under the lock: null once the window is gone, so that nothing more is posted to its handle.
     HWND window = nullptr;
     std::deque<Drop> drops;
+    // What the last drop recycled, as the bin's folder named it then.
+    std::vector<BinItem> recycled;
     // True while a thread takes the drops; it alone sets it back, when it finds none left.
     bool running = false;
 };
 
 namespace {
 
+using Drop = CDropWorker::Drop;
 using Shared = CDropWorker::Shared;
+
+// Hands the drop to the shell; returns what it recycled. The items of the same places that were
+// in the bin before (an older one of the same name, one another program recycled) are not the
+// drop's: what came in from those places while the shell ran is, each known by its place and its
+// time of deletion as the shell shows them (Wine's to the minute), with its size and its time of
+// writing to tell apart two deleted from one place within that minute.
+std::vector<BinItem> RunDrop(const Shared& shared, HWND owner, const Drop& drop) {
+    if (drop.forGood) {
+        ThrowAway(*shared.shell, owner, drop.names, true);
+        return {};
+    }
+    const CRecycleBinFolder bin;
+    const std::vector<BinItem> before = bin.ItemsFrom(drop.names);
+    ThrowAway(*shared.shell, owner, drop.names, false);
+    return Without(bin.ItemsFrom(drop.names), before);
+}
+
+void PutBackLastDrop(Shared& shared) {
+    std::vector<BinItem> recycled;
+    {
+        std::lock_guard<std::mutex> guard(shared.lock);
+        recycled.swap(shared.recycled);
+    }
+    if (!recycled.empty()) CRecycleBinFolder().PutBack(recycled);
+}
 
 DWORD WINAPI DropThread(void* parameter) {
     const std::unique_ptr<std::shared_ptr<Shared>> held(static_cast<std::shared_ptr<Shared>*>(parameter));
@@ -51,8 +78,13 @@ DWORD WINAPI DropThread(void* parameter) {
             shared.drops.pop_front();
             owner = shared.window;
         }
-        ThrowAway(*shared.shell, owner, drop.names, drop.forGood);
+        if (drop.putBack) {
+            PutBackLastDrop(shared);
+            continue;
+        }
+        std::vector<BinItem> recycled = RunDrop(shared, owner, drop);
         std::lock_guard<std::mutex> guard(shared.lock);
+        shared.recycled = std::move(recycled);
         if (shared.window && !PostMessageW(shared.window, shared.message, 0, 0)) TraceFailure("PostMessageW");
     }
 }
@@ -73,8 +105,24 @@ CDropWorker::~CDropWorker() {
 }
 
 void CDropWorker::Throw(std::vector<std::wstring> names, bool forGood) {
+    Queue(Drop{std::move(names), forGood, false});
+}
+
+bool CDropWorker::CanPutBack() const {
     std::lock_guard<std::mutex> guard(shared->lock);
-    shared->drops.push_back({std::move(names), forGood});
+    return !shared->recycled.empty();
+}
+
+void CDropWorker::PutBack() { Queue(Drop{{}, false, true}); }
+
+void CDropWorker::Forget() {
+    std::lock_guard<std::mutex> guard(shared->lock);
+    shared->recycled.clear();
+}
+
+void CDropWorker::Queue(Drop drop) {
+    std::lock_guard<std::mutex> guard(shared->lock);
+    shared->drops.push_back(std::move(drop));
     if (shared->running) return;
     // Not waited for at exit: the thread holds all it uses, and the shell's question it may show
     // must not hold the program open.

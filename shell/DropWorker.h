@@ -10,7 +10,9 @@
 #include <vector>
 
 // Drops run one after another in the order they came, each posting `message` to the window when
-// the shell is done with it, whatever the shell made of it.
+// the shell is done with it, whatever the shell made of it. The worker remembers what the last
+// drop recycled, so that it can be put back; a put-back runs in the same line, after the drops
+// before it, and posts nothing.
 class CDropWorker {
 public:
     CDropWorker(std::shared_ptr<const FileOperation> shell, HWND window, UINT message);
@@ -22,9 +24,18 @@ public:
 
     // Throws the names away after the drops before it: into the recycle bin, or for good.
     void Throw(std::vector<std::wstring> names, bool forGood);
+    // True when the last drop that ran recycled something that was not put back or forgotten since.
+    bool CanPutBack() const;
+    // Puts back what the last drop recycled, once all drops before it ran; one level only.
+    void PutBack();
+    // What the last drop recycled has gone from the bin (it was emptied): nothing to put back.
+    void Forget();
 
+    struct Drop;
     struct Shared;
 
 private:
+    void Queue(Drop drop);
+
     std::shared_ptr<Shared> shared;
 };

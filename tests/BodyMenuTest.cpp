@@ -196,6 +196,7 @@ TEST_F(BodyMenu, HoldsEveryCommandWithTheBuiltInTexts) {
                   "-\n"
                   "&Pailwick\n"
                   "  &Settings... 109\n"
+                  "  &Put back 120 grayed\n"
                   "  -\n"
                   "  Si&ze\n" +
                       kSizeItems +
@@ -269,7 +270,7 @@ TEST_F(BodyMenu, ChecksAndGreyingFollowTheSettingsAndTheBin) {
 // neighbour's entry fails here.
 TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
     std::string file = "[Language]\nlanguage=Distinct\n[Menu]\n";
-    for (int key = 1; key <= 14; ++key) file += (key < 10 ? "00" : "0") + std::to_string(key) + "=m" + std::to_string(key) + "\n";
+    for (int key = 1; key <= 15; ++key) file += (key < 10 ? "00" : "0") + std::to_string(key) + "=m" + std::to_string(key) + "\n";
     WriteLanguage("distinct.lng", file);
     Run([&](CBodyDlg& body) {
         body.language = "distinct";
@@ -283,6 +284,7 @@ TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
                   "-\n"
                   "m5\n"
                   "  m6 109\n"
+                  "  m15 120 grayed\n"
                   "  -\n"
                   "  m7\n" +
                       kSizeItems +

@@ -71,25 +71,29 @@ void SetWriteTime(const std::string& path, const FILETIME& time) {
 // Every entry of the table given a text that names its language, section and key.
 std::string FullFile(const std::string& language) {
     std::string file = "[Language]\nlanguage=" + language + "\n";
-    std::string section;
-    for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
-        const LanguageEntry& entry = CLanguageTable::Entry(LanguageText(i));
-        // The profile functions read only the first section of a name.
-        if (section != entry.section) file += "[" + (section = entry.section) + "]\n";
-        file += std::string(entry.key) + "=" + language + " " + entry.section + entry.key + "\n";
+    // The profile functions read only the first section of a name: each section whole, once.
+    for (const char* section : {"Menu", "Dialog"}) {
+        file += std::string("[") + section + "]\n";
+        for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
+            const LanguageEntry& entry = CLanguageTable::Entry(LanguageText(i));
+            if (std::string(entry.section) == section)
+                file += std::string(entry.key) + "=" + language + " " + entry.section + entry.key + "\n";
+        }
     }
     return file;
 }
 
 }  // namespace
 
-TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022) {
+TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenMenu015On) {
     const CLanguageTable table;
     for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
         const LanguageEntry& entry = CLanguageTable::Entry(LanguageText(i));
-        const bool menu = i < 14;
+        // Entries added later come last, so that the files of today keep their keys.
+        const bool added = i >= 36;
+        const bool menu = i < 14 || added;
         char key[8];
-        std::snprintf(key, sizeof key, "%03d", menu ? i + 1 : i - 13);
+        std::snprintf(key, sizeof key, "%03d", added ? i - 21 : menu ? i + 1 : i - 13);
         EXPECT_STREQ(entry.section, menu ? "Menu" : "Dialog") << i;
         EXPECT_STREQ(entry.key, key) << i;
         EXPECT_EQ(table.Text(LanguageText(i)), Widen(entry.builtIn)) << "a new table holds the built-in texts";

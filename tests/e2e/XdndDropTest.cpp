@@ -3,16 +3,21 @@
 #include "recyclebin/RecycleBinQuery.h"
 #include "res/resource.h"
 #include "support/HeldKeys.h"
+#include "support/MenuReader.h"
 #include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
+#include "support/ShellQuestion.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -68,7 +73,14 @@ bool StartDragSource(HWND target, POINT at, const std::vector<std::string>& uris
     return true;
 }
 
-void WriteFile(const fs::path& file) { std::ofstream(file, std::ios::binary) << "x"; }
+void WriteFile(const fs::path& file, const std::string& content = "x") {
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+std::string Content(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The can as the drop finds it: up, on top, with an X window of its own; its centre as a root point.
 class XdndDrop : public testing::Test {
@@ -101,6 +113,20 @@ protected:
         }
         ASSERT_TRUE(StartDragSource(window, centre, uris));
     }
+
+    // The Put back line of the can's menu, as its outline writes it ("" when there is none).
+    std::wstring PutBackLine() {
+        MenuReader reader(window);
+        if (!reader.Hooked()) return L"no hook";
+        const std::wstring outline = reader.Open({kMenuClose});
+        const size_t at = outline.find(L"&Put back ");
+        return at == std::wstring::npos ? std::wstring() : outline.substr(at, outline.find(L'\n', at) - at);
+    }
+    // Waits until the menu offers Put back; the menu reads the bin as the can last saw it.
+    bool PutBackOffered() {
+        return WaitUntil([&] { return PutBackLine() == L"&Put back " + std::to_wstring(IDM_PUT_BACK); }, 10000);
+    }
+    std::wstring PutBackGreyed() const { return L"&Put back " + std::to_wstring(IDM_PUT_BACK) + L" grayed"; }
 
     Profile profile{"Pailwick"};
     TempFolder folder;
@@ -171,5 +197,98 @@ TEST_F(XdndDrop, WithNoBinToTakeItADropIsDeletedForGoodOnlyAfterTheShellWarns) {
         PostMessageA(warning, WM_COMMAND, WPARAM(c.answer), 0);
         EXPECT_TRUE(WaitUntil([&] { return !IsWindow(warning) && fs::exists(file) == c.stays; }));
         EXPECT_EQ(QueryRecycleBinTotals().itemCount, 0);
+    }
+}
+
+// Put back from the menu, and with Ctrl+Z on the active can when a new file stands at one of the
+// places: that item stays in the bin rather than go over the new file.
+TEST_F(XdndDrop, PutBackReturnsWhatTheLastDropRecycledAndLeavesAnOlderItemOfTheSameName) {
+    const fs::path first = root / "first.txt", second = root / "second.txt";
+    // Yesterday's file of the same place, recycled by another program before the drop: the shell
+    // shows deletions to the minute, so the time it was written tells the two apart.
+    WriteFile(first, "older");
+    fs::last_write_time(first, fs::last_write_time(first) - std::chrono::hours(24));
+    ASSERT_TRUE(TrashFile(first.string()));
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    EXPECT_EQ(PutBackLine(), PutBackGreyed()) << "offered before any drop";
+    const struct {
+        const char* what;
+        bool keys;
+        bool secondTaken;
+        int staying;  // items left in the bin
+    } cases[] = {
+        {"the menu's command", false, false, 1},
+        {"Ctrl+Z, a new file at the second place", true, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(first, "first");
+        WriteFile(second, "second");
+        Drop({first, second});
+        ASSERT_TRUE(WaitUntil([&] { return !fs::exists(first) && !fs::exists(second); })) << "the drop did not go";
+        ASSERT_TRUE(PutBackOffered()) << PutBackLine();
+        if (c.secondTaken) WriteFile(second, "new");
+        if (c.keys) {
+            SetForegroundWindow(window);
+            ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }));
+            HeldKeys ctrlZ({VK_CONTROL, 'Z'});
+            ASSERT_TRUE(ctrlZ.Down());
+        } else {
+            PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
+        }
+        EXPECT_TRUE(WaitUntil([&] { return QueryRecycleBinTotals().itemCount == c.staying; }))
+            << QueryRecycleBinTotals().itemCount << " items in the bin";
+        EXPECT_EQ(Content(first), "first") << "the older item of the same name came back instead";
+        EXPECT_EQ(Content(second), c.secondTaken ? "new" : "second");
+        EXPECT_EQ(PutBackLine(), PutBackGreyed()) << "offered again after putting back";
+    }
+}
+
+// After the bin was emptied, or after a drop deleted for good, nothing is offered, and the command
+// puts nothing back: not an item recycled later from the same place, not the drop before.
+TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
+    const fs::path file = root / "dropped.txt", other = root / "shifted.txt";
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    const struct {
+        const char* what;
+        std::function<void()> after;
+    } cases[] = {
+        {"emptied through the can",
+         [&] {
+             PostMessageA(window, WM_COMMAND, IDM_EMPTY_RECYCLE_BIN, 0);
+             const HWND question = WaitForShellQuestion(can.Id());
+             ASSERT_TRUE(question) << "the shell did not ask before emptying";
+             PostMessageA(question, WM_COMMAND, IDYES, 0);
+             ASSERT_TRUE(WaitUntil([] { return QueryRecycleBinTotals().itemCount == 0; }));
+             // Recycled later from the same place, by another program.
+             WriteFile(file, "later");
+             ASSERT_TRUE(TrashFile(file.string()));
+         }},
+        {"a Shift drop after it",
+         [&] {
+             WriteFile(other);
+             HeldKeys shift({VK_LSHIFT});
+             ASSERT_TRUE(shift.Down());
+             Drop({other});
+             const HWND question = WaitForOwnedDialog(can.Id(), window);
+             ASSERT_TRUE(question) << "the shell did not ask before deleting for good";
+             PostMessageA(question, WM_COMMAND, IDYES, 0);
+             ASSERT_TRUE(WaitUntil([&] { return !fs::exists(other); }));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(file);
+        Drop({file});
+        ASSERT_TRUE(WaitUntil([&] { return !fs::exists(file); }));
+        ASSERT_TRUE(PutBackOffered()) << PutBackLine();
+        ASSERT_NO_FATAL_FAILURE(c.after());
+        EXPECT_TRUE(WaitUntil([&] { return PutBackLine() == PutBackGreyed(); })) << PutBackLine();
+        PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
+        // The can's answer to a message sent after the command: the command has run by then.
+        SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 5000, nullptr);
+        EXPECT_FALSE(WaitUntil([&] { return fs::exists(file); }, 2000)) << "put back all the same";
+        EXPECT_EQ(QueryRecycleBinTotals().itemCount, 1);
+        ASSERT_TRUE(EmptyTrash());
     }
 }

@@ -1,0 +1,212 @@
+// The recycle bin's items as the shell's folder for it lists them, and putting some of them back.
+#include "RecycleBinItems.h"
+
+#include "framework/Handles.h"
+#include "framework/Trace.h"
+
+#include <ntquery.h>
+#include <shlguid.h>
+#include <shlwapi.h>
+
+#include <cwchar>
+
+namespace {
+
+// The first command number the item's menu is asked to use; 0 would read as no command chosen.
+constexpr UINT kFirstCommand = 1;
+
+// The bin's folder, bound from the desktop's; false when the shell has none.
+bool OpenBinFolder(ComPtr<IShellFolder2>& bin) {
+    ComPtr<IShellFolder> desktop;
+    HRESULT result = SHGetDesktopFolder(desktop.put());
+    if (FAILED(result)) {
+        TraceFailure("SHGetDesktopFolder", result);
+        return false;
+    }
+    ITEMIDLIST* location = nullptr;
+    result = SHGetFolderLocation(nullptr, CSIDL_BITBUCKET, nullptr, 0, &location);
+    if (result != S_OK) {
+        TraceFailure("SHGetFolderLocation", result);
+        return false;
+    }
+    const ItemId held(location);
+    result = desktop->BindToObject(location, nullptr, IID_IShellFolder2, reinterpret_cast<void**>(bin.put()));
+    if (SUCCEEDED(result) && bin) return true;
+    TraceFailure("IShellFolder::BindToObject", result);
+    return false;
+}
+
+// The column the folder shows the property in; -1 when it has none.
+int ColumnOf(IShellFolder2& folder, const GUID& format, DWORD property) {
+    SHCOLUMNID id{};
+    for (UINT column = 0; SUCCEEDED(folder.MapColumnToSCID(column, &id)); ++column)
+        if (IsEqualGUID(id.fmtid, format) && id.pid == property) return int(column);
+    return -1;
+}
+
+// Paths name the same place whatever their letters' case.
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), int(a.size()), b.c_str(), int(b.size())) ==
+           CSTR_EQUAL;
+}
+
+bool IsAmong(const std::vector<std::wstring>& paths, const std::wstring& path) {
+    for (const std::wstring& candidate : paths)
+        if (SamePath(candidate, path)) return true;
+    return false;
+}
+
+bool Alike(const BinItem& a, const BinItem& b) { return a.shown == b.shown && SamePath(a.originalPath, b.originalPath); }
+
+// Something stands at the place, or the place cannot be looked at: either way nothing goes there.
+bool IsTaken(const std::wstring& path) {
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+// The command of the item menu whose verb is "undelete", the shell's restore. A shell that names
+// none of its commands (Wine's) lists its restore first, as Windows does.
+UINT RestoreCommand(IContextMenu& menu, HMENU items) {
+    const int count = GetMenuItemCount(items);
+    UINT first = 0;
+    for (int i = 0; i < count; ++i) {
+        const UINT command = GetMenuItemID(items, i);
+        if (command == UINT(-1) || command < kFirstCommand) continue;
+        if (!first) first = command;
+        char verb[64] = {};
+        if (SUCCEEDED(menu.GetCommandString(command - kFirstCommand, GCS_VERBA, nullptr, verb, sizeof verb)) &&
+            lstrcmpiA(verb, "undelete") == 0)
+            return command;
+    }
+    return first;
+}
+
+}  // namespace
+
+CRecycleBinFolder::CRecycleBinFolder() {
+    if (!OpenBinFolder(folder)) return;
+    nameColumn = ColumnOf(*folder.get(), FMTID_Storage, PID_STG_NAME);
+    fromColumn = ColumnOf(*folder.get(), FMTID_Displaced, PID_DISPLACED_FROM);
+    for (const int column : {ColumnOf(*folder.get(), FMTID_Displaced, PID_DISPLACED_DATE),
+                             ColumnOf(*folder.get(), FMTID_Storage, PID_STG_SIZE),
+                             ColumnOf(*folder.get(), FMTID_Storage, PID_STG_WRITETIME)})
+        if (column >= 0) shownColumns.push_back(column);
+}
+
+std::wstring CRecycleBinFolder::Column(const ITEMIDLIST* id, int column) const {
+    SHELLDETAILS details{};
+    HRESULT result = folder->GetDetailsOf(id, UINT(column), &details);
+    if (FAILED(result)) {
+        TraceFailure("IShellFolder2::GetDetailsOf", result);
+        return std::wstring();
+    }
+    wchar_t* text = nullptr;
+    result = StrRetToStrW(&details.str, id, &text);
+    if (FAILED(result)) {
+        TraceFailure("StrRetToStrW", result);
+        return std::wstring();
+    }
+    std::wstring value(text);
+    CoTaskMemFree(text);
+    return value;
+}
+
+std::wstring CRecycleBinFolder::DeletionTime(const ITEMIDLIST* id, bool& traced) const {
+    SHCOLUMNID deleted{FMTID_Displaced, PID_DISPLACED_DATE};
+    VARIANT value;
+    VariantInit(&value);
+    const HRESULT result = folder->GetDetailsEx(id, &deleted, &value);
+    std::wstring time;
+    if (SUCCEEDED(result) && value.vt == VT_DATE) {
+        wchar_t text[32] = {};
+        // Days as a fraction: ten places hold the seconds.
+        swprintf(text, 32, L"%.10f", value.date);
+        time = text;
+    } else if (!traced) {
+        TraceFailure("IShellFolder2::GetDetailsEx", result);
+        traced = true;
+    }
+    VariantClear(&value);
+    return time;
+}
+
+std::vector<BinItem> CRecycleBinFolder::ItemsFrom(const std::vector<std::wstring>& paths) const {
+    std::vector<BinItem> items;
+    if (!folder || nameColumn < 0 || fromColumn < 0) return items;
+    ComPtr<IEnumIDList> listing;
+    const HRESULT result = folder->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS, listing.put());
+    // S_FALSE and no listing: an empty bin.
+    if (FAILED(result)) TraceFailure("IShellFolder::EnumObjects", result);
+    if (result != S_OK || !listing) return items;
+    // Once a listing, not once an item: Wine answers no item's details that way.
+    bool traced = false;
+    ITEMIDLIST* next = nullptr;
+    while (listing->Next(1, &next, nullptr) == S_OK) {
+        ItemId id(next);
+        std::wstring from = Column(id.get(), fromColumn);
+        const std::wstring name = Column(id.get(), nameColumn);
+        if (from.empty() || name.empty()) continue;
+        if (from.back() != L'\\') from.push_back(L'\\');
+        std::wstring path = from + name;
+        if (!IsAmong(paths, path)) continue;
+        std::wstring shown = DeletionTime(id.get(), traced);
+        for (const int column : shownColumns) shown += L'\t' + Column(id.get(), column);
+        items.push_back(BinItem{std::move(path), std::move(shown), std::move(id)});
+    }
+    return items;
+}
+
+void CRecycleBinFolder::PutBack(const std::vector<BinItem>& items) const {
+    std::vector<std::wstring> paths;
+    for (const BinItem& item : items) paths.push_back(item.originalPath);
+    const std::vector<BinItem> present = ItemsFrom(paths);
+    std::vector<LPCITEMIDLIST> chosen;
+    for (const BinItem& item : items) {
+        const BinItem* found = nullptr;
+        int alike = 0;
+        for (const BinItem& candidate : present)
+            if (Alike(candidate, item)) {
+                found = &candidate;
+                ++alike;
+            }
+        if (alike == 1 && !IsTaken(found->originalPath)) chosen.push_back(found->id.get());
+    }
+    if (chosen.empty()) return;
+    ComPtr<IContextMenu> menu;
+    HRESULT result = folder->GetUIObjectOf(nullptr, UINT(chosen.size()), chosen.data(), IID_IContextMenu, nullptr,
+                                           reinterpret_cast<void**>(menu.put()));
+    if (FAILED(result) || !menu) {
+        TraceFailure("IShellFolder::GetUIObjectOf", result);
+        return;
+    }
+    const MenuHandle commands(CreatePopupMenu());
+    result = menu->QueryContextMenu(commands.get(), 0, kFirstCommand, 0x7FFF, CMF_NORMAL);
+    if (FAILED(result)) {
+        TraceFailure("IContextMenu::QueryContextMenu", result);
+        return;
+    }
+    const UINT command = RestoreCommand(*menu.get(), commands.get());
+    if (!command) return;
+    CMINVOKECOMMANDINFO invoke{};
+    invoke.cbSize = sizeof invoke;
+    invoke.fMask = CMIC_MASK_FLAG_NO_UI;
+    invoke.lpVerb = MAKEINTRESOURCEA(command - kFirstCommand);
+    invoke.nShow = SW_SHOWNORMAL;
+    result = menu->InvokeCommand(&invoke);
+    if (FAILED(result)) TraceFailure("IContextMenu::InvokeCommand", result);
+}
+
+std::vector<BinItem> Without(std::vector<BinItem> items, const std::vector<BinItem>& known) {
+    std::vector<bool> matched(known.size(), false);
+    std::vector<BinItem> left;
+    for (BinItem& item : items) {
+        size_t at = 0;
+        while (at < known.size() && (matched[at] || !Alike(known[at], item))) ++at;
+        if (at < known.size())
+            matched[at] = true;
+        else
+            left.push_back(std::move(item));
+    }
+    return left;
+}
