@@ -99,7 +99,12 @@ bool CBodyDlg::TakeRecycleBinAnswer() {
     // Begun before the bin was emptied or the settings changed: it would undo what is true now.
     if (answer.number < freshAnswerFrom) return false;
     recycleBinEmpty = answer.empty;
-    if (answer.hasTotals) knownTotals->Set(answer.totals);
+    if (answer.hasTotals) {
+        knownTotals->Set(answer.totals);
+        if (label.IsShown()) label.Refresh();
+    }
+    // Once the label has gone, the answers need no totals any more.
+    recycleBin->FollowTotals(toolTip && label.IsShown());
     // A scan on the way may have rebuilt the folder list or turned to the shell for good.
     useShellQuery = answer.folders.useShellQuery ? 1 : 0;
     recycleFolders = answer.folders.recycleFolders;
@@ -146,6 +151,10 @@ LRESULT CBodyDlg::OnBinAnnounced(UINT message, WPARAM wParam, LPARAM lParam) {
 void CBodyDlg::ShowLabel() {
     // Fresh totals arrive while the fade-in waits for the hover delay, where the bin answers
     // quickly; otherwise the label tells the last ones.
-    if (recycleBin) recycleBin->WantTotals();
+    if (recycleBin) {
+        recycleBin->WantTotals();
+        // Shown, it follows the bin.
+        recycleBin->FollowTotals(true);
+    }
     label.Show();
 }

@@ -18,6 +18,8 @@ public:
     // A critical section knows no timeout: Lock waits as long as it takes.
     void Lock() { EnterCriticalSection(&section); }
     void Unlock() { LeaveCriticalSection(&section); }
+    // For a thread that must not wait: false at once when another thread holds it.
+    bool TryLock() { return TryEnterCriticalSection(&section) != FALSE; }
 
 private:
     CRITICAL_SECTION section;
@@ -32,4 +34,20 @@ public:
 
 private:
     CLockable& lockable;
+};
+
+// Holds the lock for a scope where it was free at once.
+class LockTried {
+public:
+    explicit LockTried(CLockable& l) : lockable(l), held(l.TryLock()) {}
+    ~LockTried() {
+        if (held) lockable.Unlock();
+    }
+    LockTried(const LockTried&) = delete;
+    LockTried& operator=(const LockTried&) = delete;
+    bool Held() const { return held; }
+
+private:
+    CLockable& lockable;
+    const bool held;
 };

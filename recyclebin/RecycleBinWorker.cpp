@@ -23,6 +23,8 @@ struct CRecycleBinWorker::Shared {
     bool pollPending = false;
     bool lookPending = true;  // the first question runs at once
     bool totalsWanted = false;
+    // While the totals are on show: every answer carries them, without asking more often.
+    bool totalsFollowed = false;
     bool drivesChanged = false;
     bool foldersChanged = false;
     RecycleFolderState folders;
@@ -130,7 +132,7 @@ private:
             watchesDue = true;
             safety.Restart();
         }
-        request.withTotals = shared->totalsWanted;
+        request.withTotals = shared->totalsWanted || shared->totalsFollowed;
         request.number = shared->requested;
         return request;
     }
@@ -254,6 +256,11 @@ void CRecycleBinWorker::WantTotals() {
         shared->lookPending = true;
     }
     SetEvent(shared->wake.get());
+}
+
+void CRecycleBinWorker::FollowTotals(bool follow) {
+    LockHeld hold(shared->lock);
+    shared->totalsFollowed = follow;
 }
 
 void CRecycleBinWorker::DrivesChanged() {

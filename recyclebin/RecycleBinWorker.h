@@ -49,6 +49,8 @@ public:
     unsigned LookNow(const RecycleFolderState& folders);
     // The next answer carries the totals too.
     void WantTotals();
+    // While on, every answer carries the totals too; no question is added for them.
+    void FollowTotals(bool follow);
     // Drives came or went, or the system's settings changed: walk the drives again before the next question.
     void DrivesChanged();
     // The newest answer not taken yet; false when there is none.

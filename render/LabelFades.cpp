@@ -70,16 +70,19 @@ void CLabelWnd::FadeIn() {
     // Visible but clear at its new place and size, so no old frame flashes up.
     stage.Draw(text, 0);
     ::ShowWindow(labelWindow, SW_SHOWNA);
+    shownAlpha = 0;
     if (effect) {
         for (int alpha = 0;; alpha += kFadeInStep) {
             if (!shown) break;
             stage.Draw(text, alpha);
+            shownAlpha = alpha;
             if (alpha + kFadeInStep > 255) break;
             stage.Pause(kFadeInPause);
             if (!KeepShowing()) return;
         }
     } else {
         stage.Draw(text, 255);
+        shownAlpha = 255;
     }
     shownText = text;
 }

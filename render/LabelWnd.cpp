@@ -14,6 +14,7 @@ constexpr char kLabelClass[] = "PailwickLabel";
 constexpr char kLabelTitle[] = "PailwickLabelWnd";
 constexpr DWORD kLabelExStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
 constexpr UINT kPointerPollMilliseconds = 50;
+constexpr UINT kRefreshRetryMilliseconds = 100;
 
 std::string TitleOf(HWND window) {
     char title[256] = {};
@@ -80,6 +81,7 @@ void CLabelWnd::Show() {
 
 void CLabelWnd::Hide(bool fade) {
     KillTimer(kPointerTimer);
+    KillTimer(kRefreshTimer);
     shown = 0;
     if (!GetSafeHwnd()) return;
     if (fade)
@@ -104,15 +106,43 @@ std::string CLabelWnd::BuildText() const {
     return BuildLabelText(labelFormat, totals ? totals() : LabelTotals());
 }
 
-void CLabelWnd::PlaceLabel(const std::string& text) {
+RECT CLabelWnd::PlaceFor(const std::string& text) const {
     const Gdiplus::SizeF measured = MeasureLabelText(labelWindow, text, Font());
     POINT pointer{};
     GetCursorPos(&pointer);
-    const RECT place = PlaceLabelRect(measured.Width, measured.Height, pointer, monitors.Monitors());
+    return PlaceLabelRect(measured.Width, measured.Height, pointer, monitors.Monitors());
+}
+
+void CLabelWnd::MoveLabel(const RECT& place) const {
     // Never activated: the label must not take the focus from whatever the user works in.
     if (!::SetWindowPos(labelWindow, HWND_TOP, place.left, place.top, place.right - place.left,
                         place.bottom - place.top, SWP_NOACTIVATE))
         TraceFailure("SetWindowPos");
+}
+
+void CLabelWnd::PlaceLabel(const std::string& text) { MoveLabel(PlaceFor(text)); }
+
+void CLabelWnd::Refresh() {
+    KillTimer(kRefreshTimer);
+    if (!shown || !GetSafeHwnd()) return;
+    LockTried held(*this);
+    if (!held.Held()) {
+        SetTimer(kRefreshTimer, kRefreshRetryMilliseconds);
+        return;
+    }
+    // Hidden, the label is either cancelled or about to fade in, which builds its own text.
+    if (!::IsWindowVisible(labelWindow)) return;
+    const std::string text = BuildText();
+    if (text == shownText) return;
+    const RECT place = PlaceFor(text);
+    RECT current{};
+    ::GetWindowRect(labelWindow, &current);
+    // The same size stays where the user found it, even when the pointer moved on the can since.
+    if (place.right - place.left != current.right - current.left ||
+        place.bottom - place.top != current.bottom - current.top)
+        MoveLabel(place);
+    stage.Draw(text, shownAlpha);
+    shownText = text;
 }
 
 void CLabelWnd::DrawLabel(HWND window, const std::string& text, int size, int alpha) const {
@@ -143,6 +173,7 @@ LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CLabelWnd::OnTimer(UINT_PTR id) {
+    if (id == kRefreshTimer) Refresh();
     if (id != kPointerTimer) return;
     // A cancelled fade-in clears the flag on its own thread; the timer belongs to this one.
     if (!shown)

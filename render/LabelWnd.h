@@ -52,6 +52,10 @@ public:
 
     std::string BuildText() const;
     void PlaceLabel(const std::string& text);
+    // On the window's thread, while the label shows: fresher totals redraw its text where it
+    // stands and at its opacity, placed again only when the text's size changed. While a fade
+    // holds the label, the redraw waits for it on a timer.
+    void Refresh();
     void DrawLabel(HWND window, const std::string& text, int size, int alpha) const;
     // Whether the fade-in may go on; when not, the label is cancelled: hidden at once and no
     // longer wanted.
@@ -83,8 +87,11 @@ private:
     void StartFade(DWORD(WINAPI* thread)(void*));
     void WaitForFades();
     LabelFont Font() const { return LabelFont{fontName, fontSize, fontStyle}; }
+    RECT PlaceFor(const std::string& text) const;
+    void MoveLabel(const RECT& place) const;
 
     static constexpr UINT_PTR kPointerTimer = 0;
+    static constexpr UINT_PTR kRefreshTimer = 1;
 
     BLENDFUNCTION blend{};
     // The frame as it shows: a fade renders the text once.
@@ -100,6 +107,7 @@ private:
     std::string labelFormat = "%Ffile(s) - %S";
     // Only under the lock.
     std::string shownText;
+    int shownAlpha = 0;
     int wait = 500;
     int effect = 1;
 

@@ -1,13 +1,16 @@
 // The information label of the running program, as the user meets it: the pointer rests on the
 // can, the label comes next to it, goes when the pointer leaves, and its right-click is the can's.
 #include "support/CanFace.h"
+#include "support/Framebuffer.h"
 #include "support/LabelWindow.h"
 #include "support/MenuReader.h"
 #include "support/MouseInput.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
 #include "support/StandInDesktop.h"
+#include "support/TempFolder.h"
 #include "support/Trash.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,23 @@ protected:
         const POINT onCan{canRect.left + opaque.x, canRect.top + opaque.y};
         MovePointer(onCan);
         return onCan;
+    }
+
+    // Starts the can and rests the pointer on it; the label once it shows, else null.
+    HWND StartWithLabel(PailwickProcess& can, HWND& body) const {
+        if (!can.Start() || !(body = can.WaitForWindow())) return nullptr;
+        PointAtCan(body);
+        return WaitForLabel(can.Id(), true);
+    }
+
+    // The label's pixels as the screen shows them, row after row.
+    static std::vector<Rgb> LabelPixels(const Framebuffer& screen, RECT place) {
+        std::vector<Rgb> pixels;
+        for (int y = place.top; y < place.bottom; ++y) {
+            const std::vector<Rgb> row = screen.Row(y, place.left, place.right);
+            pixels.insert(pixels.end(), row.begin(), row.end());
+        }
+        return pixels;
     }
 
     const POINT kAway{5, 5};
@@ -85,11 +105,8 @@ TEST_F(Label, ShowsNextToThePointerOnTheScreenAndGoesWhenThePointerLeaves) {
 
 TEST_F(Label, RightClickOnTheLabelOpensTheCansMenu) {
     PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    const HWND body = can.WaitForWindow();
-    ASSERT_TRUE(body);
-    PointAtCan(body);
-    const HWND label = WaitForLabel(can.Id(), true);
+    HWND body = nullptr;
+    const HWND label = StartWithLabel(can, body);
     ASSERT_TRUE(label);
     RECT place{};
     GetWindowRect(label, &place);
@@ -158,4 +175,44 @@ TEST_F(Label, TrashInformationOffOrTheDesktopLosingItsViewEndsIt) {
         ASSERT_TRUE(can.Exit());
         MovePointer(kAway);
     }
+}
+
+TEST_F(Label, AFileTrashedMeanwhileChangesItsTextInPlace) {
+    Framebuffer screen;
+    ASSERT_TRUE(screen.Open());
+    // Without a fade, a fresh fade-in would show as the label leaving the screen for a moment.
+    profile.SetInt("ToolTip", "Effect", 0);
+    PailwickProcess can;
+    HWND body = nullptr;
+    const HWND label = StartWithLabel(can, body);
+    ASSERT_TRUE(label);
+    RECT before{};
+    ASSERT_TRUE(WaitUntil([&] {
+        // Placed and drawn: the text of the empty bin is on the screen.
+        return GetWindowRect(label, &before) && !IsRectEmpty(&before) && IsWindowVisible(label);
+    }));
+    PumpMessages(300);
+    GetWindowRect(label, &before);
+    const std::vector<Rgb> shownBefore = LabelPixels(screen, before);
+
+    // "0file(s) - 0 bytes" becomes "1file(s) - 2.92 KB": a longer text, so a larger label.
+    TempFolder folder;
+    ASSERT_TRUE(TrashFile(folder.WriteFile("follow.bin", std::string(2990, 'x'))));
+    RECT after{};
+    bool stayedShown = true;
+    const bool resized = WaitUntil(
+        [&] {
+            stayedShown = stayedShown && IsWindowVisible(label);
+            GetWindowRect(label, &after);
+            return after.right - after.left != before.right - before.left;
+        },
+        8000);
+    EXPECT_TRUE(resized) << "the label kept the text of the empty bin";
+    EXPECT_TRUE(stayedShown) << "the label left the screen for the new text";
+    EXPECT_EQ(after.left, before.left) << "the label moved away from the pointer";
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top) << "one line stays one line";
+    EXPECT_TRUE(WaitUntil([&] { return LabelPixels(screen, before) != shownBefore; }, 3000))
+        << "the screen still shows the old text";
+    ASSERT_TRUE(can.Exit());
 }
