@@ -45,6 +45,8 @@ public:
     // Settings store.
     void LoadSettings();
     void ValidateMediaPaths();
+    // The stored template, or the current language's where none is stored.
+    void ChooseLabelTemplate();
     void SaveSettings();
 
     // Pictures.
@@ -84,7 +86,9 @@ public:
     int fontSize = 0;
     int fontStyle = 0;
     std::string fontName;
+    // The template the label shows, and the one the profile stores (empty: none).
     std::string labelFormat;
+    std::string storedLabel;
     int toolTip = 0;
     int maxSize = 0;
     int effect = 0;

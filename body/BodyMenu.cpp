@@ -100,4 +100,6 @@ void CBodyDlg::OnChooseLanguage(int position) {
     const std::wstring name = languageTable.Languages()[size_t(position)].name;
     language = Narrow(name);
     languageTable.LoadLanguage(name, WorkingDirectory());
+    ChooseLabelTemplate();
+    label.SetFormat(labelFormat);
 }

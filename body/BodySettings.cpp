@@ -3,6 +3,7 @@
 #include "Settings.h"
 
 #include "framework/SystemVersion.h"
+#include "framework/Text.h"
 #include "framework/WinApp.h"
 #include "render/DisplayGeometry.h"
 
@@ -56,7 +57,7 @@ void CBodyDlg::LoadSettings() {
     effect = Read(app, kEffect);
 
     fontName = Read(app, kFontName);
-    labelFormat = Read(app, kLabel);
+    storedLabel = Read(app, kLabel);
     fontSize = Read(app, kFontSize);
     fontStyle = Read(app, kFontStyle);
     wait = Read(app, kWait);
@@ -76,6 +77,12 @@ void CBodyDlg::LoadSettings() {
     alpha = CorrectedAlpha(alpha);
     fontSize = CorrectedFontSize(fontSize, GetSystemMetrics(SM_CYSCREEN));
     if (language.empty()) language = DefaultLanguage(GetSystemDefaultLangID());
+    ChooseLabelTemplate();
+}
+
+void CBodyDlg::ChooseLabelTemplate() {
+    // The label's text stays 8-bit, in the system's code page, as the stored template is.
+    labelFormat = storedLabel.empty() ? Narrow(languageTable.Text(LanguageText::LabelTemplate)) : storedLabel;
 }
 
 void CBodyDlg::ValidateMediaPaths() {

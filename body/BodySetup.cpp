@@ -43,6 +43,7 @@ BOOL CBodyDlg::OnInitDialog() {
 
     LoadSettings();
     languageTable.LoadLanguage(Widen(language), WorkingDirectory());
+    ChooseLabelTemplate();
     ValidateMediaPaths();
     StartRecycleBinWorker();
 

@@ -57,7 +57,8 @@ constexpr IntKey kStartup{kStatus, "Startup", 1};
 constexpr IntKey kHideTrashCan{kStatus, "HideTrashCan", 0};
 
 constexpr StringKey kFontName{kToolTip, "FontName", "Tahoma"};
-constexpr StringKey kLabel{kToolTip, "Label", "%Ffile(s) - %S"};
+// None stored: the language gives the template (CBodyDlg::ChooseLabelTemplate).
+constexpr StringKey kLabel{kToolTip, "Label", ""};
 constexpr IntKey kFontSize{kToolTip, "FontSize", 18};
 constexpr IntKey kFontStyle{kToolTip, "FontStyle", 1};
 constexpr IntKey kWait{kToolTip, "Wait", 500};

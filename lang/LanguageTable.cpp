@@ -46,6 +46,7 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Dialog", "021", "On top"},
     {"Dialog", "022", "&Hide the desktop's Recycle Bin icon"},
     {"Menu", "015", "&Put back"},
+    {"Label", "001", "%Ffile(s) - %S"},
 };
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }

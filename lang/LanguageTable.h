@@ -7,7 +7,7 @@
 #include <vector>
 
 // One text per entry, in the order language files store them: Menu 001-014, then Dialog 001-022,
-// then the entries added since, from Menu 015 on.
+// then the entries added since: Menu 015 on, and the label's template in a section of its own.
 enum class LanguageText {
     MenuOpen, MenuExplore, MenuEmpty, MenuProperties, MenuProgram, MenuEdit, MenuSize, MenuLanguage,
     MenuAlwaysOnTop, MenuLockedPosition, MenuTrashInformation, MenuPlaySound, MenuAbout, MenuExit,
@@ -16,6 +16,8 @@ enum class LanguageText {
     DialogTest, DialogBrowse, DialogShellQuery, DialogStartup, DialogOk, DialogCancel, DialogWindowLevel,
     DialogOnBottom, DialogNormal, DialogOnTop, DialogHideStandardIcon,
     MenuPutBack,
+    // The label's template where the profile stores none: "%F" the count, "%S" the size.
+    LabelTemplate,
 };
 
 // Where a language file keeps an entry, and the text it has until a file replaces it.
@@ -36,7 +38,7 @@ struct LanguageChoice {
 
 class CLanguageTable {
 public:
-    static constexpr int kEntryCount = 37;
+    static constexpr int kEntryCount = 38;
     // The entries in order; Entry(LanguageText) is their description.
     static const LanguageEntry& Entry(LanguageText text);
 

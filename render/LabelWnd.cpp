@@ -56,6 +56,11 @@ void CLabelWnd::Configure(HWND ownerWindow, const std::string& format, const std
     effect = fadeEffect;
 }
 
+void CLabelWnd::SetFormat(const std::string& format) {
+    LockHeld held(*this);
+    labelFormat = format;
+}
+
 void CLabelWnd::Destroy() {
     closing = true;
     shown = 0;

@@ -40,6 +40,9 @@ public:
     // title counts as the can under the pointer.
     void Configure(HWND owner, const std::string& labelFormat, const std::string& fontName, int fontSize,
                    int fontStyle, int wait, int effect);
+    // The template of a newly chosen language. Waits for a running fade, which ends soon once the
+    // label is hidden, as it is while the menu that chooses the language is open.
+    void SetFormat(const std::string& format);
     // Destroys the window and waits until no fade runs any more, so nothing is left to draw
     // after the program has let go of GDI+.
     void Destroy();
@@ -104,7 +107,8 @@ private:
     int fontSize = 18;
     int fontStyle = 1;
     std::string fontName = "Tahoma";
-    std::string labelFormat = "%Ffile(s) - %S";
+    // Read by the fades under the lock.
+    std::string labelFormat;
     // Only under the lock.
     std::string shownText;
     int shownAlpha = 0;

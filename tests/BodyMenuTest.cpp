@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -342,4 +343,24 @@ TEST_F(BodyMenu, AnEmptyEntryKeepsTheBuiltInTextAndItsCommand) {
         EXPECT_EQ(LinesWith(opening.outline, "109"), "  &Settings... 109\n");
         EXPECT_EQ(opening.commands, std::vector<WPARAM>{IDM_EDIT});
     });
+}
+
+// Without a stored "Label" the language gives the label's template, and a language chosen later
+// gives its own; a stored template wins over every language.
+TEST_F(BodyMenu, TheLabelsTemplateComesFromTheLanguageUnlessOneIsStored) {
+    WriteLanguage("ja.lng", "[Language]\nlanguage=Japanese\n[Label]\n001=%F ko, %S\n");
+    WriteLanguage("en.lng", "[Language]\nlanguage=English\n");
+    profile.SetString("Status", "Language", "Japanese");
+    Run([](CBodyDlg& body) {
+        EXPECT_EQ(body.label.BuildText(), "0 ko, 0 bytes");
+        const std::vector<LanguageChoice>& languages = body.languageTable.Languages();
+        const int english = int(std::find_if(languages.begin(), languages.end(),
+                                             [](const LanguageChoice& c) { return c.name == L"English"; }) -
+                                languages.begin());
+        SendMessageA(body.GetSafeHwnd(), WM_COMMAND, WPARAM(IDM_LANGUAGE_FIRST + english), 0);
+        EXPECT_EQ(body.label.BuildText(), "0file(s) - 0 bytes");
+    });
+    profile.SetString("ToolTip", "Label", "%S in %F");
+    profile.SetString("Status", "Language", "Japanese");
+    Run([](CBodyDlg& body) { EXPECT_EQ(body.label.BuildText(), "0 bytes in 0"); });
 }

@@ -72,8 +72,13 @@ void SetWriteTime(const std::string& path, const FILETIME& time) {
 std::string FullFile(const std::string& language) {
     std::string file = "[Language]\nlanguage=" + language + "\n";
     // The profile functions read only the first section of a name: each section whole, once.
-    for (const char* section : {"Menu", "Dialog"}) {
-        file += std::string("[") + section + "]\n";
+    std::vector<std::string> sections;
+    for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
+        const std::string section = CLanguageTable::Entry(LanguageText(i)).section;
+        if (std::find(sections.begin(), sections.end(), section) == sections.end()) sections.push_back(section);
+    }
+    for (const std::string& section : sections) {
+        file += "[" + section + "]\n";
         for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
             const LanguageEntry& entry = CLanguageTable::Entry(LanguageText(i));
             if (std::string(entry.section) == section)
@@ -87,16 +92,23 @@ std::string FullFile(const std::string& language) {
 
 TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenMenu015On) {
     const CLanguageTable table;
+    int addedMenuKey = 15;
     for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
         const LanguageEntry& entry = CLanguageTable::Entry(LanguageText(i));
+        EXPECT_EQ(table.Text(LanguageText(i)), Widen(entry.builtIn)) << i << ": a new table holds the built-in texts";
+        // The label's template has a section of its own.
+        if (LanguageText(i) == LanguageText::LabelTemplate) {
+            EXPECT_STREQ(entry.section, "Label");
+            EXPECT_STREQ(entry.key, "001");
+            continue;
+        }
         // Entries added later come last, so that the files of today keep their keys.
         const bool added = i >= 36;
         const bool menu = i < 14 || added;
         char key[8];
-        std::snprintf(key, sizeof key, "%03d", added ? i - 21 : menu ? i + 1 : i - 13);
+        std::snprintf(key, sizeof key, "%03d", added ? addedMenuKey++ : menu ? i + 1 : i - 13);
         EXPECT_STREQ(entry.section, menu ? "Menu" : "Dialog") << i;
         EXPECT_STREQ(entry.key, key) << i;
-        EXPECT_EQ(table.Text(LanguageText(i)), Widen(entry.builtIn)) << "a new table holds the built-in texts";
     }
     EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"&Open");
     EXPECT_EQ(table.Text(LanguageText::DialogUnused006), L"");
@@ -316,4 +328,9 @@ TEST(LanguageTable, ShippedFilesCarryEveryKey) {
     // The setting as it is stored today still chooses the file that now shows as 日本語.
     table.LoadLanguage(L"japanese", Widen(BuildFolder()));
     EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"開く(&O)");
+    // Japanese writes the label its own way, with both placeholders.
+    const LanguageEntry& label = CLanguageTable::Entry(LanguageText::LabelTemplate);
+    const std::wstring japaneseLabel =
+        CLanguageFile(Widen(BuildFolder() + "\\language\\japanese.lng")).Value(label.section, label.key).value_or(L"");
+    EXPECT_EQ(japaneseLabel, L"%F 個のファイル - %S");
 }
