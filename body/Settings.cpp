@@ -3,6 +3,7 @@
 
 #include "framework/Trace.h"
 #include "framework/WinApp.h"
+#include "render/LabelDrawing.h"
 #include "render/PictureHeader.h"
 
 #include <algorithm>
@@ -86,11 +87,7 @@ int SizeBound(int screenSide, int maxSize) {
 
 int CorrectedFontSize(int fontSize, int screenHeight) {
     if (fontSize <= 0) return settings::kFontSize.fallback;
-    // A label larger than the screen cannot be read, and its drawing would hold up every fade
-    // and the exit for seconds (2000 pixels took 6.5 s, 5000 took 35 s). A line is about 1.2
-    // times the size high, so at a quarter of the screen even a text that wraps into three lines
-    // stays on it.
-    return std::min(fontSize, std::max(screenHeight / 4, 1));
+    return std::min(fontSize, LabelSizeBound(screenHeight));
 }
 
 int CorrectedAlpha(int alpha) {

@@ -14,6 +14,9 @@ public:
     // taskbar and the bars docked on it), as GetMonitorInfo does; false when no monitor of the
     // desktop goes by that device's name.
     virtual bool WorkArea(const char* deviceName, RECT* area) const = 0;
+    // The pixels per logical inch of the monitor nearest the point, as GetDpiForMonitor tells
+    // them, or the screen's where the system has no such call.
+    virtual UINT DpiAt(POINT point) const = 0;
 };
 
 // The machine's own display devices.

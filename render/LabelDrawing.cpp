@@ -4,6 +4,8 @@
 #include "Dib.h"
 #include "framework/Trace.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Gdiplus::ARGB kShade = 0xB4000000;   // 180, 0, 0, 0
@@ -57,6 +59,18 @@ private:
 };
 
 }  // namespace
+
+int LabelSizeBound(int screenHeight) {
+    // A label larger than the screen cannot be read, and its drawing would hold up every fade
+    // and the exit for seconds (2000 pixels took 6.5 s, 5000 took 35 s). A line is about 1.2
+    // times the size high, so at a quarter of the screen even a text that wraps into three lines
+    // stays on it.
+    return std::max(screenHeight / 4, 1);
+}
+
+int LabelPixelSize(int fontSize, UINT dpi, int screenHeight) {
+    return std::min(MulDiv(fontSize, int(dpi), 96), LabelSizeBound(screenHeight));
+}
 
 Gdiplus::SizeF MeasureLabelText(HWND window, const std::string& text, const LabelFont& font) {
     Gdiplus::RectF bounds(0, 0, 0, 0);

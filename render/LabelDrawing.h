@@ -18,6 +18,11 @@ struct LabelFrame {
     int height = 0;
 };
 
+// The largest font size a label is drawn in on a screen of that height: a quarter of it, at least 1.
+int LabelSizeBound(int screenHeight);
+// The size in pixels of a font size meant for 96 DPI, on a monitor of that DPI, within the bound.
+int LabelPixelSize(int fontSize, UINT dpi, int screenHeight);
+
 // The text's extent as the label's window would show it, far-aligned inside the primary screen,
 // in the named font or, where the system lacks it, in the system's interface font.
 Gdiplus::SizeF MeasureLabelText(HWND window, const std::string& text, const LabelFont& font);

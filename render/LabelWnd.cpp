@@ -51,6 +51,7 @@ void CLabelWnd::Configure(HWND ownerWindow, const std::string& format, const std
     labelFormat = format;
     fontName = font;
     fontSize = size;
+    drawnSize = size;
     fontStyle = style;
     wait = hoverWait;
     effect = fadeEffect;
@@ -111,10 +112,11 @@ std::string CLabelWnd::BuildText() const {
     return BuildLabelText(labelFormat, totals ? totals() : LabelTotals());
 }
 
-RECT CLabelWnd::PlaceFor(const std::string& text) const {
-    const Gdiplus::SizeF measured = MeasureLabelText(labelWindow, text, Font());
+RECT CLabelWnd::PlaceFor(const std::string& text) {
     POINT pointer{};
     GetCursorPos(&pointer);
+    drawnSize = LabelPixelSize(fontSize, monitors.DpiAt(pointer), GetSystemMetrics(SM_CYSCREEN));
+    const Gdiplus::SizeF measured = MeasureLabelText(labelWindow, text, Font());
     return PlaceLabelRect(measured.Width, measured.Height, pointer, monitors.Monitors());
 }
 
@@ -169,7 +171,7 @@ void CLabelWnd::DrawLabel(HWND window, const std::string& text, int size, int al
 }
 
 void CLabelWnd::ScreenStage::Draw(const std::string& text, int alpha) {
-    label.DrawLabel(label.labelWindow, text, label.fontSize, alpha);
+    label.DrawLabel(label.labelWindow, text, label.drawnSize, alpha);
 }
 
 LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

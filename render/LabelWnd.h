@@ -89,8 +89,9 @@ private:
     void FadeOut();
     void StartFade(DWORD(WINAPI* thread)(void*));
     void WaitForFades();
-    LabelFont Font() const { return LabelFont{fontName, fontSize, fontStyle}; }
-    RECT PlaceFor(const std::string& text) const;
+    LabelFont Font() const { return LabelFont{fontName, drawnSize, fontStyle}; }
+    // Also chooses the font's pixel size for the DPI of the monitor under the pointer.
+    RECT PlaceFor(const std::string& text);
     void MoveLabel(const RECT& place) const;
 
     static constexpr UINT_PTR kPointerTimer = 0;
@@ -105,6 +106,8 @@ private:
     // Rebuilt on the window's thread while a fade-in may be placing the label.
     MonitorList monitors;
     int fontSize = 18;
+    // fontSize for the monitor the label stands on; set where it is placed.
+    int drawnSize = 18;
     int fontStyle = 1;
     std::string fontName = "Tahoma";
     // Read by the fades under the lock.

@@ -21,6 +21,8 @@ public:
     void Update();
     // The monitors of the last rebuild, in the order the system lists them.
     std::vector<RECT> Monitors() const;
+    // Asked of the displays each time: a monitor's DPI changes without a display change.
+    UINT DpiAt(POINT point) const { return displays.DpiAt(point); }
 
 private:
     const DisplaySystem& displays;

@@ -2,10 +2,20 @@
 #include "DisplaySystem.h"
 
 #include "framework/Handles.h"
+#include "framework/Trace.h"
 
 namespace {
 
 using EnumDisplayDevicesProc = BOOL(WINAPI*)(LPCSTR device, DWORD index, PDISPLAY_DEVICEA record, DWORD flags);
+using GetDpiForMonitorProc = HRESULT(WINAPI*)(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY);
+constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+
+// The screen's own, the same on every monitor: all that systems before Windows 8.1 tell.
+UINT ScreenDpi() {
+    WindowDC screen(nullptr);
+    const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
+    return dpi > 0 ? UINT(dpi) : 96;
+}
 
 class RealDisplays : public DisplaySystem {
 public:
@@ -38,6 +48,20 @@ public:
             return FALSE;
         }, reinterpret_cast<LPARAM>(&search));
         return search.found;
+    }
+    UINT DpiAt(POINT point) const override {
+        // Looked up by name: Windows 8.1 brought the call, and Wine 8 may lack it.
+        Module shcore(LoadLibraryA("SHCORE"));
+        auto dpiForMonitor = shcore ? reinterpret_cast<GetDpiForMonitorProc>(reinterpret_cast<void*>(
+                                          GetProcAddress(shcore.get(), "GetDpiForMonitor")))
+                                    : nullptr;
+        if (!dpiForMonitor) return ScreenDpi();
+        UINT dpiX = 0, dpiY = 0;
+        if (SUCCEEDED(dpiForMonitor(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &dpiX, &dpiY)) &&
+            dpiY > 0)
+            return dpiY;
+        TraceFailure("GetDpiForMonitor");
+        return ScreenDpi();
     }
 };
 

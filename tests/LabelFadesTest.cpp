@@ -348,3 +348,27 @@ TEST_F(LabelFades, PlacedOnThePointersMonitorAndRefreshedWithTheMonitorList) {
     label->PlaceLabel("0file(s) - 0 bytes");
     EXPECT_EQ(label->GetWindowRect().left, kOnCan.x + 16);
 }
+
+// The program declares itself DPI-aware, so the system no longer enlarges the label: its font is
+// scaled by the DPI of the monitor under the pointer, and the scaled size keeps the bound.
+TEST_F(LabelFades, TheFontFollowsTheDpiOfThePointersMonitor) {
+    RecordingStage stage;
+    DisplayTable displays({FakeDisplay{{0, 0, 1024, 768}}});
+    auto label = std::make_unique<CLabelWnd>([] { return LabelTotals{}; }, displays, &stage);
+    ASSERT_TRUE(label->Create());
+    const auto sizeAt = [&](int fontSize, UINT dpi) {
+        displays.displays[0].dpi = dpi;
+        label->Configure(can.GetSafeHwnd(), "%Ffile(s) - %S", "Tahoma", fontSize, 1, 0, 1);
+        label->PlaceLabel("0file(s) - 0 bytes");
+        const RECT place = label->GetWindowRect();
+        return SIZE{place.right - place.left, place.bottom - place.top};
+    };
+    const SIZE at96 = sizeAt(27, 96), at144 = sizeAt(18, 144);
+    EXPECT_EQ(at144.cx, at96.cx) << "18 pixels at 144 DPI are 27 at 96";
+    EXPECT_EQ(at144.cy, at96.cy);
+    EXPECT_GT(at96.cy, sizeAt(18, 96).cy);
+
+    const int bound = std::max(GetSystemMetrics(SM_CYSCREEN) / 4, 1);
+    const SIZE scaledPastTheBound = sizeAt(bound, 192), atTheBound = sizeAt(bound, 96);
+    EXPECT_EQ(scaledPastTheBound.cy, atTheBound.cy) << "no larger than a quarter of the screen";
+}

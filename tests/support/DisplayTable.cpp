@@ -42,6 +42,12 @@ bool DisplayTable::WorkArea(const char* deviceName, RECT* area) const {
     return true;
 }
 
+UINT DisplayTable::DpiAt(POINT point) const {
+    for (const FakeDisplay& display : displays)
+        if (PtInRect(&display.area, point)) return display.dpi;
+    return displays.empty() ? 96 : displays.front().dpi;
+}
+
 std::vector<FakeDisplay> TwoMonitorsSideBySide() {
     return {FakeDisplay{RECT{0, 0, 1280, 1024}}, FakeDisplay{RECT{1280, 0, 2560, 1024}}};
 }

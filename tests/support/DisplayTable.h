@@ -14,6 +14,8 @@ struct FakeDisplay {
     bool listed = true;
     // The monitor less its taskbar; none: the system names no work area for this device.
     std::optional<RECT> workArea = std::nullopt;
+    // Pixels per logical inch of its monitor.
+    UINT dpi = 96;
 };
 
 class DisplayTable : public DisplaySystem {
@@ -23,6 +25,8 @@ public:
     bool Device(DWORD index, DISPLAY_DEVICEA* device) const override;
     bool CurrentMode(const char* deviceName, DEVMODEA* mode) const override;
     bool WorkArea(const char* deviceName, RECT* area) const override;
+    // That of the first display whose area holds the point, else of the first display.
+    UINT DpiAt(POINT point) const override;
 
     // Changed as the user plugs monitors in and out.
     std::vector<FakeDisplay> displays;
