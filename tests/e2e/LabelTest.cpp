@@ -22,6 +22,40 @@ constexpr int kSize = 128;
 
 void MovePointer(POINT at, DWORD buttons = 0) { SendMouse(at, buttons); }
 
+// Wine gives each process it starts the DPI of this value; the one before comes back at the end.
+class LogPixels {
+public:
+    explicit LogPixels(DWORD dpi) {
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, kDesktopKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr,
+                            &key, nullptr) != ERROR_SUCCESS)
+            return;
+        DWORD size = sizeof before;
+        hadValue = RegQueryValueExA(key, kValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&before), &size) ==
+                   ERROR_SUCCESS;
+        set = RegSetValueExA(key, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi) ==
+              ERROR_SUCCESS;
+    }
+    ~LogPixels() {
+        if (!key) return;
+        if (hadValue)
+            RegSetValueExA(key, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&before), sizeof before);
+        else
+            RegDeleteValueA(key, kValue);
+        RegCloseKey(key);
+    }
+    LogPixels(const LogPixels&) = delete;
+    LogPixels& operator=(const LogPixels&) = delete;
+    bool Set() const { return set; }
+
+private:
+    static constexpr char kDesktopKey[] = "Control Panel\\Desktop";
+    static constexpr char kValue[] = "LogPixels";
+    HKEY key = nullptr;
+    DWORD before = 0;
+    bool hadValue = false;
+    bool set = false;
+};
+
 class Label : public testing::Test {
 protected:
     void SetUp() override {
@@ -215,4 +249,25 @@ TEST_F(Label, AFileTrashedMeanwhileChangesItsTextInPlace) {
     EXPECT_TRUE(WaitUntil([&] { return LabelPixels(screen, before) != shownBefore; }, 3000))
         << "the screen still shows the old text";
     ASSERT_TRUE(can.Exit());
+}
+
+TEST_F(Label, GrowsWithTheDpiOfTheScreen) {
+    profile.SetInt("ToolTip", "Effect", 0);
+    const auto textHeightAt = [&](DWORD dpi) -> LONG {
+        const LogPixels logPixels(dpi);
+        EXPECT_TRUE(logPixels.Set());
+        MovePointer(kAway);
+        PailwickProcess can;
+        HWND body = nullptr;
+        const HWND label = StartWithLabel(can, body);
+        EXPECT_TRUE(label) << dpi;
+        RECT place{};
+        EXPECT_TRUE(WaitUntil([&] { return GetWindowRect(label, &place) && !IsRectEmpty(&place); })) << dpi;
+        EXPECT_TRUE(can.Exit());
+        // The label stands 5 pixels larger than its text.
+        return place.bottom - place.top - 5;
+    };
+    const LONG at96 = textHeightAt(96), at144 = textHeightAt(144);
+    ASSERT_GT(at96, 15);
+    EXPECT_NEAR(at144, at96 * 3 / 2, 2) << "at 96 DPI " << at96 << ", at 144 DPI " << at144;
 }
