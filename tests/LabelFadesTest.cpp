@@ -372,3 +372,23 @@ TEST_F(LabelFades, TheFontFollowsTheDpiOfThePointersMonitor) {
     const SIZE scaledPastTheBound = sizeAt(bound, 192), atTheBound = sizeAt(bound, 96);
     EXPECT_EQ(scaledPastTheBound.cy, atTheBound.cy) << "no larger than a quarter of the screen";
 }
+
+// Fresher totals while the fade-in holds the label: the redraw waits for the fade's end, then
+// draws the new text once, at the opacity the fade ended at, without a second fade-in.
+TEST_F(LabelFades, AFresherTextWaitsForTheFadeInAndKeepsItsOpacity) {
+    RecordingStage stage;
+    auto label = MakeLabel(stage, 0, 1);
+    stage.onEvent = [&](const StageEvent& e) {
+        if (e.draw && e.value == 100) RunOnWindowThread([&] { label->Refresh(); });
+    };
+    label->Show();
+    EXPECT_TRUE(WaitUntil([&] { return ShownWith(stage.Events(), "2file(s) - 1.50 MB"); }));
+    stage.onEvent = nullptr;
+    std::vector<int> expected = Steps(0, 240, 20);
+    expected.push_back(240);
+    const std::vector<StageEvent> events = stage.Events();
+    EXPECT_EQ(Alphas(events, true), expected);
+    EXPECT_EQ(events.back().text, "2file(s) - 1.50 MB");
+    EXPECT_TRUE(label->IsShown());
+    label->Destroy();
+}
