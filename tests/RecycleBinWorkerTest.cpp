@@ -534,3 +534,28 @@ TEST(RecycleBinWorker, TrustsNoticesLongerOnlyWhileTheyProveThemselves) {
     for (int i = 0; i < 10; ++i) period.SafetyAnswered(false);
     EXPECT_EQ(period.Milliseconds(), CSafetyPeriod::kLongestMilliseconds) << "never longer than the longest";
 }
+
+// While the label shows, every answer carries the totals; following them asks nothing by itself.
+TEST(RecycleBinWorker, FollowedTotalsComeWithEveryAnswerWithoutMoreQuestions) {
+    auto script = std::make_shared<Script>();
+    AnswerSink sink;
+    auto worker = StartWorker(script, sink);
+    ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 1; }));
+    EXPECT_FALSE(sink.taken[0].hasTotals);
+
+    worker->FollowTotals(true);
+    PumpMessages(300);
+    EXPECT_EQ(script->asked, 1) << "following the totals asked the bin";
+    script->empty = false;
+    for (size_t answers = 2; answers <= 3; ++answers) {
+        worker->LookNow();
+        ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == answers; }));
+        EXPECT_TRUE(sink.taken.back().hasTotals) << "answer " << answers;
+        EXPECT_EQ(sink.taken.back().totals.itemCount, 1);
+    }
+
+    worker->FollowTotals(false);
+    worker->LookNow();
+    ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 4; }));
+    EXPECT_FALSE(sink.taken.back().hasTotals);
+}
