@@ -3,6 +3,7 @@
 #include "recyclebin/RecycleBinQuery.h"
 #include "res/resource.h"
 #include "support/HeldKeys.h"
+#include "support/LinuxCommand.h"
 #include "support/MenuReader.h"
 #include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
@@ -10,6 +11,7 @@
 #include "support/ShellQuestion.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
+#include "support/XdndSource.h"
 
 #include <gtest/gtest.h>
 
@@ -23,55 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The Linux path of a Windows path, as Wine's kernel32 names it (UTF-8 under a UTF-8 locale).
-std::string UnixPath(const fs::path& file) {
-    using ToUnix = char*(CDECL*)(LPCWSTR);
-    // Through void*: the export's own type is not FARPROC's.
-    auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
-    if (!toUnix) return std::string();
-    char* unix = toUnix(file.wstring().c_str());
-    if (!unix) return std::string();
-    std::string path(unix);
-    HeapFree(GetProcessHeap(), 0, unix);
-    return path;
-}
-
-std::string FileUri(const std::string& unixPath) {
-    std::string uri = "file://";
-    const char* hex = "0123456789ABCDEF";
-    for (unsigned char c : unixPath) {
-        if (isalnum(c) || strchr("/-._~", c)) {
-            uri += char(c);
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri;
-}
-
-// Starts the drag source, a Linux program that Wine starts like any other, with the URIs of one
-// drop; false when it could not. Wine gives no exit status for such a program, so the outcome is
-// read from the files.
-bool StartDragSource(HWND target, POINT at, const std::vector<std::string>& uris) {
-    const std::string tool = BuildFolder() + "\\tests\\xdnd_drop";
-    const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropA(target, "__wine_x11_whole_window"));
-    std::string command = "\"" + tool + "\" " + std::to_string(xWindow) + " " + std::to_string(at.x) + " " +
-                          std::to_string(at.y);
-    for (const std::string& uri : uris) command += " " + uri;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    // Named as the application, or the search would look for "xdnd_drop.exe".
-    if (!CreateProcessA(tool.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return false;
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    return true;
-}
 
 void WriteFile(const fs::path& file, const std::string& content = "x") {
     std::ofstream(file, std::ios::binary) << content;
@@ -105,13 +58,9 @@ protected:
 
     // Drops the files on the can through X.
     void Drop(const std::vector<fs::path>& files) {
-        std::vector<std::string> uris;
-        for (const fs::path& file : files) {
-            const std::string unixPath = UnixPath(file);
-            ASSERT_FALSE(unixPath.empty()) << file;
-            uris.push_back(FileUri(unixPath));
-        }
-        ASSERT_TRUE(StartDragSource(window, centre, uris));
+        std::vector<std::wstring> names;
+        for (const fs::path& file : files) names.push_back(file.wstring());
+        ASSERT_TRUE(StartXdndDrop(window, centre, names));
     }
 
     // The Put back line of the can's menu, as its outline writes it ("" when there is none).
@@ -180,7 +129,7 @@ TEST_F(XdndDrop, ExitWhileTheShellAsksAboutAShiftDropEndsTheProgramAndKeepsTheFi
 TEST_F(XdndDrop, WithNoBinToTakeItADropIsDeletedForGoodOnlyAfterTheShellWarns) {
     // Wine's recycle bin is the freedesktop trash below XDG_DATA_HOME: without that folder no name
     // can be recycled, as on a drive without a bin, and the shell deletes for good instead.
-    const std::string noTrash = UnixPath(root / "no_data_home");
+    const std::string noTrash = UnixPath((root / "no_data_home").wstring());
     ASSERT_FALSE(noTrash.empty());
     ASSERT_NO_FATAL_FAILURE(StartCan({{"XDG_DATA_HOME", noTrash}}));
     const struct { const char* what; int answer; bool stays; } cases[] = {

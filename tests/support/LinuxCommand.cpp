@@ -4,18 +4,24 @@
 #include "TempFolder.h"
 #include "framework/Handles.h"
 
-std::string UnixPath(const std::string& path) {
+std::string UnixPath(const std::wstring& path) {
     // Wine's own export; the result lies on the process heap.
     using ToUnix = char*(CDECL*)(const wchar_t*);
+    // Through void*: the export's own type is not FARPROC's.
     auto toUnix = reinterpret_cast<ToUnix>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    wchar_t wide[MAX_PATH] = {};
-    if (!toUnix || !MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH)) return std::string();
-    char* unix = toUnix(wide);
+    if (!toUnix) return std::string();
+    char* unix = toUnix(path.c_str());
     if (!unix) return std::string();
     std::string result(unix);
     HeapFree(GetProcessHeap(), 0, unix);
     return result;
+}
+
+std::string UnixPath(const std::string& path) {
+    wchar_t wide[MAX_PATH] = {};
+    if (!MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH)) return std::string();
+    return UnixPath(std::wstring(wide));
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }

@@ -2,7 +2,8 @@
 #pragma once
 #include <string>
 
-// The Linux path of a Windows path, empty when Wine cannot map it.
+// The Linux path of a Windows path, empty when Wine cannot map it (UTF-8 under a UTF-8 locale).
+std::string UnixPath(const std::wstring& path);
 std::string UnixPath(const std::string& path);
 
 // Starts /bin/sh -c with the command. Wine signals a Linux program's process handle as soon as it

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs the real can under steady use for some minutes (60 unless told) in a throwaway Wine
+# environment and prints its resident memory each minute, with the slope after the warm-up.
+# scripts/soak.sh [minutes] [trash,hover,menu,drop]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+export BUILD_DIR=${BUILD_DIR:-$root/build}
+"$root/scripts/build.sh" --target pailwick_soak keepalive >/dev/null
+
+run=$(mktemp -d "${TMPDIR:-/tmp}/pailwick-soak.XXXXXX")
+source "$root/scripts/wine-env.sh"
+cleanup() { wine_env_stop; rm -rf "$run"; }
+trap cleanup EXIT
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+WINE_ENV_KEEPALIVE=$BUILD_DIR/tests/keepalive.exe wine_env_start "$run/env" headless
+# The drag source says what each drop did; the table is what matters here.
+/usr/lib/wine/wine64 "$BUILD_DIR/bench/pailwick_soak.exe" "$@" > >(grep --line-buffered -v -e '^Xdnd' -e '^SelectionRequest')
