@@ -12,6 +12,7 @@
 #include "support/XdndSource.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,7 +23,7 @@ namespace {
 constexpr int kDefaultMinutes = 60;
 constexpr int kDefaultWarmUpMinutes = 5;
 // A minute's trashing: the bin is emptied when it holds this many, so every minute looks alike.
-constexpr int kBinHeld = 60;
+constexpr int kDefaultBinHeld = 60;
 constexpr char kLabelTitle[] = "PailwickLabelWnd";
 constexpr POINT kAway{5, 5};
 
@@ -45,32 +46,35 @@ struct Counts {
     int trashed = 0, labels = 0, menus = 0, drops = 0;
 };
 
+// The end of a minute, and the lowest reading of the seconds before it: a fade or a drop that
+// happens to run at the minute's end holds a thread stack that is gone a moment later.
 struct Sample {
     int minute;
-    LinuxProcessStatus status;
+    long endKilobytes, lowestKilobytes;
+    int threads;
     Counts counts;
 };
 
 // Kilobytes a minute: the least-squares line through the samples from the warm-up on.
-double Slope(const std::vector<Sample>& samples, int fromMinute) {
+double Slope(const std::vector<Sample>& samples, int fromMinute, long Sample::*value) {
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
     for (const Sample& s : samples) {
-        if (s.minute < fromMinute || s.status.residentKilobytes < 0) continue;
-        const double x = s.minute, y = double(s.status.residentKilobytes);
+        if (s.minute < fromMinute) continue;
+        const double x = s.minute, y = double(s.*value);
         n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
     }
     return n < 2 ? 0 : (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
 void PrintSample(const Sample& s) {
-    std::printf("%6d %12ld %8d %8d %8d %8d %8d\n", s.minute, s.status.residentKilobytes, s.status.threads, s.counts.trashed,
-                s.counts.labels, s.counts.menus, s.counts.drops);
+    std::printf("%6d %10ld %10ld %8d %8d %8d %8d %8d\n", s.minute, s.endKilobytes, s.lowestKilobytes, s.threads, s.counts.trashed, s.counts.labels, s.counts.menus, s.counts.drops);
     std::fflush(stdout);
 }
 
 class Soak {
 public:
-    Soak(const Activities& doing, PailwickProcess& pailwick, HWND body) : activities(doing), can(pailwick), window(body) {
+    Soak(const Activities& doing, int binHeld, PailwickProcess& pailwick, HWND body)
+        : activities(doing), binLimit(binHeld), can(pailwick), window(body) {
         RECT rect{};
         GetWindowRect(window, &rect);
         centre = POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
@@ -87,7 +91,7 @@ public:
         case 6: if (activities.drop) Drop(); break;
         case 9: if (activities.drop) CountDrop(); break;
         }
-        if (held >= kBinHeld) {
+        if (binLimit && held >= binLimit) {
             EmptyTrash();
             held = 0;
         }
@@ -136,6 +140,7 @@ private:
     }
 
     Activities activities;
+    int binLimit;
     PailwickProcess& can;
     HWND window;
     POINT centre{};
@@ -148,43 +153,59 @@ private:
 }  // namespace
 
 // pailwick_soak.exe [minutes] [trash,hover,menu,drop]; or PAILWICK_SOAK_MINUTES and
-// PAILWICK_SOAK_DOING, and PAILWICK_SOAK_WARMUP for the minutes the slope leaves out.
+// PAILWICK_SOAK_DOING; PAILWICK_SOAK_WARMUP for the minutes the slope leaves out, PAILWICK_SOAK_BIN
+// for the items at which the bin is emptied (0: never); PAILWICK_SOAK_BARE soaks the bare baseline
+// (bench/BareBin.cpp) in the can's place.
 int main(int argc, char** argv) {
     const int minutes = Number(argc > 1 ? argv[1] : std::getenv("PAILWICK_SOAK_MINUTES"), kDefaultMinutes);
     const Activities activities = ParseActivities(argc > 2 ? argv[2] : std::getenv("PAILWICK_SOAK_DOING"));
     const int warmUp = std::min(Number(std::getenv("PAILWICK_SOAK_WARMUP"), kDefaultWarmUpMinutes), minutes / 2);
+    const char* binText = std::getenv("PAILWICK_SOAK_BIN");
+    const int binHeld = binText ? std::atoi(binText) : kDefaultBinHeld;
 
     Profile profile("Pailwick");
     profile.SetInt("Status", "ToolTip", 1);
     profile.SetInt("Status", "WindowLevel", 2);
     profile.SetInt("Status", "Startup", 0);
     EmptyTrash();
-    PailwickProcess can;
-    if (!can.Start()) return std::printf("Pailwick.exe did not start\n"), 1;
+    // The bare baseline instead of the can, for telling Wine's memory from the program's.
+    const bool bare = std::getenv("PAILWICK_SOAK_BARE") != nullptr;
+    PailwickProcess can(bare ? "BareBin" : "Pailwick", !bare, bare ? "bench\\pailwick_bare_bin.exe" : "Pailwick.exe");
+    if (!can.Start()) return std::printf("%s did not start\n", can.name().c_str()), 1;
     const HWND body = can.WaitForWindow();
     const int linuxId = FindLinuxProcess(can.folder() + "\\" + can.name() + ".exe");
     if (!body || !linuxId) return std::printf("no window or no Linux process of the can\n"), 1;
 
-    std::printf("soak of %d minutes:%s%s%s%s; the bin emptied at %d items\n", minutes, activities.trash ? " trash" : "",
-                activities.hover ? " hover" : "", activities.menu ? " menu" : "", activities.drop ? " drop" : "", kBinHeld);
-    std::printf("%6s %12s %8s %8s %8s %8s %8s\n", "minute", "VmRSS kB", "threads", "trashed", "labels", "menus", "drops");
-    Soak soak(activities, can, body);
-    std::vector<Sample> samples{{0, ReadLinuxProcessStatus(linuxId), soak.counts()}};
+    std::printf("soak of %s, %d minutes:%s%s%s%s; the bin emptied at %d items (0: never)\n", can.name().c_str(), minutes,
+                activities.trash ? " trash" : "", activities.hover ? " hover" : "", activities.menu ? " menu" : "",
+                activities.drop ? " drop" : "", binHeld);
+    std::printf("%6s %10s %10s %8s %8s %8s %8s %8s\n", "minute", "VmRSS kB", "lowest kB", "threads", "trashed", "labels",
+                "menus", "drops");
+    Soak soak(activities, binHeld, can, body);
+    const LinuxProcessStatus begin = ReadLinuxProcessStatus(linuxId);
+    std::vector<Sample> samples{{0, begin.residentKilobytes, begin.residentKilobytes, begin.threads, soak.counts()}};
     PrintSample(samples.back());
+    long lowest = LONG_MAX;
     const double start = Now();
     for (int second = 0; second < minutes * 60; ++second) {
         soak.Second(second);
         const double next = start + (second + 1) * 1000.0;
         PumpMessages(DWORD(std::max(0.0, next - Now())));
+        const LinuxProcessStatus now = ReadLinuxProcessStatus(linuxId);
+        if (now.residentKilobytes < 0) return std::printf("the can ended\n"), 1;
+        lowest = std::min(lowest, now.residentKilobytes);
         if ((second + 1) % 60 == 0) {
-            samples.push_back({(second + 1) / 60, ReadLinuxProcessStatus(linuxId), soak.counts()});
+            samples.push_back({(second + 1) / 60, now.residentKilobytes, lowest, now.threads, soak.counts()});
             PrintSample(samples.back());
-            if (!can.IsRunning()) return std::printf("the can ended\n"), 1;
+            lowest = LONG_MAX;
         }
     }
-    const long first = samples.front().status.residentKilobytes, last = samples.back().status.residentKilobytes;
-    std::printf("\nVmRSS %ld kB at the start, %ld kB at the end; slope after a warm-up of %d minutes: %.1f kB a minute\n",
-                first, last, warmUp, Slope(samples, warmUp));
+    std::printf("\nVmRSS %ld kB at the start, %ld kB at the end (lowest of the last minute %ld kB)\n",
+                samples.front().endKilobytes, samples.back().endKilobytes,
+                samples.back().lowestKilobytes);
+    std::printf("slope after a warm-up of %d minutes: %.1f kB a minute at the minutes' ends, %.1f kB a minute of "
+                "their lowest\n",
+                warmUp, Slope(samples, warmUp, &Sample::endKilobytes), Slope(samples, warmUp, &Sample::lowestKilobytes));
     EmptyTrash();
     return 0;
 }
