@@ -7,6 +7,8 @@
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
 
+#include <algorithm>
+
 
 struct CRecycleBinWorker::Shared {
     // The worker's thread alone touches these after the start.
@@ -52,9 +54,12 @@ public:
             if (result == WAIT_OBJECT_0) return;
             bool ask = false;
             if (result == WAIT_TIMEOUT) {
-                // The safety question; a folder that went away is found again on the way.
-                ask = true;
-                watchesDue = true;
+                // The safety question; a folder that went away is found again on the way. A notice
+                // held back for the spacing ends its wait here too, and asks below.
+                if (!noticed || PeriodOver()) {
+                    ask = true;
+                    watchesDue = true;
+                }
             } else if (result >= WAIT_OBJECT_0 + kFirstWatch && result < WAIT_OBJECT_0 + kFirstWatch + watched) {
                 noticed = true;
                 if (watch.Rearm(result - WAIT_OBJECT_0 - kFirstWatch)) watchesDue = true;
@@ -64,7 +69,7 @@ public:
                 places = BinPlaces();
             }
             const Request request = TakeRequest(covered);
-            if (!(ask || request.ask || noticed)) continue;
+            if (!(ask || request.ask || (noticed && SpacingLeft() == 0))) continue;
             // Only the period asked: what it finds tells whether the notices can be trusted longer.
             const bool forSafety = (ask || request.periodOver) && !request.looked && !noticed && covered;
             // Watches first: a change made while the question runs then wakes the next one.
@@ -97,6 +102,14 @@ private:
         watchesDue = false;
     }
 
+    bool PeriodOver() const { return GetTickCount() - lastQuestion >= safety.Milliseconds(); }
+
+    // What is left of the spacing since the last question.
+    DWORD SpacingLeft() const {
+        const DWORD since = GetTickCount() - lastQuestion;
+        return since >= CRecycleBinWorker::kNoticeSpacingMilliseconds ? 0 : CRecycleBinWorker::kNoticeSpacingMilliseconds - since;
+    }
+
     DWORD Wait(bool covered) {
         std::vector<HANDLE> handles{shared->stop.get(), shared->wake.get()};
         std::vector<HANDLE> notices = watch.Handles();
@@ -109,6 +122,7 @@ private:
             const DWORD since = GetTickCount() - lastQuestion;
             timeout = since >= safety.Milliseconds() ? 0 : safety.Milliseconds() - since;
         }
+        if (noticed) timeout = std::min(timeout, SpacingLeft());
         return WaitForMultipleObjects(DWORD(handles.size()), handles.data(), FALSE, timeout);
     }
 
@@ -116,7 +130,7 @@ private:
         LockHeld hold(shared->lock);
         Request request;
         request.looked = shared->lookPending;
-        request.periodOver = shared->pollPending && GetTickCount() - lastQuestion >= safety.Milliseconds();
+        request.periodOver = shared->pollPending && PeriodOver();
         request.ask = shared->lookPending || (shared->pollPending && (!covered || request.periodOver));
         shared->lookPending = shared->pollPending = false;
         // New watches have proved nothing yet.

@@ -21,11 +21,17 @@ public:
 
 // Answers are posted to the window as `message` with the answer's number as wParam; the window
 // then takes the newest answer with TakeAnswer. Change notices on the bin's folders and the
-// shell's announcements make the worker look at once; Poll is the safety net, skipped while
-// notices cover every place of the bin and nothing was announced, with one full question all the
-// same at the end of each safety period (SafetyPeriod.h).
+// shell's announcements make the worker look at once, or, within the spacing after a question,
+// once the spacing is over; Poll is the safety net, skipped while notices cover every place of
+// the bin and nothing was announced, with one full question all the same at the end of each
+// safety period (SafetyPeriod.h).
 class CRecycleBinWorker {
 public:
+    // A burst of changes (one trashing touches two folders of Wine's trash; a user may throw
+    // away a file a second) is asked about no more often than the default poll would ask, so
+    // its cost stays that of the poll: every question reads the whole bin, and under Wine each
+    // also keeps about 130 bytes for good.
+    static constexpr DWORD kNoticeSpacingMilliseconds = 2000;
 
     CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questions, RecycleFolderState folders, HWND window,
                       UINT message);

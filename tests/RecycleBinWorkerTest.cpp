@@ -1,6 +1,7 @@
-// The recycle-bin worker: numbered answers, polls skipped where change notices cover the bin, an
-// owner that never waits for a question, the real trash of Wine, the shell's own folders on every
-// drive and the shell's announcements waking it, and the safety period it asks in full after.
+// The recycle-bin worker: numbered answers, polls skipped where change notices cover the bin, a
+// burst of notices asked about once a spacing, an owner that never waits for a question, the real
+// trash of Wine, the shell's own folders on every drive and the shell's announcements waking it,
+// and the safety period it asks in full after.
 #include "recyclebin/FixedDrives.h"
 #include "recyclebin/FolderWatch.h"
 #include "recyclebin/RecycleBinWorker.h"
@@ -289,6 +290,31 @@ TEST(RecycleBinWorker, PollsAskUnlessNoticesCoverTheBinAndANoticeAsksAtOnce) {
         EXPECT_TRUE(WaitUntil([&] { return !sink.taken.empty() && !sink.taken.back().empty; }))
             << c.name << ": the notice brings a question without a poll";
     }
+}
+
+TEST(RecycleBinWorker, ABurstOfNoticesIsAskedAboutOnceAtOnceAndOnceAfterTheSpacing) {
+    constexpr DWORD kSpacing = 2000;
+    TempFolder folder;
+    auto script = std::make_shared<Script>();
+    script->places = {Wide(folder.path())};
+    script->complete = true;
+    AnswerSink sink;
+    auto worker = StartWorker(script, sink);
+    ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 1; }));
+    // A quiet spell longer than the spacing: the burst's first change is asked about at once.
+    PumpMessages(kSpacing + 200);
+
+    script->empty = false;
+    folder.WriteFile("item0.txt");
+    EXPECT_TRUE(WaitUntil([&] { return script->asked == 2; }, kSpacing * 3 / 4)) << "the first notice asks at once";
+    // The rest of the burst, in well under the spacing.
+    for (int i = 1; i < 5; ++i) {
+        PumpMessages(100);
+        folder.WriteFile("item" + std::to_string(i) + ".txt");
+    }
+    PumpMessages(kSpacing + 1000);
+    EXPECT_EQ(script->asked, 3) << "the notices after the first make one question, once the spacing is over";
+    EXPECT_FALSE(sink.taken.back().empty);
 }
 
 TEST(RecycleBinWorker, TheOwnerNeverWaitsForAQuestionInFlight) {
