@@ -59,6 +59,9 @@ bool CBodyDlg::OnCommand(WPARAM command) {
     case IDM_PUT_BACK:
         OnPutBack();
         return true;
+    case IDM_REMOVE:
+        OnRemove();
+        return true;
     }
     if (command >= IDM_LANGUAGE_FIRST) OnChooseLanguage(int(command - IDM_LANGUAGE_FIRST));
     return false;

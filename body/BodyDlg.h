@@ -161,6 +161,8 @@ private:
     void TakeSettings(const CSetIconDialog& dialog);
     // The language at that position of the language list, loaded and kept as the setting.
     void OnChooseLanguage(int position);
+    // After the user's Yes: the program's own shortcut, hidden icon and settings go, then it ends.
+    void OnRemove();
 
     // The recycle bin through its worker.
     void StartRecycleBinWorker();
@@ -240,6 +242,8 @@ private:
     // Set when an emptying succeeded with sounds on, until the next fresh answer.
     bool emptiedSoundDue = false;
     DWORD emptiedAt = 0;
+    // The settings were deleted from the registry: the exit must not write them back.
+    bool settingsRemoved = false;
 
 public:
     // Last: its totals source holds the drives, and at destruction it goes first, with

@@ -79,6 +79,7 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     AppendItem(programMenu, CheckedWhen(sound != 0), IDM_PLAY_SOUND, texts.Text(LanguageText::MenuPlaySound));
     AppendSeparator(programMenu);
     AppendItem(programMenu, 0, IDM_ABOUT, texts.Text(LanguageText::MenuAbout));
+    AppendItem(programMenu, 0, IDM_REMOVE, texts.Text(LanguageText::MenuRemove));
     AppendItem(programMenu, 0, IDM_EXIT, texts.Text(LanguageText::MenuExit));
 
     // The chosen command reaches the owner as WM_COMMAND once the menu has closed.

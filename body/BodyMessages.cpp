@@ -119,7 +119,7 @@ void CBodyDlg::OnDestroy() {
     recycleBin.reset();
     // A drop the shell still works on ends alone, or with the process; no sound follows it.
     dropWorker.reset();
-    SaveSettings();
+    if (!settingsRemoved) SaveSettings();
     // Both go twice harmlessly: after a WM_ENDSESSION the process may go on to a later
     // WM_DESTROY, which then finds the label and the icon already gone and leaves them alone.
     label.Destroy();

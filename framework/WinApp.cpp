@@ -4,6 +4,8 @@
 #include "Handles.h"
 #include "Text.h"
 
+#include <shlwapi.h>
+
 #include <cwchar>
 #include <vector>
 
@@ -66,8 +68,10 @@ int CWinApp::Run() {
 
 void CWinApp::SetRegistryKey(const char* company) { registryKey = company; }
 
+std::wstring CWinApp::CompanyPath() const { return Widen("Software\\" + registryKey); }
+
 std::wstring CWinApp::SectionPath(const char* section) const {
-    return Widen("Software\\" + registryKey + "\\" + appName + "\\" + section);
+    return CompanyPath() + L"\\" + Widen(appName + "\\" + section);
 }
 
 int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
@@ -137,4 +141,20 @@ std::vector<std::wstring> CWinApp::GetProfileEntries(const char* section) const 
         names.emplace_back(name.data(), length);
     }
     return names;
+}
+
+bool CWinApp::DeleteProfile() {
+    const std::wstring company = CompanyPath();
+    const LSTATUS removed = SHDeleteKeyW(HKEY_CURRENT_USER, (company + L"\\" + Widen(appName)).c_str());
+    if (removed != ERROR_FILE_NOT_FOUND && !Succeeded(removed)) return false;
+    // Other programs of the company may keep their settings beside ours.
+    DWORD subkeys = 0, values = 0;
+    {
+        RegKey key = OpenSection(company, false);
+        if (!key) return GetLastError() == ERROR_FILE_NOT_FOUND;
+        if (!Succeeded(RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
+                                        nullptr, nullptr, nullptr)))
+            return false;
+    }
+    return subkeys != 0 || values != 0 || Succeeded(RegDeleteKeyW(HKEY_CURRENT_USER, company.c_str()));
 }

@@ -33,8 +33,12 @@ public:
     bool WriteProfileString(const char* section, const char* entry, const char* value);
     // The names of a section's values, as the registry keeps them.
     std::vector<std::wstring> GetProfileEntries(const char* section) const;
+    // Deletes the application's key with all its sections, and the company's key when nothing
+    // else is left in it. False on a failure, whose status is the thread's last error.
+    bool DeleteProfile();
 
 private:
+    std::wstring CompanyPath() const;
     std::wstring SectionPath(const char* section) const;
 
     std::string appName;

@@ -47,6 +47,10 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Dialog", "022", "&Hide the desktop's Recycle Bin icon"},
     {"Menu", "015", "&Put back"},
     {"Label", "001", "%Ffile(s) - %S"},
+    {"Menu", "016", "&Remove from this computer..."},
+    {"Message", "001",
+     "Remove Pailwick from this computer? Its Startup shortcut and its settings are deleted, the desktop's Recycle Bin "
+     "icon is shown again, and Pailwick ends. Delete its folder afterwards."},
 };
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }

@@ -7,7 +7,8 @@
 #include <vector>
 
 // One text per entry, in the order language files store them: Menu 001-014, then Dialog 001-022,
-// then the entries added since: Menu 015 on, and the label's template in a section of its own.
+// then the entries added since: Menu 015 on, and the label's template and the removal's question
+// in sections of their own.
 enum class LanguageText {
     MenuOpen, MenuExplore, MenuEmpty, MenuProperties, MenuProgram, MenuEdit, MenuSize, MenuLanguage,
     MenuAlwaysOnTop, MenuLockedPosition, MenuTrashInformation, MenuPlaySound, MenuAbout, MenuExit,
@@ -18,6 +19,7 @@ enum class LanguageText {
     MenuPutBack,
     // The label's template where the profile stores none: "%F" the count, "%S" the size.
     LabelTemplate,
+    MenuRemove, MessageRemoveQuestion,
 };
 
 // Where a language file keeps an entry, and the text it has until a file replaces it.
@@ -38,7 +40,7 @@ struct LanguageChoice {
 
 class CLanguageTable {
 public:
-    static constexpr int kEntryCount = 38;
+    static constexpr int kEntryCount = 40;
     // The entries in order; Entry(LanguageText) is their description.
     static const LanguageEntry& Entry(LanguageText text);
 

@@ -74,6 +74,7 @@
 #define IDM_SIZE_256 118
 #define IDM_TRASH_INFORMATION 119
 #define IDM_PUT_BACK 120
+#define IDM_REMOVE 121
 // The i-th language of the language list is IDM_LANGUAGE_FIRST + i.
 #define IDM_LANGUAGE_FIRST 1924
 

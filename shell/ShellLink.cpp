@@ -1,4 +1,4 @@
-// Writing a shell shortcut (.lnk) file.
+// Writing a shell shortcut (.lnk) file and reading where one leads.
 #include "ShellLink.h"
 
 #include "framework/ComPtr.h"
@@ -28,4 +28,19 @@ HRESULT CreateShortcut(const wchar_t* linkPath, const wchar_t* target, const wch
     traced(link->SetIconLocation(iconPath ? iconPath : L"", iconIndex), "IShellLinkW::SetIconLocation");
     traced(link->SetShowCmd(showCommand), "IShellLinkW::SetShowCmd");
     return file->Save(linkPath, TRUE);
+}
+
+std::wstring ShortcutTarget(const wchar_t* linkPath) {
+    ComPtr<IShellLinkW> link;
+    ComPtr<IPersistFile> file;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(link.put()))) ||
+        FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put()))) || FAILED(file->Load(linkPath, STGM_READ)))
+        return std::wstring();
+    // Wine's GetPath answers from the file's 8-bit path, which loses what the ANSI code page
+    // cannot spell; the item list keeps every character and is what the shell starts.
+    PIDLIST_ABSOLUTE items = nullptr;
+    wchar_t path[MAX_PATH] = {};
+    const bool found = SUCCEEDED(link->GetIDList(&items)) && SHGetPathFromIDListW(items, path);
+    CoTaskMemFree(items);
+    return found ? std::wstring(path) : std::wstring();
 }

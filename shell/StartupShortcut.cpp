@@ -11,6 +11,12 @@
 namespace {
 constexpr wchar_t kShortcutName[] = L"\\Pailwick.lnk";
 constexpr wchar_t kDescription[] = L"Pailwick";
+
+std::wstring RunningProgram() {
+    wchar_t program[MAX_PATH] = {};
+    if (!GetModuleFileNameW(nullptr, program, MAX_PATH)) TraceFailure("GetModuleFileNameW");
+    return program;
+}
 }  // namespace
 
 std::wstring StartupShortcutPath() {
@@ -36,8 +42,7 @@ std::wstring ProgramFolder(const std::wstring& programPath) {
 }
 
 void SetStartupShortcut(int create) {
-    wchar_t program[MAX_PATH] = {};
-    if (!GetModuleFileNameW(nullptr, program, MAX_PATH)) TraceFailure("GetModuleFileNameW");
+    const std::wstring program = RunningProgram();
     const std::wstring shortcut = StartupShortcutPath();
     if (shortcut.empty()) return;
     if (!create) {
@@ -50,7 +55,7 @@ void SetStartupShortcut(int create) {
         TraceFailure("CoInitialize", com.Result());
         return;
     }
-    const HRESULT saved = CreateShortcut(shortcut.c_str(), program, kDescription, nullptr, ProgramFolder(program).c_str(),
+    const HRESULT saved = CreateShortcut(shortcut.c_str(), program.c_str(), kDescription, nullptr, ProgramFolder(program).c_str(),
                                          nullptr, 0, SW_SHOWNORMAL);
     if (FAILED(saved)) TraceFailure("CreateShortcut", saved);
 }
@@ -59,4 +64,15 @@ void BringStartupShortcutInLine(int startup) {
     const bool exists = StartupShortcutExists();
     if (startup && !exists) SetStartupShortcut(startup);
     if (!startup && exists) SetStartupShortcut(0);
+}
+
+void RemoveOwnStartupShortcut() {
+    if (!StartupShortcutExists()) return;
+    ComInitialization com;
+    if (FAILED(com.Result())) {
+        TraceFailure("CoInitialize", com.Result());
+        return;
+    }
+    // Paths compare regardless of case, as the file system finds them.
+    if (lstrcmpiW(ShortcutTarget(StartupShortcutPath().c_str()).c_str(), RunningProgram().c_str()) == 0) SetStartupShortcut(0);
 }

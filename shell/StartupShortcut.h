@@ -12,6 +12,9 @@ bool StartupShortcutExists();
 void SetStartupShortcut(int create);
 // The folder part of a program path: everything before its last backslash, empty without one.
 std::wstring ProgramFolder(const std::wstring& programPath);
+// Deletes the shortcut only when it starts this very program: one of the same name that the user
+// made for something else stays.
+void RemoveOwnStartupShortcut();
 // Brings the Startup folder in line with the setting: writes the shortcut when it should be there
 // and is missing, deletes it when it should not be there. An existing one is left as it is.
 void BringStartupShortcutInLine(int startup);

@@ -206,6 +206,7 @@ TEST_F(BodyMenu, HoldsEveryCommandWithTheBuiltInTexts) {
                   "  Play s&ound 114 checked\n"
                   "  -\n"
                   "  &About Pailwick 16\n"
+                  "  &Remove from this computer... 121\n"
                   "  E&xit 101\n");
     });
 }
@@ -271,7 +272,7 @@ TEST_F(BodyMenu, ChecksAndGreyingFollowTheSettingsAndTheBin) {
 // neighbour's entry fails here.
 TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
     std::string file = "[Language]\nlanguage=Distinct\n[Menu]\n";
-    for (int key = 1; key <= 15; ++key) file += (key < 10 ? "00" : "0") + std::to_string(key) + "=m" + std::to_string(key) + "\n";
+    for (int key = 1; key <= 16; ++key) file += (key < 10 ? "00" : "0") + std::to_string(key) + "=m" + std::to_string(key) + "\n";
     WriteLanguage("distinct.lng", file);
     Run([&](CBodyDlg& body) {
         body.language = "distinct";
@@ -296,6 +297,7 @@ TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
                   "  m12 114 checked\n"
                   "  -\n"
                   "  m13 16\n"
+                  "  m16 121\n"
                   "  m14 101\n");
     });
 }

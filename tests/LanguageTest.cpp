@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -90,29 +91,34 @@ std::string FullFile(const std::string& language) {
 
 }  // namespace
 
-TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenMenu015On) {
+// The entries added since come after these, so that the files of today keep their meaning.
+TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenTheNewOnes) {
     const CLanguageTable table;
-    int addedMenuKey = 15;
-    for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
+    for (int i = 0; i < 36; ++i) {
         const LanguageEntry& entry = CLanguageTable::Entry(LanguageText(i));
-        EXPECT_EQ(table.Text(LanguageText(i)), Widen(entry.builtIn)) << i << ": a new table holds the built-in texts";
-        // The label's template has a section of its own.
-        if (LanguageText(i) == LanguageText::LabelTemplate) {
-            EXPECT_STREQ(entry.section, "Label");
-            EXPECT_STREQ(entry.key, "001");
-            continue;
-        }
-        // Entries added later come last, so that the files of today keep their keys.
-        const bool added = i >= 36;
-        const bool menu = i < 14 || added;
+        const bool menu = i < 14;
         char key[8];
-        std::snprintf(key, sizeof key, "%03d", added ? addedMenuKey++ : menu ? i + 1 : i - 13);
+        std::snprintf(key, sizeof key, "%03d", menu ? i + 1 : i - 13);
         EXPECT_STREQ(entry.section, menu ? "Menu" : "Dialog") << i;
         EXPECT_STREQ(entry.key, key) << i;
+        EXPECT_EQ(table.Text(LanguageText(i)), Widen(entry.builtIn)) << i << ": a new table holds the built-in texts";
     }
     EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"&Open");
     EXPECT_EQ(table.Text(LanguageText::DialogUnused006), L"");
     EXPECT_EQ(table.Text(LanguageText::DialogHideStandardIcon), L"&Hide the desktop's Recycle Bin icon");
+    const struct { LanguageText text; const char* section; const char* key; } added[] = {
+        {LanguageText::MenuPutBack, "Menu", "015"},
+        // The label's template where the profile stores none.
+        {LanguageText::LabelTemplate, "Label", "001"},
+        {LanguageText::MenuRemove, "Menu", "016"},
+        {LanguageText::MessageRemoveQuestion, "Message", "001"},
+    };
+    ASSERT_EQ(CLanguageTable::kEntryCount, 36 + int(std::size(added)));
+    for (const auto& entry : added) {
+        EXPECT_STREQ(CLanguageTable::Entry(entry.text).section, entry.section) << entry.key;
+        EXPECT_STREQ(CLanguageTable::Entry(entry.text).key, entry.key);
+        EXPECT_EQ(table.Text(entry.text), Widen(CLanguageTable::Entry(entry.text).builtIn)) << entry.key;
+    }
     EXPECT_TRUE(table.Languages().empty());
 }
 

@@ -1,6 +1,6 @@
 // The settings dialog of the real program, worked from outside through its controls: what OK
 // hands back shows on the can at once, reaches the Startup folder at once, and is saved at exit.
-#include "body/StandardIcon.h"
+#include "support/HiddenStandardIcon.h"
 #include "res/resource.h"
 #include "support/Framebuffer.h"
 #include "support/OwnedDialog.h"
@@ -27,18 +27,6 @@ namespace {
 void MoveTrackbar(HWND trackbar, int position) {
     SendMessageW(trackbar, TBM_SETPOS, TRUE, position);
     RedrawWindow(trackbar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-// The shell's record of the desktop's recycle-bin icon being hidden, or nothing.
-std::optional<DWORD> HiddenStandardIcon() {
-    DWORD value = 0, bytes = sizeof value;
-    if (RegGetValueA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, kRecycleBinClassId, RRF_RT_REG_DWORD, nullptr, &value, &bytes) != ERROR_SUCCESS)
-        return std::nullopt;
-    return value;
-}
-
-void ForgetStandardIcon() {
-    RegDeleteKeyValueA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, kRecycleBinClassId);
 }
 
 // Clicks a Browse button of the settings dialog and types the path in the Open dialog it shows,
@@ -72,14 +60,14 @@ protected:
         profile.SetInt("Status", "Effect", 0);
         profile.SetInt("Status", "WindowLevel", 1);
         fs::remove(StartupShortcutFile());
-        ForgetStandardIcon();
+        SetHiddenStandardIcon(std::nullopt);
         ASSERT_TRUE(can.Start());
         body = can.WaitForWindow();
         ASSERT_TRUE(body);
     }
     void TearDown() override {
         fs::remove(StartupShortcutFile());
-        ForgetStandardIcon();
+        SetHiddenStandardIcon(std::nullopt);
     }
 
     HWND OpenSettings() const {

@@ -1,7 +1,6 @@
 // Where the can stands among other windows, read from the window manager's z-order, and how the
 // desktop watch and the hidden standard icon meet a stand-in desktop.
-#include "body/StandardIcon.h"
-#include "framework/Handles.h"
+#include "support/HiddenStandardIcon.h"
 #include "support/MouseInput.h"
 #include "support/StandInDesktop.h"
 #include "support/PailwickProcess.h"
@@ -95,32 +94,6 @@ TEST_F(WindowLevel, OnTheBottomTheCanComesUpWhileTheDesktopHasLostItsView) {
     ASSERT_TRUE(can.Exit());
 }
 
-namespace {
-
-std::optional<DWORD> HiddenIconValue() {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, KEY_READ, &opened) != ERROR_SUCCESS) return std::nullopt;
-    RegKey key(opened);
-    DWORD value = 0, bytes = sizeof value, type = 0;
-    if (RegQueryValueExA(key.get(), kRecycleBinClassId, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) != ERROR_SUCCESS ||
-        type != REG_DWORD)
-        return std::nullopt;
-    return value;
-}
-
-void SetHiddenIconValue(std::optional<DWORD> value) {
-    RegDeleteKeyA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey);
-    if (!value) return;
-    HKEY created = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
-              ERROR_SUCCESS);
-    RegKey key(created);
-    ASSERT_EQ(RegSetValueExA(key.get(), kRecycleBinClassId, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value), sizeof *value),
-              ERROR_SUCCESS);
-}
-
-}  // namespace
-
 TEST_F(WindowLevel, HiddenStandardIconIsWrittenAtEveryStartOnlyWhileTheOptionIsOn) {
     const struct { DWORD hide; std::optional<DWORD> before, after; bool refresh; } cases[] = {
         {1, std::nullopt, 1, true},  // the key is created
@@ -130,16 +103,16 @@ TEST_F(WindowLevel, HiddenStandardIconIsWrittenAtEveryStartOnlyWhileTheOptionIsO
     };
     StandInDesktop desktop;
     for (const auto& c : cases) {
-        SetHiddenIconValue(c.before);
+        SetHiddenStandardIcon(c.before);
         profile.SetInt("Status", "HideTrashCan", c.hide);
         const LONG_PTR refreshes = desktop.Refreshes();
         PailwickProcess can;
         ASSERT_TRUE(can.Start());
         ASSERT_TRUE(can.WaitForWindow());
         // Set-up is over before the can shows, so whatever it posted is already queued.
-        EXPECT_EQ(HiddenIconValue(), c.after) << "HideTrashCan " << c.hide;
+        EXPECT_EQ(HiddenStandardIcon(), c.after) << "HideTrashCan " << c.hide;
         EXPECT_EQ(desktop.Refreshes() - refreshes, c.refresh ? 1 : 0) << "HideTrashCan " << c.hide;
         ASSERT_TRUE(can.Exit());
     }
-    SetHiddenIconValue(std::nullopt);
+    SetHiddenStandardIcon(std::nullopt);
 }

@@ -1,0 +1,134 @@
+// "Remove from this computer..." on the real program: after its question, a Yes takes away what
+// the program put on the machine (its Startup shortcut, the hidden standard icon, its settings)
+// and ends it without saving; a No leaves everything as it was.
+#include "framework/ComInitialization.h"
+#include "res/resource.h"
+#include "shell/ShellLink.h"
+#include "support/HiddenStandardIcon.h"
+#include "support/OwnedDialog.h"
+#include "support/PailwickProcess.h"
+#include "support/Profile.h"
+#include "support/ShortcutFile.h"
+#include "support/StandInDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kCompanyKey = std::string("Software\\") + PAILWICK_COMPANY;
+
+bool KeyExists(const std::string& path) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+    RegCloseKey(opened);
+    return true;
+}
+
+// A shortcut of the program's name that a user made for something else.
+void WriteHandMadeShortcut(const std::wstring& target) {
+    ComInitialization com;
+    ASSERT_TRUE(SUCCEEDED(com.Result()));
+    ASSERT_TRUE(SUCCEEDED(CreateShortcut(StartupShortcutFile().c_str(), target.c_str(), L"mine", nullptr, L"C:\\", nullptr, 0,
+                                         SW_SHOWNORMAL)));
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return text;
+}
+
+// The static control that holds a message box's text.
+constexpr int kMessageBoxText = 0xFFFF;
+
+}  // namespace
+
+TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
+    const std::wstring elsewhere = L"C:\\windows\\notepad.exe";
+    const struct {
+        const char* what;
+        int answer;
+        bool handMadeShortcut;
+        bool otherProgramOfTheCompany;
+        const char* language;
+        const wchar_t* question;
+    } cases[] = {
+        {"yes", IDYES, false, false, "english",
+         L"Remove Pailwick from this computer? Its Startup shortcut and its settings are deleted, the desktop's Recycle Bin "
+         L"icon is shown again, and Pailwick ends. Delete its folder afterwards."},
+        {"no", IDNO, false, false, "japanese",
+         L"Pailwick をこのコンピューターから削除しますか? スタートアップのショートカットと設定を削除し、デスクトップの"
+         L"ごみ箱アイコンを表示に戻して終了します。そのあとでフォルダーを削除してください。"},
+        {"yes beside a hand-made shortcut", IDYES, true, false, "english", nullptr},
+        {"yes beside another program of the company", IDYES, false, true, "english", nullptr},
+    };
+    StandInDesktop desktop;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(StartupShortcutFile());
+        SetHiddenStandardIcon(std::nullopt);
+        // Whatever earlier runs left under the company goes, so that only what a case puts there stands.
+        RegDeleteTreeA(HKEY_CURRENT_USER, kCompanyKey.c_str());
+        Profile profile("Pailwick");
+        profile.SetInt("Status", "Effect", 0);
+        profile.SetInt("Status", "HideTrashCan", 1);
+        profile.SetString("Status", "Language", c.language);
+        Profile other("PailwickNeighbour");
+        if (c.otherProgramOfTheCompany) other.SetInt("Status", "Size", 64);
+        if (c.handMadeShortcut) WriteHandMadeShortcut(elsewhere);
+
+        PailwickProcess can;
+        ASSERT_TRUE(can.Start());
+        const HWND body = can.WaitForWindow();
+        ASSERT_TRUE(body);
+        ASSERT_TRUE(WaitUntil([] { return fs::exists(StartupShortcutFile()); }));
+        ASSERT_EQ(HiddenStandardIcon(), 1u);
+        const LONG_PTR refreshes = desktop.Refreshes();
+
+        PostMessageW(body, WM_COMMAND, IDM_REMOVE, 0);
+        const HWND question = WaitForOwnedDialog(can.Id(), body);
+        ASSERT_TRUE(question) << "no question owned by the can";
+        if (c.question) {
+            EXPECT_EQ(TextOf(GetDlgItem(question, kMessageBoxText)), c.question);
+        }
+        EXPECT_EQ(TextOf(question), L"Pailwick");
+        // Wine's message box marks its default button by style alone, as Windows does too.
+        for (const int button : {IDYES, IDNO}) {
+            const LONG style = GetWindowLongW(GetDlgItem(question, button), GWL_STYLE);
+            EXPECT_EQ(style & BS_TYPEMASK, button == IDNO ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) << "Enter must keep the program";
+        }
+        PostMessageW(question, WM_COMMAND, c.answer, 0);
+
+        if (c.answer == IDNO) {
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+            EXPECT_TRUE(can.IsRunning());
+            EXPECT_TRUE(ReadShortcut(StartupShortcutFile()));
+            EXPECT_EQ(HiddenStandardIcon(), 1u);
+            EXPECT_EQ(profile.Int("Status", "HideTrashCan"), 1u);
+            ASSERT_TRUE(can.Exit());
+            EXPECT_EQ(profile.Int("Status", "Size"), 128u) << "the normal exit still saves";
+            continue;
+        }
+        ASSERT_TRUE(can.WaitForExit()) << "the program runs on after the removal";
+        EXPECT_EQ(can.ExitCode(), 0u);
+        if (c.handMadeShortcut) {
+            ASSERT_TRUE(ReadShortcut(StartupShortcutFile())) << "a shortcut the program did not make is kept";
+            EXPECT_EQ(ReadShortcut(StartupShortcutFile())->target, elsewhere);
+        } else {
+            EXPECT_FALSE(fs::exists(StartupShortcutFile()));
+        }
+        EXPECT_EQ(HiddenStandardIcon(), 0u);
+        EXPECT_TRUE(WaitUntil([&] { return desktop.Refreshes() > refreshes; })) << "the desktop was not asked to refresh";
+        EXPECT_FALSE(KeyExists(kCompanyKey + "\\Pailwick")) << "settings are left or were written back";
+        EXPECT_EQ(KeyExists(kCompanyKey), c.otherProgramOfTheCompany);
+        if (c.otherProgramOfTheCompany) {
+            EXPECT_EQ(other.Int("Status", "Size"), 64u);
+        }
+    }
+    fs::remove(StartupShortcutFile());
+    SetHiddenStandardIcon(std::nullopt);
+}
