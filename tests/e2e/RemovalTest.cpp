@@ -1,10 +1,11 @@
-// "Remove from this computer..." on the real program: after its question, a Yes takes away what
-// the program put on the machine (its Startup shortcut, the hidden standard icon, its settings)
-// and ends it without saving; a No leaves everything as it was.
+// "Remove from this computer..." chosen from the real program's menu: after its question, a Yes
+// takes away what the program put on the machine (its Startup shortcut, the hidden standard icon,
+// its settings) and ends it without saving; a No leaves everything as it was.
 #include "framework/ComInitialization.h"
 #include "res/resource.h"
 #include "shell/ShellLink.h"
 #include "support/HiddenStandardIcon.h"
+#include "support/MenuReader.h"
 #include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -55,16 +57,19 @@ TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
         bool handMadeShortcut;
         bool otherProgramOfTheCompany;
         const char* language;
+        // The program submenu's mnemonic, then the entry's.
+        std::vector<MenuKey> keys;
         const wchar_t* question;
     } cases[] = {
-        {"yes", IDYES, false, false, "english",
+        {"yes", IDYES, false, false, "english", {MenuMnemonic('p'), MenuMnemonic('r')},
          L"Remove Pailwick from this computer? Its Startup shortcut and its settings are deleted, the desktop's Recycle Bin "
          L"icon is shown again, and Pailwick ends. Delete its folder afterwards."},
-        {"no", IDNO, false, false, "japanese",
+        {"no", IDNO, false, false, "japanese", {MenuMnemonic('t'), MenuMnemonic('r')},
          L"Pailwick をこのコンピューターから削除しますか? スタートアップのショートカットと設定を削除し、デスクトップの"
          L"ごみ箱アイコンを表示に戻して終了します。そのあとでフォルダーを削除してください。"},
-        {"yes beside a hand-made shortcut", IDYES, true, false, "english", nullptr},
-        {"yes beside another program of the company", IDYES, false, true, "english", nullptr},
+        {"yes beside a hand-made shortcut", IDYES, true, false, "english", {MenuMnemonic('p'), MenuMnemonic('r')}, nullptr},
+        {"yes beside another program of the company", IDYES, false, true, "english", {MenuMnemonic('p'), MenuMnemonic('r')},
+         nullptr},
     };
     StandInDesktop desktop;
     for (const auto& c : cases) {
@@ -76,6 +81,8 @@ TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
         Profile profile("Pailwick");
         profile.SetInt("Status", "Effect", 0);
         profile.SetInt("Status", "HideTrashCan", 1);
+        // Above every window, so that the right-click lands on the can.
+        profile.SetInt("Status", "WindowLevel", 2);
         profile.SetString("Status", "Language", c.language);
         Profile other("PailwickNeighbour");
         if (c.otherProgramOfTheCompany) other.SetInt("Status", "Size", 64);
@@ -89,7 +96,11 @@ TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
         ASSERT_EQ(HiddenStandardIcon(), 1u);
         const LONG_PTR refreshes = desktop.Refreshes();
 
-        PostMessageW(body, WM_COMMAND, IDM_REMOVE, 0);
+        {
+            MenuReader reader(body);
+            ASSERT_TRUE(reader.Hooked());
+            ASSERT_FALSE(reader.Open(c.keys).empty()) << "no menu opened";
+        }
         const HWND question = WaitForOwnedDialog(can.Id(), body);
         ASSERT_TRUE(question) << "no question owned by the can";
         if (c.question) {
