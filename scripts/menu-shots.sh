@@ -13,7 +13,7 @@ shoot() {
     shots_open_program_menu "$language" "$program" "$@"
     xdotool key "$languages"
     sleep 1
-    convert "xwd:$PAILWICK_FRAMEBUFFER" -crop 500x350+0+0 +repage "$out"
+    convert "xwd:$PAILWICK_FRAMEBUFFER" -crop 580x380+0+0 +repage "$out"
     xdotool key Escape Escape Escape
     shots_end_can
 }
