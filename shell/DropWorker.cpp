@@ -7,6 +7,7 @@
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
@@ -110,7 +111,9 @@ void CDropWorker::Throw(std::vector<std::wstring> names, bool forGood) {
 
 bool CDropWorker::CanPutBack() const {
     std::lock_guard<std::mutex> guard(shared->lock);
-    return !shared->recycled.empty();
+    return std::any_of(shared->recycled.begin(), shared->recycled.end(), [](const BinItem& item) {
+        return GetFileAttributesW(item.originalPath.c_str()) == INVALID_FILE_ATTRIBUTES;
+    });
 }
 
 void CDropWorker::PutBack() { Queue(Drop{{}, false, true}); }

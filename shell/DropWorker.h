@@ -24,7 +24,9 @@ public:
 
     // Throws the names away after the drops before it: into the recycle bin, or for good.
     void Throw(std::vector<std::wstring> names, bool forGood);
-    // True when the last drop that ran recycled something that was not put back or forgotten since.
+    // True when the last drop that ran recycled something that was not put back or forgotten since,
+    // and whose place is free: an item put back some other way stands there again, and one whose
+    // place is taken is never put back over it.
     bool CanPutBack() const;
     // Puts back what the last drop recycled, once all drops before it ran; one level only.
     void PutBack();

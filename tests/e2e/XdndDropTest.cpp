@@ -11,6 +11,7 @@
 #include "support/ShellQuestion.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
+#include "support/Wait.h"
 #include "support/XdndSource.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,8 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
     const struct {
         const char* what;
         std::function<void()> after;
+        // What stands at the dropped file's place after the command: nothing, or this content.
+        const char* standing = nullptr;
     } cases[] = {
         {"emptied through the can",
          [&] {
@@ -224,6 +227,8 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
              PostMessageA(question, WM_COMMAND, IDYES, 0);
              ASSERT_TRUE(WaitUntil([&] { return !fs::exists(other); }));
          }},
+        // As when the user restores it from the bin's own window, or makes a new one there.
+        {"a file standing at its place again", [&] { WriteFile(file, "by hand"); }, "by hand"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,7 +241,13 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
         PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
         // The can's answer to a message sent after the command: the command has run by then.
         SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 5000, nullptr);
-        EXPECT_FALSE(WaitUntil([&] { return fs::exists(file); }, 2000)) << "put back all the same";
+        if (c.standing) {
+            PumpMessages(2000);
+            EXPECT_EQ(Content(file), c.standing) << "put back over what stands there";
+            fs::remove(file);
+        } else {
+            EXPECT_FALSE(WaitUntil([&] { return fs::exists(file); }, 2000)) << "put back all the same";
+        }
         EXPECT_EQ(QueryRecycleBinTotals().itemCount, 1);
         ASSERT_TRUE(EmptyTrash());
     }
