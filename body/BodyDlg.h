@@ -137,8 +137,8 @@ private:
     void OnNcRButtonUp();
     // The shell is done with a drop.
     LRESULT OnDropDone();
-    // What the last drop recycled is still to be put back: the bin is not empty and nothing has
-    // put it back or emptied the bin since.
+    // What the last drop recycled is still to be put back: the bin is not empty, nothing has put
+    // it back or emptied the bin since, and some item's place is still free.
     bool CanPutBack() const;
     void OnPutBack();
     LRESULT OnKeyDown(WPARAM key);
