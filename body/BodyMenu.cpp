@@ -102,5 +102,5 @@ void CBodyDlg::OnChooseLanguage(int position) {
     language = Narrow(name);
     languageTable.LoadLanguage(name, WorkingDirectory());
     ChooseLabelTemplate();
-    label.SetFormat(labelFormat);
+    label.SetFormat(Widen(labelFormat));
 }

@@ -73,7 +73,7 @@ BOOL CBodyDlg::OnInitDialog() {
 
 void CBodyDlg::CreateLabel() {
     if (!label.Create()) TraceFailure("CreateWindowExA");
-    label.Configure(GetSafeHwnd(), labelFormat, fontName, fontSize, fontStyle, wait, labelEffect);
+    label.Configure(GetSafeHwnd(), LabelStyle{Widen(labelFormat), Widen(fontName), fontSize, fontStyle, wait, labelEffect});
     label.ShowWindow(SW_HIDE);
 }
 

@@ -4,6 +4,7 @@
 
 #include "LabelPlacement.h"
 #include "LayeredUpdate.h"
+#include "framework/Text.h"
 #include "framework/Trace.h"
 
 #include <windowsx.h>
@@ -45,21 +46,21 @@ bool CLabelWnd::PreCreateWindow(CREATESTRUCTA& create) {
     return true;
 }
 
-void CLabelWnd::Configure(HWND ownerWindow, const std::string& format, const std::string& font, int size, int style,
-                          int hoverWait, int fadeEffect) {
+void CLabelWnd::Configure(HWND ownerWindow, const LabelStyle& style) {
     owner = ownerWindow;
-    labelFormat = format;
-    fontName = font;
-    fontSize = size;
-    drawnSize = size;
-    fontStyle = style;
-    wait = hoverWait;
-    effect = fadeEffect;
+    // The lettering is still drawn from 8-bit text in the system's code page.
+    labelFormat = Narrow(style.format);
+    fontName = Narrow(style.fontName);
+    fontSize = style.fontSize;
+    drawnSize = style.fontSize;
+    fontStyle = style.fontStyle;
+    wait = style.wait;
+    effect = style.effect;
 }
 
-void CLabelWnd::SetFormat(const std::string& format) {
+void CLabelWnd::SetFormat(const std::wstring& format) {
     LockHeld held(*this);
-    labelFormat = format;
+    labelFormat = Narrow(format);
 }
 
 void CLabelWnd::Destroy() {

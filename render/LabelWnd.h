@@ -3,6 +3,7 @@
 #pragma once
 #include "LabelDrawing.h"
 #include "LabelFrameCache.h"
+#include "LabelStyle.h"
 #include "LabelText.h"
 #include "MonitorList.h"
 #include "framework/Lockable.h"
@@ -38,11 +39,10 @@ public:
     bool Create();
     // owner: the can's window, which gets the label's menu requests and commands and whose
     // title counts as the can under the pointer.
-    void Configure(HWND owner, const std::string& labelFormat, const std::string& fontName, int fontSize,
-                   int fontStyle, int wait, int effect);
+    void Configure(HWND owner, const LabelStyle& style);
     // The template of a newly chosen language. Waits for a running fade, which ends soon once the
     // label is hidden, as it is while the menu that chooses the language is open.
-    void SetFormat(const std::string& format);
+    void SetFormat(const std::wstring& format);
     // Destroys the window and waits until no fade runs any more, so nothing is left to draw
     // after the program has let go of GDI+.
     void Destroy();

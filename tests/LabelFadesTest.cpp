@@ -113,7 +113,7 @@ protected:
         auto label =
             std::make_unique<CLabelWnd>([this] { return LabelTotals{++queries, 1572864}; }, noMonitors, &stage);
         EXPECT_TRUE(label->Create());
-        label->Configure(can.GetSafeHwnd(), "%Ffile(s) - %S", "Tahoma", 18, 1, wait, effect);
+        label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"Tahoma", 18, 1, wait, effect});
         label->ShowWindow(SW_HIDE);
         stage.label = label->GetSafeHwnd();
         return label;
@@ -330,7 +330,7 @@ TEST_F(LabelFades, PlacedOnThePointersMonitorAndRefreshedWithTheMonitorList) {
     DisplayTable displays({FakeDisplay{{0, 0, 283, 283}}});
     auto label = std::make_unique<CLabelWnd>([] { return LabelTotals{}; }, displays, &stage);
     ASSERT_TRUE(label->Create());
-    label->Configure(can.GetSafeHwnd(), "%Ffile(s) - %S", "No Such Family Anywhere", 18, 1, 0, 1);
+    label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"No Such Family Anywhere", 18, 1, 0, 1});
     label->PlaceLabel("0file(s) - 0 bytes");
     // A font the system lacks measures in the system's own face: the label has the text's size,
     // kept on the monitor.
@@ -358,7 +358,7 @@ TEST_F(LabelFades, TheFontFollowsTheDpiOfThePointersMonitor) {
     ASSERT_TRUE(label->Create());
     const auto sizeAt = [&](int fontSize, UINT dpi) {
         displays.displays[0].dpi = dpi;
-        label->Configure(can.GetSafeHwnd(), "%Ffile(s) - %S", "Tahoma", fontSize, 1, 0, 1);
+        label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"Tahoma", fontSize, 1, 0, 1});
         label->PlaceLabel("0file(s) - 0 bytes");
         const RECT place = label->GetWindowRect();
         return SIZE{place.right - place.left, place.bottom - place.top};
