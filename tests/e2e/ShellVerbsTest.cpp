@@ -68,7 +68,8 @@ TEST(ShellVerbs, TheCanAnswersThroughPropertiesAndEmptying) {
     EXPECT_EQ(GetWindow(question, GW_OWNER), body) << "the can owns the question";
     EXPECT_FALSE(IsWindowEnabled(body)) << "the can takes no clicks while the shell asks";
     PostMessageW(question, WM_COMMAND, IDYES, 0);
-    EXPECT_TRUE(PingUntil(body, [] { return QueryRecycleBinTotals().itemCount == 0; }, 30000, pings))
+    // Wine takes tens of seconds over thousands of items, more on a loaded machine.
+    EXPECT_TRUE(PingUntil(body, [] { return QueryRecycleBinTotals().itemCount == 0; }, 120000, pings))
         << "the bin was not emptied";
     PingFor(body, kAfterCommandMilliseconds, pings);
     EXPECT_EQ(pings.late, 0) << "of " << pings.sent << " asks across both commands";
