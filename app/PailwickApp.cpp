@@ -15,8 +15,8 @@ constexpr DWORD kWorkerThreadsWaitMilliseconds = 100;
 BOOL CPailwickApp::InitInstance() {
     // The mutex is never closed: the system releases it when the process ends, which is exactly
     // when the next copy may start.
-    const std::string mutexName = "Orvo's " + AppName();
-    if (!CreateMutexA(nullptr, TRUE, mutexName.c_str()) || GetLastError() == ERROR_ALREADY_EXISTS) return FALSE;
+    const std::wstring mutexName = L"Orvo's " + AppName();
+    if (!CreateMutexW(nullptr, TRUE, mutexName.c_str()) || GetLastError() == ERROR_ALREADY_EXISTS) return FALSE;
 
     gdiplus.Startup();
     InitCommonControls();

@@ -6,8 +6,11 @@
 
 class CPailwickApp : public CWinApp {
 public:
-    // The drive seam reaches the can from here: a test program builds the app with its own drives.
-    explicit CPailwickApp(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives()) : body(std::move(drives)) {}
+    // The drive and sound seams reach the can from here: a test program builds the app with drives
+    // or a sound output of its own. The sound output must outlive the app.
+    explicit CPailwickApp(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),
+                          const SoundOutput& sounds = SystemSound())
+        : body(std::move(drives), SystemDisplays(), sounds) {}
 
     BOOL InitInstance() override;
     int ExitInstance() override;

@@ -6,16 +6,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cwchar>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-const std::string kProc = "Z:\\proc\\";
+const std::wstring kProc = L"Z:\\proc\\";
 
 // The whole of a /proc file: its size says 0, so it is read to its end.
-std::string ReadProcFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+std::string ReadProcFile(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -40,22 +42,22 @@ int FindLinuxProcess(const std::string& programPath) {
     // Each variable of the block ends in a NUL, so a longer prefix does not match.
     const std::string prefix = std::string("WINEPREFIX=") + ownPrefix + '\0';
     CFileFind find;
-    bool more = find.FindFile(kProc + "*");
+    bool more = find.FindFile(kProc + L"*");
     while (more) {
         more = find.FindNextFile();
-        const int id = std::atoi(find.GetFileName().c_str());
+        const int id = int(std::wcstol(find.GetFileName().c_str(), nullptr, 10));
         if (id <= 0) continue;
-        std::string commandLine = ReadProcFile(find.GetFilePath() + "\\cmdline");
+        std::string commandLine = ReadProcFile(find.GetFilePath() + L"\\cmdline");
         std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
         if (Lower(commandLine).find(wanted) == std::string::npos) continue;
         // Other Wine environments on the machine may run a program of the same path.
-        if (ReadProcFile(find.GetFilePath() + "\\environ").find(prefix) != std::string::npos) return id;
+        if (ReadProcFile(find.GetFilePath() + L"\\environ").find(prefix) != std::string::npos) return id;
     }
     return 0;
 }
 
 LinuxProcessStatus ReadLinuxProcessStatus(int linuxProcessId) {
-    const std::string status = "\n" + ReadProcFile(kProc + std::to_string(linuxProcessId) + "\\status");
+    const std::string status = "\n" + ReadProcFile(kProc + std::to_wstring(linuxProcessId) + L"\\status");
     LinuxProcessStatus result;
     result.residentKilobytes = StatusField(status, "VmRSS");
     result.threads = int(StatusField(status, "Threads"));

@@ -11,10 +11,10 @@ std::vector<RECT> CBodyDlg::WorkAreas() const {
     if (!workAreas.empty()) return workAreas;
     // Without a list of monitors the primary one is all there is to go by.
     RECT workArea{};
-    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0))
+    if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0))
         workAreas.push_back(workArea);
     else
-        TraceFailure("SystemParametersInfoA");
+        TraceFailure("SystemParametersInfoW");
     return workAreas;
 }
 

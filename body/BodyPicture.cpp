@@ -35,5 +35,5 @@ void CBodyDlg::DrawCan(HWND window, const std::wstring& picture, int pixels, BYT
     // A larger can may reach off the screen; whether it can still be reached is asked once this
     // drawing is over. Wine reports no new size of a layered window by a message.
     const bool resized = after.cx != before.cx || after.cy != before.cy;
-    if (resized && !PostMessageA(window, WM_KEEPREACHABLE, 0, 0)) TraceFailure("PostMessageA");
+    if (resized && !PostMessageW(window, WM_KEEPREACHABLE, 0, 0)) TraceFailure("PostMessageW");
 }

@@ -85,7 +85,7 @@ bool CBodyDlg::AwaitFreshAnswer(DWORD milliseconds) {
     const DWORD start = GetTickCount();
     for (;;) {
         MSG message;
-        while (PeekMessageA(&message, GetSafeHwnd(), WM_RECYCLEBINANSWER, WM_RECYCLEBINANSWER, PM_REMOVE))
+        while (PeekMessageW(&message, GetSafeHwnd(), WM_RECYCLEBINANSWER, WM_RECYCLEBINANSWER, PM_REMOVE))
             if (TakeRecycleBinAnswer()) return true;
         const DWORD spent = GetTickCount() - start;
         if (spent >= milliseconds) return false;

@@ -38,7 +38,7 @@ CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displayS
 
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetWindowText(kBodyTitle);
+    SetWindowText(FromAscii(kBodyTitle));
     icon = SetIconFromResource(IDI_PROGRAM);
 
     LoadSettings();
@@ -72,7 +72,7 @@ BOOL CBodyDlg::OnInitDialog() {
 }
 
 void CBodyDlg::CreateLabel() {
-    if (!label.Create()) TraceFailure("CreateWindowExA");
+    if (!label.Create()) TraceFailure("CreateWindowExW");
     label.Configure(GetSafeHwnd(), LabelStyle{Widen(labelFormat), Widen(fontName), fontSize, fontStyle, wait, labelEffect});
     label.ShowWindow(SW_HIDE);
 }
@@ -82,7 +82,7 @@ void CBodyDlg::StartStartupFade() {
     if (startupFade) return;
     // Without the thread the can would stay invisible; it shows at once instead, unfaded.
     TraceFailure("CreateThread");
-    PostMessageA(GetSafeHwnd(), WM_FADEINDONE, 0, alpha);
+    PostMessageW(GetSafeHwnd(), WM_FADEINDONE, 0, alpha);
 }
 
 void CBodyDlg::TrimWorkingSet() const { TrimWorkingSetOf(GetSafeHwnd()); }

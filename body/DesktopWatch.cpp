@@ -27,10 +27,10 @@ void CBodyDlg::RequestMoveToBottom() {
     // Posted rather than done here: a z-order change from inside the window's own position
     // messages is one the system may not carry out.
     if (movingToBottom || moveToBottomPosted) return;
-    if (PostMessageA(GetSafeHwnd(), WM_MOVETOBOTTOM, 0, 0))
+    if (PostMessageW(GetSafeHwnd(), WM_MOVETOBOTTOM, 0, 0))
         moveToBottomPosted = true;
     else
-        TraceFailure("PostMessageA");
+        TraceFailure("PostMessageW");
 }
 
 LRESULT CBodyDlg::OnMoveToBottom() {
@@ -45,7 +45,7 @@ LRESULT CBodyDlg::OnMoveToBottom() {
 
 void CBodyDlg::OnDesktopWatch() {
     if (windowLevel != 0) return;
-    HWND desktop = FindWindowA("Progman", "Program Manager");
+    HWND desktop = FindWindowW(L"Progman", L"Program Manager");
     if (!IsWindow(desktop)) return;
     const int detached = GetWindow(desktop, GW_CHILD) ? 0 : 1;
     if (detached == desktopDetached) return;

@@ -7,9 +7,9 @@
 #include "framework/Trace.h"
 
 HWND FindDesktopListView() {
-    HWND window = FindWindowExA(nullptr, nullptr, "Progman", "Program Manager");
-    if (window) window = FindWindowExA(window, nullptr, "SHELLDLL_DefView", nullptr);
-    if (window) window = FindWindowExA(window, nullptr, "SysListView32", nullptr);
+    HWND window = FindWindowExW(nullptr, nullptr, L"Progman", L"Program Manager");
+    if (window) window = FindWindowExW(window, nullptr, L"SHELLDLL_DefView", nullptr);
+    if (window) window = FindWindowExW(window, nullptr, L"SysListView32", nullptr);
     return window;
 }
 
@@ -17,7 +17,7 @@ void RefreshDesktop() {
     HWND listView = FindDesktopListView();
     if (!listView) return;
     // Posted, not sent: the desktop handles it in its own time, as the user's own key press.
-    if (!PostMessageA(listView, WM_KEYDOWN, VK_F5, 0)) TraceFailure("PostMessageA");
+    if (!PostMessageW(listView, WM_KEYDOWN, VK_F5, 0)) TraceFailure("PostMessageW");
 }
 
 void CBodyDlg::WriteHideTrashCan(DWORD value) const {

@@ -23,10 +23,10 @@ DWORD WINAPI StartupFadeThread(void* parameter) {
         if (fade->control->StopRequested() || !IsWindow(fade->window)) return kStartupFadeExitCode;
         // The window draws every step on its own thread: under Wine, a layered window updated
         // from another thread while its own thread shows or moves it can crash the process.
-        PostMessageA(fade->window, WM_FADESTEP, 0, opacity);
+        PostMessageW(fade->window, WM_FADESTEP, 0, opacity);
         Sleep(kFadeStepMilliseconds);
     }
-    if (!fade->control->StopRequested()) PostMessageA(fade->window, WM_FADEINDONE, 0, FadeOpacity(fade->alpha));
+    if (!fade->control->StopRequested()) PostMessageW(fade->window, WM_FADEINDONE, 0, FadeOpacity(fade->alpha));
     return kStartupFadeExitCode;
 }
 

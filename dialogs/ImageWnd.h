@@ -11,7 +11,7 @@ public:
 
     // Creates the preview over the whole of a frame of the dialog, as its visible child, and
     // lets it take files dropped from the shell.
-    bool Create(HWND frame, const char* windowName, UINT id);
+    bool Create(HWND frame, const wchar_t* windowName, UINT id);
 
     int kind = 0;  // 0 previews the empty picture, 1 the full one; sent with a drop
     int size = 128;

@@ -73,13 +73,13 @@ void CSetIconDialog::SetValues(int sizeValue, int alphaValue, std::wstring empty
 BOOL CSetIconDialog::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    emptyPreview.Create(GetDlgItem(hwnd, IDC_EMPTY_FRAME), "EmptyImageWnd", IDC_EMPTY_PREVIEW);
-    fullPreview.Create(GetDlgItem(hwnd, IDC_FULL_FRAME), "FullImageWnd", IDC_FULL_PREVIEW);
+    emptyPreview.Create(GetDlgItem(hwnd, IDC_EMPTY_FRAME), L"EmptyImageWnd", IDC_EMPTY_PREVIEW);
+    fullPreview.Create(GetDlgItem(hwnd, IDC_FULL_FRAME), L"FullImageWnd", IDC_FULL_PREVIEW);
     UpdatePreviews();
 
     SendDlgItemMessageW(hwnd, IDC_SIZE_TRACKBAR, TBM_SETRANGE, FALSE, MAKELPARAM(kMinSize, maxSize));
     SendDlgItemMessageW(hwnd, IDC_SIZE_TRACKBAR, TBM_SETPOS, TRUE, size);
-    SetDlgItemTextA(hwnd, IDC_MAX_SIZE_LABEL, std::to_string(maxSize).c_str());
+    SetDlgItemTextW(hwnd, IDC_MAX_SIZE_LABEL, std::to_wstring(maxSize).c_str());
     SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETRANGE, FALSE, MAKELPARAM(kMinAlpha, kMaxAlpha));
     SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETPOS, TRUE, alpha);
 

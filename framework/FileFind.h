@@ -8,31 +8,32 @@
 // the next entry and answers whether yet another entry follows it. So the loop is
 //     bool more = find.FindFile(pattern);
 //     while (more) { more = find.FindNextFile(); ...use the current entry... }
+// Patterns and names are UTF-16, so that folders and files named in any script are found as they are.
 class CFileFind {
 public:
     CFileFind() = default;
     CFileFind(const CFileFind&) = delete;
     CFileFind& operator=(const CFileFind&) = delete;
 
-    bool FindFile(const std::string& pattern);
+    bool FindFile(const std::wstring& pattern);
     bool FindNextFile();
     void Close();
 
     bool IsDots() const;
     bool IsDirectory() const;
     // The current entry's name, without folder.
-    std::string GetFileName() const { return current.cFileName; }
+    std::wstring GetFileName() const { return current.cFileName; }
     // True when the current entry has every attribute of the mask.
     bool MatchesMask(DWORD mask) const { return (current.dwFileAttributes & mask) == mask; }
     // The current entry's name without its extension.
-    std::string GetFileTitle() const;
+    std::wstring GetFileTitle() const;
     // The folder of the search pattern joined with the current entry's name.
-    std::string GetFilePath() const;
+    std::wstring GetFilePath() const;
 
 private:
     FindHandle search;
-    std::string root;
-    WIN32_FIND_DATAA current{};
-    WIN32_FIND_DATAA next{};
+    std::wstring root;
+    WIN32_FIND_DATAW current{};
+    WIN32_FIND_DATAW next{};
     bool hasNext = false;
 };

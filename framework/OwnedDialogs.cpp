@@ -3,14 +3,14 @@
 
 #include "Trace.h"
 
-#include <cstring>
+#include <cwchar>
 #include <vector>
 
 namespace {
 
 bool IsDialogBox(HWND window) {
-    char name[16] = {};
-    return GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32770") == 0;
+    wchar_t name[16] = {};
+    return GetClassNameW(window, name, 16) && std::wcscmp(name, L"#32770") == 0;
 }
 
 bool IsOwnedBy(HWND window, HWND owner) {

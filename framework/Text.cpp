@@ -1,7 +1,9 @@
-// Conversions between the ANSI code page's 8-bit text and UTF-16.
+// Conversions between 8-bit text and UTF-16.
 #include "Text.h"
 
 #include <windows.h>
+
+#include <cstring>
 
 std::wstring Widen(const std::string& text) {
     if (text.empty()) return std::wstring();
@@ -18,3 +20,5 @@ std::string Narrow(const std::wstring& text) {
     WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), narrow.data(), length, nullptr, nullptr);
     return narrow;
 }
+
+std::wstring FromAscii(const char* text) { return std::wstring(text, text + std::strlen(text)); }

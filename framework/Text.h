@@ -1,4 +1,4 @@
-// Conversions between the ANSI code page's 8-bit text and UTF-16.
+// Conversions between 8-bit text and UTF-16.
 #pragma once
 #include <string>
 
@@ -6,3 +6,5 @@
 std::wstring Widen(const std::string& text);
 // UTF-16 text in the ANSI code page; characters it lacks become "?".
 std::string Narrow(const std::wstring& text);
+// ASCII text written in the program's own code (names of classes, keys, sections) as UTF-16.
+std::wstring FromAscii(const char* text);

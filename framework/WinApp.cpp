@@ -13,19 +13,19 @@ namespace {
 
 CWinApp* theApp = nullptr;
 
-std::string ExecutableTitle() {
-    std::vector<char> path(MAX_PATH);
+std::wstring ExecutableTitle() {
+    std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
-        DWORD length = GetModuleFileNameA(nullptr, path.data(), DWORD(path.size()));
-        if (length == 0) return std::string();
+        DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length == 0) return std::wstring();
         if (length < path.size()) break;
         path.resize(path.size() * 2);
     }
-    std::string name(path.data());
-    std::string::size_type slash = name.find_last_of("\\/");
-    if (slash != std::string::npos) name.erase(0, slash + 1);
-    std::string::size_type dot = name.rfind('.');
-    if (dot != std::string::npos) name.erase(dot);
+    std::wstring name(path.data());
+    std::wstring::size_type slash = name.find_last_of(L"\\/");
+    if (slash != std::wstring::npos) name.erase(0, slash + 1);
+    std::wstring::size_type dot = name.rfind(L'.');
+    if (dot != std::wstring::npos) name.erase(dot);
     return name;
 }
 
@@ -47,7 +47,7 @@ RegKey OpenSection(const std::wstring& path, bool create) {
 
 }  // namespace
 
-CWinApp::CWinApp(const char* name) : appName(name ? name : ExecutableTitle()) { theApp = this; }
+CWinApp::CWinApp(const char* name) : appName(name ? Widen(name) : ExecutableTitle()) { theApp = this; }
 
 CWinApp::~CWinApp() {
     if (theApp == this) theApp = nullptr;
@@ -71,7 +71,7 @@ void CWinApp::SetRegistryKey(const char* company) { registryKey = company; }
 std::wstring CWinApp::CompanyPath() const { return Widen("Software\\" + registryKey); }
 
 std::wstring CWinApp::SectionPath(const char* section) const {
-    return CompanyPath() + L"\\" + Widen(appName + "\\" + section);
+    return CompanyPath() + L"\\" + appName + L"\\" + Widen(section);
 }
 
 int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
@@ -145,7 +145,7 @@ std::vector<std::wstring> CWinApp::GetProfileEntries(const char* section) const 
 
 bool CWinApp::DeleteProfile() {
     const std::wstring company = CompanyPath();
-    const LSTATUS removed = SHDeleteKeyW(HKEY_CURRENT_USER, (company + L"\\" + Widen(appName)).c_str());
+    const LSTATUS removed = SHDeleteKeyW(HKEY_CURRENT_USER, (company + L"\\" + appName).c_str());
     if (removed != ERROR_FILE_NOT_FOUND && !Succeeded(removed)) return false;
     // Other programs of the company may keep their settings beside ours.
     DWORD subkeys = 0, values = 0;

@@ -6,7 +6,8 @@
 
 class CWinApp {
 public:
-    // With no name, the application is named after its executable file, without folder and extension.
+    // A name given in code is in the ANSI code page; with none, the application is named after its
+    // executable file, without folder and extension, in whatever script that file is named.
     explicit CWinApp(const char* name = nullptr);
     virtual ~CWinApp();
     CWinApp(const CWinApp&) = delete;
@@ -17,12 +18,13 @@ public:
     // Runs InitInstance and ExitInstance; there is no message loop of the application's own.
     int Run();
 
-    const std::string& AppName() const { return appName; }
+    const std::wstring& AppName() const { return appName; }
 
     // Profile values then live under HKEY_CURRENT_USER\Software\<company>\<application name>\<section>.
     void SetRegistryKey(const char* company);
     // Strings are kept in UTF-16, so that names in any script survive; section and entry names are
-    // ASCII. The 8-bit forms are in the ANSI code page, for texts that stay 8-bit by design.
+    // ASCII. The 8-bit forms are in the ANSI code page, for settings still held as 8-bit text; a
+    // value an 8-bit program stored reads back the same through either form.
     int GetProfileInt(const char* section, const char* entry, int defaultValue) const;
     std::wstring GetProfileString(const char* section, const char* entry, const wchar_t* defaultValue) const;
     std::string GetProfileString(const char* section, const char* entry, const char* defaultValue = "") const;
@@ -41,7 +43,7 @@ private:
     std::wstring CompanyPath() const;
     std::wstring SectionPath(const char* section) const;
 
-    std::string appName;
+    std::wstring appName;
     std::string registryKey;
 };
 

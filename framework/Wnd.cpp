@@ -2,30 +2,37 @@
 // the object's virtual handlers, for plain windows and dialogs alike.
 #include "Wnd.h"
 
+#include "Text.h"
 #include "Trace.h"
 
 #include <windowsx.h>
 
 namespace {
-const char kThisProperty[] = "CWnd.this";
-}
+
+const wchar_t kThisProperty[] = L"CWnd.this";
+
+}  // namespace
 
 CWnd::~CWnd() { DestroyWindow(); }
 
-bool CWnd::RegisterWindowClass(const char* className, UINT classStyle) {
-    WNDCLASSA windowClass{};
+bool CWnd::RegisterWindowClass(const wchar_t* className, UINT classStyle) {
+    WNDCLASSW windowClass{};
     windowClass.style = classStyle;
     windowClass.lpfnWndProc = WindowProcedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = className;
-    return RegisterClassA(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return RegisterClassW(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, const RECT& rect,
+bool CWnd::RegisterWindowClass(const char* className, UINT classStyle) {
+    return RegisterWindowClass(FromAscii(className).c_str(), classStyle);
+}
+
+bool CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style, const RECT& rect,
                     HWND parent, UINT id) {
-    CREATESTRUCTA create{};
+    CREATESTRUCTW create{};
     create.lpCreateParams = this;
-    create.hInstance = GetModuleHandleA(nullptr);
+    create.hInstance = GetModuleHandleW(nullptr);
     create.hMenu = reinterpret_cast<HMENU>(UINT_PTR(id));
     create.hwndParent = parent;
     create.cy = rect.bottom - rect.top;
@@ -37,9 +44,15 @@ bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWO
     create.lpszClass = className;
     create.dwExStyle = exStyle;
     if (!PreCreateWindow(create)) return false;
-    return CreateWindowExA(create.dwExStyle, create.lpszClass, create.lpszName, DWORD(create.style), create.x,
+    return CreateWindowExW(create.dwExStyle, create.lpszClass, create.lpszName, DWORD(create.style), create.x,
                            create.y, create.cx, create.cy, create.hwndParent, create.hMenu, create.hInstance,
                            create.lpCreateParams) != nullptr;
+}
+
+bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, const RECT& rect,
+                    HWND parent, UINT id) {
+    return CreateEx(exStyle, FromAscii(className).c_str(), title ? FromAscii(title).c_str() : nullptr, style, rect,
+                    parent, id);
 }
 
 void CWnd::DestroyWindow() {
@@ -53,8 +66,8 @@ RECT CWnd::GetWindowRect() const {
 }
 
 void CWnd::ModifyStyleEx(DWORD remove, DWORD add) {
-    LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_EXSTYLE);
-    SetWindowLongPtrA(hwnd, GWL_EXSTYLE, (style & ~LONG_PTR(remove)) | LONG_PTR(add));
+    LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, (style & ~LONG_PTR(remove)) | LONG_PTR(add));
 }
 
 IconHandle CWnd::SetIconFromResource(UINT iconId) {
@@ -69,22 +82,22 @@ IconHandle CWnd::SetIconFromResource(UINT iconId) {
 
 void CWnd::Attach(HWND window) {
     hwnd = window;
-    SetPropA(window, kThisProperty, this);
+    SetPropW(window, kThisProperty, this);
 }
 
 void CWnd::Detach() {
-    RemovePropA(hwnd, kThisProperty);
+    RemovePropW(hwnd, kThisProperty);
     hwnd = nullptr;
 }
 
 LRESULT CALLBACK CWnd::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = static_cast<CWnd*>(GetPropA(window, kThisProperty));
+    auto* self = static_cast<CWnd*>(GetPropW(window, kThisProperty));
     if (!self && message == WM_NCCREATE) {
-        self = static_cast<CWnd*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self = static_cast<CWnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->Attach(window);
     }
     // A few messages (WM_GETMINMAXINFO) come before WM_NCCREATE, with nobody attached yet.
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         // The last message: the default runs while the object still knows its window.
         const LRESULT result = self->WindowProc(message, wParam, lParam);
@@ -95,7 +108,7 @@ LRESULT CALLBACK CWnd::WindowProcedure(HWND window, UINT message, WPARAM wParam,
 }
 
 LRESULT CWnd::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,9 +2,9 @@
 #include "LanguageFile.h"
 
 #include "framework/Handles.h"
+#include "framework/Text.h"
 #include "framework/Trace.h"
 
-#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -63,8 +63,6 @@ std::wstring ProfileValue(std::wstring value) {
     }
     return value;
 }
-
-std::wstring FromAscii(const char* text) { return std::wstring(text, text + strlen(text)); }
 
 std::wstring UpperCase(std::wstring text) {
     if (!text.empty()) CharUpperBuffW(text.data(), DWORD(text.size()));

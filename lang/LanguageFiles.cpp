@@ -3,8 +3,6 @@
 
 #include "framework/Handles.h"
 
-#include <cstring>
-
 bool SameStamp(const LanguageFileStamp& a, const LanguageFileStamp& b) {
     return a.name == b.name && CompareFileTime(&a.lastWrite, &b.lastWrite) == 0 && a.size == b.size;
 }

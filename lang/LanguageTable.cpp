@@ -3,7 +3,8 @@
 
 #include "LanguageFile.h"
 
-#include <cstring>
+#include "framework/Text.h"
+
 #include <unordered_map>
 
 namespace {
@@ -55,10 +56,7 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }
 
-std::wstring BuiltIn(size_t entry) {
-    const char* text = kEntries[entry].builtIn;
-    return std::wstring(text, text + strlen(text));
-}
+std::wstring BuiltIn(size_t entry) { return FromAscii(kEntries[entry].builtIn); }
 
 LanguageChoice NamesOf(const CLanguageFile& file) {
     LanguageChoice names{file.Value("Language", "language").value_or(L""), file.Value("Language", "Name").value_or(L"")};

@@ -2,6 +2,7 @@
 #include "RecycleFolderCount.h"
 
 #include "framework/FileFind.h"
+#include "framework/Text.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kFullAt = 5;
 int CountEntriesUpTo(const std::string& folder, int limit) {
     if (folder.empty()) return -1;
     CFileFind find;
-    if (!find.FindFile(folder + "\\*.*")) return -1;
+    if (!find.FindFile(Widen(folder + "\\*.*"))) return -1;
     // The step that answers "no more" has still moved onto the last entry, so steps = entries.
     int count = 0;
     bool more = true;

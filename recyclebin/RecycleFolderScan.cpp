@@ -3,6 +3,7 @@
 
 #include "RecycleBinQuery.h"
 #include "framework/FileFind.h"
+#include "framework/Text.h"
 #include "framework/Trace.h"
 
 namespace {
@@ -14,7 +15,7 @@ void AddUnlisted(CStringList& folders, const std::string& folder) {
 // A plain path matches the entry itself.
 bool Exists(const std::string& path) {
     CFileFind find;
-    return find.FindFile(path);
+    return find.FindFile(Widen(path));
 }
 
 // Adds the NTFS drive's folder for the first SID that has one; without `verify`, every SID's.
@@ -54,16 +55,17 @@ bool FindRecycleFolder(const std::string& dir, const std::string& name, CStringL
     // A drive root already ends in its backslash.
     const bool endsInSlash = !dir.empty() && dir.back() == '\\';
     CFileFind find;
-    bool more = find.FindFile(dir + (endsInSlash ? "*.*" : "\\*.*"));
+    bool more = find.FindFile(Widen(dir + (endsInSlash ? "*.*" : "\\*.*")));
     // A directory that cannot be listed holds nothing for the search; its siblings still count.
-    if (!more) TraceFailure("FindFirstFileA");
+    if (!more) TraceFailure("FindFirstFileW");
     while (more) {
         more = find.FindNextFile();
         if (find.IsDots() || !find.IsDirectory()) continue;
         // A junction or link may lead back up the tree: following it could go round for ever.
         if (find.MatchesMask(FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-        const std::string path = find.GetFilePath();
-        if (find.GetFileTitle() == name) {
+        // The folders are listed in 8-bit text, as the profile keeps them.
+        const std::string path = Narrow(find.GetFilePath());
+        if (Narrow(find.GetFileTitle()) == name) {
             if (!Exists(path + "\\INFO2")) return false;
             AddUnlisted(folders, path);
             return true;

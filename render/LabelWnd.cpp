@@ -38,7 +38,7 @@ bool CLabelWnd::Create() {
     return true;
 }
 
-bool CLabelWnd::PreCreateWindow(CREATESTRUCTA& create) {
+bool CLabelWnd::PreCreateWindow(CREATESTRUCTW& create) {
     create.dwExStyle |= kLabelExStyle;
     blend.BlendOp = AC_SRC_OVER;
     blend.BlendFlags = 0;

@@ -65,7 +65,7 @@ public:
     bool KeepShowing();
 
 protected:
-    bool PreCreateWindow(CREATESTRUCTA& create) override;
+    bool PreCreateWindow(CREATESTRUCTW& create) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
     void OnContextMenu(HWND window, POINT point) override;

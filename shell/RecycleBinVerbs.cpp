@@ -10,7 +10,7 @@
 namespace {
 
 // The verb on the recycle bin's item list; the list alone names the target.
-bool RunVerb(const char* verb, ULONG mask) {
+bool RunVerb(const wchar_t* verb, ULONG mask) {
     ComPtr<IMalloc> allocator;
     if (FAILED(SHGetMalloc(allocator.put()))) {
         TraceFailure("SHGetMalloc");
@@ -23,31 +23,31 @@ bool RunVerb(const char* verb, ULONG mask) {
         TraceFailure("SHGetFolderLocation");
         return false;
     }
-    SHELLEXECUTEINFOA execute{};
+    SHELLEXECUTEINFOW execute{};
     execute.cbSize = sizeof execute;
     execute.fMask = mask;
     execute.lpVerb = verb;
     execute.lpIDList = recycleBin;
     execute.nShow = SW_SHOWNORMAL;
-    const bool started = ShellExecuteExA(&execute) != FALSE;
-    if (!started) TraceFailure("ShellExecuteExA");
+    const bool started = ShellExecuteExW(&execute) != FALSE;
+    if (!started) TraceFailure("ShellExecuteExW");
     allocator->Free(recycleBin);
     return started;
 }
 
 }  // namespace
 
-bool OpenRecycleBin(bool explore) { return RunVerb(explore ? "explore" : "open", SEE_MASK_IDLIST); }
+bool OpenRecycleBin(bool explore) { return RunVerb(explore ? L"explore" : L"open", SEE_MASK_IDLIST); }
 
-bool ShowRecycleBinProperties() { return RunVerb("properties", SEE_MASK_INVOKEIDLIST); }
+bool ShowRecycleBinProperties() { return RunVerb(L"properties", SEE_MASK_INVOKEIDLIST); }
 
 bool EmptyRecycleBin(HWND owner) {
     SHELLFLAGSTATE shellState{};
     SHGetSettings(&shellState, SSF_NOCONFIRMRECYCLE);
     const DWORD flags = shellState.fNoConfirmRecycle ? SHERB_NOCONFIRMATION : 0;
-    const HRESULT result = SHEmptyRecycleBinA(owner, nullptr, flags);
+    const HRESULT result = SHEmptyRecycleBinW(owner, nullptr, flags);
     if (result == S_OK) return true;
     SetLastError(DWORD(result));
-    TraceFailure("SHEmptyRecycleBinA");
+    TraceFailure("SHEmptyRecycleBinW");
     return false;
 }

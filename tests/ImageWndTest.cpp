@@ -23,7 +23,7 @@ class PreviewHost : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(host.get());
-        ASSERT_TRUE(preview.Create(frame.get(), "EmptyImageWnd", 1692));
+        ASSERT_TRUE(preview.Create(frame.get(), L"EmptyImageWnd", 1692));
     }
 
     // Paints the preview afresh and reads back what its window shows.

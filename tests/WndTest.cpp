@@ -8,7 +8,7 @@
 
 namespace {
 
-const char kClass[] = "PailwickTestWnd";
+const wchar_t kClass[] = L"PailwickTestWnd";
 
 class RecordingWnd : public CWnd {
 public:
@@ -19,7 +19,7 @@ public:
     HWND seenAtNcCreate = nullptr;
 
 protected:
-    bool PreCreateWindow(CREATESTRUCTA& create) override {
+    bool PreCreateWindow(CREATESTRUCTW& create) override {
         create.dwExStyle |= WS_EX_TOOLWINDOW;
         return allowCreation;
     }
@@ -37,9 +37,15 @@ protected:
     }
 };
 
-bool Create(RecordingWnd& wnd) {
+bool Create(RecordingWnd& wnd, const wchar_t* title = L"Recording window") {
     EXPECT_TRUE(CWnd::RegisterWindowClass(kClass, CS_HREDRAW | CS_VREDRAW));
-    return wnd.CreateEx(0, kClass, "Recording window", WS_POPUP, RECT{10, 20, 110, 70}, nullptr, 0);
+    return wnd.CreateEx(0, kClass, title, WS_POPUP, RECT{10, 20, 110, 70}, nullptr, 0);
+}
+
+std::wstring TitleOf(HWND window) {
+    wchar_t title[64] = {};
+    GetWindowTextW(window, title, 64);
+    return title;
 }
 
 }  // namespace
@@ -51,10 +57,8 @@ TEST(Wnd, CreationAttachesAtNcCreateAndKeepsTheDefaultsWork) {
     ASSERT_TRUE(IsWindow(window));
     EXPECT_EQ(wnd.seenAtNcCreate, window);
     // The title is set by the default procedure at WM_NCCREATE.
-    char title[64] = {};
-    GetWindowTextA(window, title, sizeof title);
-    EXPECT_STREQ(title, "Recording window");
-    EXPECT_TRUE(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    EXPECT_EQ(TitleOf(window), L"Recording window");
+    EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
     const RECT rect = wnd.GetWindowRect();
     EXPECT_EQ(rect.left, 10);
     EXPECT_EQ(rect.bottom, 70);
@@ -98,5 +102,18 @@ TEST(Wnd, PreCreateWindowCanRefuse) {
     wnd.allowCreation = false;
     EXPECT_FALSE(Create(wnd));
     EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
-    EXPECT_EQ(FindWindowA(kClass, "Recording window"), nullptr);
+    EXPECT_EQ(FindWindowW(kClass, L"Recording window"), nullptr);
+}
+
+// The window keeps texts the system's code page cannot spell (1252 here), however they reach it:
+// an 8-bit window would turn them into "?" on the way through its procedure.
+TEST(Wnd, TextsInAnyScriptSurviveTheWindowProcedure) {
+    const std::wstring japanese = L"ゴミ箱 Pailwick", greek = L"Ωμέγα";
+    RecordingWnd wnd;
+    ASSERT_TRUE(Create(wnd, japanese.c_str()));
+    EXPECT_EQ(TitleOf(wnd.GetSafeHwnd()), japanese) << "the title given at creation";
+    wnd.SetWindowText(greek);
+    EXPECT_EQ(TitleOf(wnd.GetSafeHwnd()), greek) << "the window's own SetWindowText";
+    wnd.SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(japanese.c_str()));
+    EXPECT_EQ(TitleOf(wnd.GetSafeHwnd()), japanese) << "WM_SETTEXT through the object";
 }

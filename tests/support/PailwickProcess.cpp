@@ -4,6 +4,7 @@
 #include "ProcessWindows.h"
 
 #include "body/BodyTitle.h"
+#include "framework/Text.h"
 #include "res/resource.h"
 
 #include <cstdio>
@@ -31,18 +32,28 @@ std::string EnvironmentBlock(const Environment& overrides) {
     return block + '\0';
 }
 
+void Install(const fs::path& folder, const fs::path& exe, bool withData, const char* program) {
+    const fs::path build = BuildFolder();
+    fs::copy_file(build / program, folder / exe);
+    if (!withData) return;
+    for (const char* data : {"icon", "sound", "language"}) fs::copy(build / data, folder / data, fs::copy_options::recursive);
+}
+
 }  // namespace
 
 HWND FindBodyWindow(DWORD processId) {
     return FindProcessWindow(processId, [](HWND window) { return WindowTitle(window) == kBodyTitle && IsWindowVisible(window); });
 }
 
-PailwickProcess::PailwickProcess(std::string name, bool withData, const char* program) : appName(std::move(name)) {
-    const fs::path build = BuildFolder();
-    fs::copy_file(build / program, fs::path(folder()) / (appName + ".exe"));
-    if (!withData) return;
-    for (const char* data : {"icon", "sound", "language"})
-        fs::copy(build / data, fs::path(folder()) / data, fs::copy_options::recursive);
+PailwickProcess::PailwickProcess(std::string name, bool withData, const char* program)
+    : appName(std::move(name)), place(Widen(install.path())), exeName(Widen(appName + ".exe")) {
+    Install(place, exeName, withData, program);
+}
+
+PailwickProcess::PailwickProcess(const std::wstring& name, const std::wstring& below, const char* program)
+    : place(Widen(install.path()) + L"\\" + below), exeName(name + L".exe") {
+    fs::create_directories(place);
+    Install(place, exeName, true, program);
 }
 
 PailwickProcess::~PailwickProcess() {
@@ -51,21 +62,21 @@ PailwickProcess::~PailwickProcess() {
 }
 
 bool PailwickProcess::Start(const Environment& environment, const char* desktop) {
-    std::string command = "\"" + install / (appName + ".exe") + "\"";
+    std::wstring command = L"\"" + place + L"\\" + exeName + L"\"";
     std::string block = EnvironmentBlock(environment);
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    std::string desktopName = desktop ? desktop : "";
+    std::wstring desktopName = desktop ? Widen(desktop) : std::wstring();
     if (desktop) startup.lpDesktop = desktopName.data();
     PROCESS_INFORMATION info{};
     // Wine, on a busy machine, now and then loses a new process before it has run any of its
     // own code, and reports that as an internal error; the program itself is then not at fault
     // and is started again.
     for (int attempt = 1;; ++attempt) {
-        if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, block.data(), folder().c_str(), &startup, &info))
+        if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, block.data(), place.c_str(), &startup, &info))
             break;
         const DWORD error = GetLastError();
-        std::fprintf(stderr, "CreateProcessA %s failed with error %lu (attempt %d)\n", command.c_str(), error, attempt);
+        std::fprintf(stderr, "CreateProcessW %ls failed with error %lu (attempt %d)\n", command.c_str(), error, attempt);
         if (error != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) return false;
     }
     CloseHandle(info.hThread);

@@ -16,10 +16,17 @@ public:
     // Copies the program (a path below the build folder) as <name>.exe, with the icon, sound and
     // language folders unless told not to.
     explicit PailwickProcess(std::string name = "Pailwick", bool withData = true, const char* program = "Pailwick.exe");
+    // The same with its data, named in any script, into the folder `below` inside the test's own
+    // (which it creates): as a user may install it, in a folder the system's code page cannot spell.
+    PailwickProcess(const std::wstring& name, const std::wstring& below, const char* program = "Pailwick.exe");
     ~PailwickProcess();
 
+    // The ASCII name; empty for a program named in any script.
     const std::string& name() const { return appName; }
+    // The test's own folder: where the program is installed unless it was given a folder below it.
     const std::string& folder() const { return install.path(); }
+    // Where the program is installed, in UTF-16.
+    const std::wstring& installFolder() const { return place; }
 
     // A named desktop (one of the window station's) starts the program there instead of on this one.
     bool Start(const Environment& environment = {}, const char* desktop = nullptr);
@@ -37,6 +44,8 @@ public:
 private:
     std::string appName;
     TempFolder install;
+    std::wstring place;
+    std::wstring exeName;
     KernelHandle process;
     DWORD processId = 0;
 };

@@ -2,28 +2,34 @@
 #include "Profile.h"
 
 #include "framework/Handles.h"
+#include "framework/Text.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-RegKey Open(const std::string& path, bool create) {
+RegKey Open(const std::wstring& path, bool create) {
     HKEY key = nullptr;
-    LSTATUS status = create ? RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr)
-                            : RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key);
+    LSTATUS status = create ? RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr)
+                            : RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key);
     return RegKey(status == ERROR_SUCCESS ? key : nullptr);
 }
 
 }  // namespace
 
-Profile::Profile(std::string applicationName) : root(std::string("Software\\") + PAILWICK_COMPANY + "\\" + std::move(applicationName)) { Clear(); }
+Profile::Profile(const std::string& applicationName) : Profile(Widen(applicationName)) {}
+
+Profile::Profile(const std::wstring& applicationName)
+    : root(L"Software\\" + FromAscii(PAILWICK_COMPANY) + L"\\" + applicationName) {
+    Clear();
+}
 
 Profile::~Profile() { Clear(); }
 
-std::string Profile::Key(const char* section) const { return root + "\\" + section; }
+std::wstring Profile::Key(const char* section) const { return root + L"\\" + FromAscii(section); }
 
-void Profile::Clear() const { RegDeleteTreeA(HKEY_CURRENT_USER, root.c_str()); }
+void Profile::Clear() const { RegDeleteTreeW(HKEY_CURRENT_USER, root.c_str()); }
 
 void Profile::SetInt(const char* section, const char* name, DWORD value) const {
     RegKey key = Open(Key(section), true);

@@ -9,7 +9,9 @@
 class Profile {
 public:
     // The settings of the application of that name; they are removed now and when this ends.
-    explicit Profile(std::string applicationName);
+    explicit Profile(const std::string& applicationName);
+    // The same for a name in any script.
+    explicit Profile(const std::wstring& applicationName);
     ~Profile();
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
@@ -26,6 +28,6 @@ public:
     void Clear() const;
 
 private:
-    std::string Key(const char* section) const;
-    std::string root;
+    std::wstring Key(const char* section) const;
+    std::wstring root;
 };
