@@ -38,7 +38,7 @@ public:
     int modified = 0;
     CImageWnd emptyPreview;
     CImageWnd fullPreview;
-    OSVERSIONINFOA version{};
+    OSVERSIONINFOW version{};
 
 protected:
     BOOL OnInitDialog() override;

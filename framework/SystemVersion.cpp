@@ -3,12 +3,12 @@
 
 #include "Trace.h"
 
-OSVERSIONINFOA SystemVersion() {
-    OSVERSIONINFOA version{};
+OSVERSIONINFOW SystemVersion() {
+    OSVERSIONINFOW version{};
     version.dwOSVersionInfoSize = sizeof version;
-    if (!GetVersionExA(&version)) {
-        TraceFailure("GetVersionExA");
-        version = OSVERSIONINFOA{};
+    if (!GetVersionExW(&version)) {
+        TraceFailure("GetVersionExW");
+        version = OSVERSIONINFOW{};
         version.dwOSVersionInfoSize = sizeof version;
     }
     return version;

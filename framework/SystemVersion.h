@@ -2,9 +2,9 @@
 #pragma once
 #include <windows.h>
 
-// GetVersionExA's record: what the system pretends to be under a compatibility mode, which is
+// GetVersionExW's record: what the system pretends to be under a compatibility mode, which is
 // what its behaviour follows. All zeroes (and a trace line) when the call fails.
-OSVERSIONINFOA SystemVersion();
+OSVERSIONINFOW SystemVersion();
 
 // Windows Vista (6.0) or later.
-inline bool IsVistaOrLater(const OSVERSIONINFOA& version) { return version.dwMajorVersion >= 6; }
+inline bool IsVistaOrLater(const OSVERSIONINFOW& version) { return version.dwMajorVersion >= 6; }

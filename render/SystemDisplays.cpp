@@ -22,7 +22,7 @@ public:
     bool Device(DWORD index, DISPLAY_DEVICEA* device) const override {
         // Looked up by name: systems before Windows 2000 have no such entry, and then there
         // are simply no monitors to list.
-        Module user32(LoadLibraryA("USER32"));
+        Module user32(LoadLibraryW(L"USER32"));
         if (!user32) return false;
         auto enumDevices = reinterpret_cast<EnumDisplayDevicesProc>(
             reinterpret_cast<void*>(GetProcAddress(user32.get(), "EnumDisplayDevicesA")));
@@ -51,7 +51,7 @@ public:
     }
     UINT DpiAt(POINT point) const override {
         // Looked up by name: Windows 8.1 brought the call, and Wine 8 may lack it.
-        Module shcore(LoadLibraryA("SHCORE"));
+        Module shcore(LoadLibraryW(L"SHCORE"));
         auto dpiForMonitor = shcore ? reinterpret_cast<GetDpiForMonitorProc>(reinterpret_cast<void*>(
                                           GetProcAddress(shcore.get(), "GetDpiForMonitor")))
                                     : nullptr;
