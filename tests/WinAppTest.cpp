@@ -23,7 +23,7 @@ TEST(WinAppProfile, EightBitValuesReadBackUnchanged) {
         {"FontName", "Tahoma", L"Tahoma"},
         {"Empty", "C:\\Programme\\M\xFCll\\leer.png", L"C:\\Programme\\M\u00FCll\\leer.png"},
         {"Language", "fran\xE7" "ais", L"fran\u00E7ais"},
-        {"Sound", "\x80 \x9C", L"\u20AC \u0153"},
+        {"Signs", "\x80 \x9C", L"\u20AC \u0153"},
         {"Nothing", "", L""},
     };
     for (const auto& c : cases) {
