@@ -44,7 +44,7 @@ struct Typeface {
     GdipFont font;
 
     explicit Typeface(const LabelFont& label) {
-        if (!Make(Widen(label.name), label) && !Make(SystemInterfaceFace(), label)) TraceFailure("GdipCreateFont");
+        if (!Make(label.name, label) && !Make(SystemInterfaceFace(), label)) TraceFailure("GdipCreateFont");
     }
 
 private:
@@ -72,7 +72,7 @@ int LabelPixelSize(int fontSize, UINT dpi, int screenHeight) {
     return std::min(MulDiv(fontSize, int(dpi), 96), LabelSizeBound(screenHeight));
 }
 
-Gdiplus::SizeF MeasureLabelText(HWND window, const std::string& text, const LabelFont& font) {
+Gdiplus::SizeF MeasureLabelText(HWND window, const std::wstring& text, const LabelFont& font) {
     Gdiplus::RectF bounds(0, 0, 0, 0);
     Typeface typeface(font);
     if (!typeface.font.get()) return Gdiplus::SizeF(0, 0);
@@ -83,14 +83,13 @@ Gdiplus::SizeF MeasureLabelText(HWND window, const std::string& text, const Labe
         gdip::GdipCreateStringFormat(0, LANG_NEUTRAL, format.receive()) != Gdiplus::Ok)
         return Gdiplus::SizeF(0, 0);
     gdip::GdipSetStringFormatAlign(format.get(), Gdiplus::StringAlignmentFar);
-    const std::wstring wide = Widen(text);
     const Gdiplus::RectF layout(0, 0, float(GetSystemMetrics(SM_CXSCREEN)), float(GetSystemMetrics(SM_CYSCREEN)));
-    gdip::GdipMeasureString(graphics.get(), wide.c_str(), INT(wide.size()), typeface.font.get(), &layout,
+    gdip::GdipMeasureString(graphics.get(), text.c_str(), INT(text.size()), typeface.font.get(), &layout,
                             format.get(), &bounds, nullptr, nullptr);
     return Gdiplus::SizeF(bounds.Width, bounds.Height);
 }
 
-LabelFrame RenderLabel(const std::string& text, const LabelFont& font, int width, int height) {
+LabelFrame RenderLabel(const std::wstring& text, const LabelFont& font, int width, int height) {
     LabelFrame frame;
     frame.width = width;
     frame.height = height;
@@ -104,14 +103,13 @@ LabelFrame RenderLabel(const std::string& text, const LabelFont& font, int width
     if (!typeface.font.get() || !canvas.get()) return frame;
     gdip::GdipSetSmoothingMode(canvas.get(), Gdiplus::SmoothingModeAntiAlias);
     gdip::GdipSetTextRenderingHint(canvas.get(), Gdiplus::TextRenderingHintAntiAliasGridFit);
-    const std::wstring wide = Widen(text);
     for (const Pass& pass : kPasses) {
         GdipBrush brush;
         if (gdip::GdipCreateSolidFill(pass.colour, reinterpret_cast<Gdiplus::GpSolidFill**>(brush.receive())) !=
             Gdiplus::Ok)
             continue;
         const Gdiplus::RectF origin(pass.x, pass.y, 0, 0);
-        gdip::GdipDrawString(canvas.get(), wide.c_str(), -1, typeface.font.get(), &origin, nullptr, brush.get());
+        gdip::GdipDrawString(canvas.get(), text.c_str(), -1, typeface.font.get(), &origin, nullptr, brush.get());
     }
     return frame;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 struct LabelFont {
-    std::string name;
+    std::wstring name;
     int size = 0;   // em size in pixels
     int style = 0;  // 1 bold, 2 italic, 4 underline, 8 strikeout
 };
@@ -25,8 +25,8 @@ int LabelPixelSize(int fontSize, UINT dpi, int screenHeight);
 
 // The text's extent as the label's window would show it, far-aligned inside the primary screen,
 // in the named font or, where the system lacks it, in the system's interface font.
-Gdiplus::SizeF MeasureLabelText(HWND window, const std::string& text, const LabelFont& font);
+Gdiplus::SizeF MeasureLabelText(HWND window, const std::wstring& text, const LabelFont& font);
 
 // Renders the text in its twelve passes (eight for the outline, two for the shadow, the white
 // lettering twice) into a new transparent bitmap.
-LabelFrame RenderLabel(const std::string& text, const LabelFont& font, int width, int height);
+LabelFrame RenderLabel(const std::wstring& text, const LabelFont& font, int width, int height);

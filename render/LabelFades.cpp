@@ -1,9 +1,8 @@
-// The label's fades: the hover delay and fade-in, the fade-out, each on a thread of its own
-// that holds the label's lock for its whole run.
+// The label's fades: the hover delay and fade-in, the fade-out, as steps on the label's own
+// timer, so that only its own thread shows, moves and updates it.
 #include "LabelWnd.h"
 
 #include "framework/Trace.h"
-#include "framework/WorkerThread.h"
 #include "framework/WorkingSet.h"
 
 namespace {
@@ -16,92 +15,102 @@ constexpr DWORD kFadeOutPause = 5;
 
 }  // namespace
 
-void CLabelWnd::StartFade(DWORD(WINAPI* thread)(void*)) {
-    // Counted before the thread exists, so Destroy never misses one that is about to start.
-    ++runningFades;
-    // Without its thread the label stays as it is until the pointer leaves and comes back.
-    if (!BeginWorkerThread(thread, this, THREAD_PRIORITY_HIGHEST)) {
-        TraceFailure("CreateThread");
-        --runningFades;
+void CLabelWnd::StartFade(Fade next) {
+    StopFade();
+    fade = next;
+    hovered = 0;
+    nextAlpha = next == Fade::Out ? 255 : 0;
+    if (!PostMessageA(GetSafeHwnd(), kFadeStartMessage, fadeNumber, 0)) {
+        // Without its first step the label stays as it is until the pointer leaves and comes back.
+        TraceFailure("PostMessageA");
+        fade = Fade::None;
     }
 }
 
-DWORD WINAPI CLabelWnd::FadeInThread(void* parameter) {
-    auto* label = static_cast<CLabelWnd*>(parameter);
-    label->FadeIn();
-    // The last touch of the label: from here on Destroy may let it go.
-    --label->runningFades;
-    return 0;
+void CLabelWnd::StopFade() {
+    ++fadeNumber;
+    fade = Fade::None;
+    KillTimer(kFadeTimer);
 }
 
-DWORD WINAPI CLabelWnd::FadeOutThread(void* parameter) {
-    auto* label = static_cast<CLabelWnd*>(parameter);
-    label->FadeOut();
-    --label->runningFades;
-    return 0;
-}
-
-void CLabelWnd::WaitForFades() {
-    // A fade may be showing or moving the window, which waits for this thread to take the
-    // message: keep taking sent messages while waiting.
-    while (runningFades > 0) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
-        MSG message;
-        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+void CLabelWnd::FadeStep() {
+    // Each step that goes on sets the timer again, with its own pause.
+    KillTimer(kFadeTimer);
+    switch (fade) {
+    case Fade::Hover: return HoverStep();
+    case Fade::In:
+        if (KeepShowing()) FadeInFrame();
+        return;
+    case Fade::Out: return FadeOutFrame();
+    case Fade::None: return;
     }
+}
+
+bool CLabelWnd::DrawStep(const std::wstring& text, int alpha) {
+    const UINT drawing = fadeNumber;
+    stage.Draw(text, alpha);
+    return fadeNumber == drawing;
+}
+
+void CLabelWnd::PauseStep(DWORD milliseconds) {
+    const UINT pausing = fadeNumber;
+    stage.Pause(milliseconds);
+    if (fadeNumber == pausing) SetTimer(kFadeTimer, milliseconds);
 }
 
 bool CLabelWnd::KeepShowing() {
-    if (shown && !closing && IsPointerOver() && !MouseButtonDown()) return true;
+    if (shown && IsPointerOver() && !MouseButtonDown()) return true;
     shown = 0;
-    ::ShowWindow(labelWindow, SW_HIDE);
+    StopFade();
+    ShowWindow(SW_HIDE);
     return false;
 }
 
-void CLabelWnd::FadeIn() {
-    LockHeld held(*this);
-    for (int elapsed = 0; elapsed < wait; elapsed += kHoverStep) {
+void CLabelWnd::HoverStep() {
+    if (hovered < wait) {
         if (!KeepShowing()) return;
-        stage.Pause(kHoverStep);
+        hovered += kHoverStep;
+        PauseStep(kHoverStep);
+        return;
     }
-    const std::string text = BuildText();
-    PlaceLabel(text);
+    fadeText = BuildText();
+    PlaceLabel(fadeText);
     if (!KeepShowing()) return;
     // Visible but clear at its new place and size, so no old frame flashes up.
-    stage.Draw(text, 0);
-    ::ShowWindow(labelWindow, SW_SHOWNA);
+    if (!DrawStep(fadeText, 0)) return;
+    ShowWindow(SW_SHOWNA);
     shownAlpha = 0;
-    if (effect) {
-        for (int alpha = 0;; alpha += kFadeInStep) {
-            if (!shown) break;
-            stage.Draw(text, alpha);
-            shownAlpha = alpha;
-            if (alpha + kFadeInStep > 255) break;
-            stage.Pause(kFadeInPause);
-            if (!KeepShowing()) return;
-        }
-    } else {
-        stage.Draw(text, 255);
-        shownAlpha = 255;
-    }
-    shownText = text;
+    fade = Fade::In;
+    nextAlpha = effect ? 0 : 255;
+    FadeInFrame();
 }
 
-void CLabelWnd::FadeOut() {
-    {
-        LockHeld held(*this);
-        if (effect) {
-            // A new Show ends the fade-out at once; so does the label going away.
-            for (int alpha = 255;; alpha -= kFadeOutStep) {
-                if (shown || closing) break;
-                stage.Draw(shownText, alpha);
-                if (alpha - kFadeOutStep < 0) break;
-                stage.Pause(kFadeOutPause);
-            }
-        } else {
-            stage.Draw(shownText, 0);
-        }
-        ::ShowWindow(labelWindow, SW_HIDE);
+void CLabelWnd::FadeInFrame() {
+    const int alpha = nextAlpha;
+    if (!DrawStep(fadeText, alpha)) return;
+    shownAlpha = alpha;
+    if (alpha + kFadeInStep > 255) {
+        shownText = fadeText;
+        StopFade();
+        return;
     }
-    TrimWorkingSetOf(labelWindow);
+    nextAlpha = alpha + kFadeInStep;
+    PauseStep(kFadeInPause);
+}
+
+void CLabelWnd::FadeOutFrame() {
+    const int alpha = effect ? nextAlpha : 0;
+    if (!DrawStep(shownText, alpha)) return;
+    if (alpha - kFadeOutStep < 0) {
+        EndFadeOut();
+        return;
+    }
+    nextAlpha = alpha - kFadeOutStep;
+    PauseStep(kFadeOutPause);
+}
+
+void CLabelWnd::EndFadeOut() {
+    StopFade();
+    ShowWindow(SW_HIDE);
+    TrimWorkingSetOf(GetSafeHwnd());
 }

@@ -3,9 +3,8 @@
 
 CLabelFrameCache::CLabelFrameCache(Renderer renderer) : render(std::move(renderer)) {}
 
-void CLabelFrameCache::Use(const std::string& text, const LabelFont& font, int width, int height,
+void CLabelFrameCache::Use(const std::wstring& text, const LabelFont& font, int width, int height,
                            const std::function<void(const LabelFrame&)>& use) {
-    LockHeld hold(lock);
     const bool same = kept && text == keptText && font.name == keptFont.name && font.size == keptFont.size &&
                       font.style == keptFont.style && width == keptWidth && height == keptHeight;
     if (!same) {

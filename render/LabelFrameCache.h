@@ -1,6 +1,5 @@
 // The label as it shows, rendered once per text, font and size, so a fade step only changes the opacity.
 #pragma once
-#include "framework/Lockable.h"
 #include "LabelDrawing.h"
 
 #include <functional>
@@ -9,22 +8,21 @@
 class CLabelFrameCache {
 public:
     // RenderLabel unless a test counts the renderings.
-    using Renderer = std::function<LabelFrame(const std::string& text, const LabelFont& font, int width, int height)>;
+    using Renderer = std::function<LabelFrame(const std::wstring& text, const LabelFont& font, int width, int height)>;
 
     explicit CLabelFrameCache(Renderer renderer = RenderLabel);
     CLabelFrameCache(const CLabelFrameCache&) = delete;
     CLabelFrameCache& operator=(const CLabelFrameCache&) = delete;
 
     // Hands `use` the frame, rendered again only when the text, the font or the size differ from
-    // the frame kept. Only the newest frame is kept. Any thread may call it; callers take turns.
-    void Use(const std::string& text, const LabelFont& font, int width, int height,
+    // the frame kept. Only the newest frame is kept.
+    void Use(const std::wstring& text, const LabelFont& font, int width, int height,
              const std::function<void(const LabelFrame&)>& use);
 
 private:
     Renderer render;
-    CLockable lock;
     bool kept = false;
-    std::string keptText;
+    std::wstring keptText;
     LabelFont keptFont;
     int keptWidth = 0;
     int keptHeight = 0;

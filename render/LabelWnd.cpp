@@ -4,7 +4,6 @@
 
 #include "LabelPlacement.h"
 #include "LayeredUpdate.h"
-#include "framework/Text.h"
 #include "framework/Trace.h"
 
 #include <windowsx.h>
@@ -32,10 +31,7 @@ CLabelWnd::~CLabelWnd() { Destroy(); }
 
 bool CLabelWnd::Create() {
     if (!RegisterWindowClass(kLabelClass, CS_HREDRAW | CS_VREDRAW)) return false;
-    if (!CreateEx(kLabelExStyle, kLabelClass, kLabelTitle, WS_POPUP | WS_VISIBLE, RECT{0, 0, 0, 0}, nullptr, 0))
-        return false;
-    labelWindow = GetSafeHwnd();
-    return true;
+    return CreateEx(kLabelExStyle, kLabelClass, kLabelTitle, WS_POPUP | WS_VISIBLE, RECT{0, 0, 0, 0}, nullptr, 0);
 }
 
 bool CLabelWnd::PreCreateWindow(CREATESTRUCTW& create) {
@@ -48,9 +44,8 @@ bool CLabelWnd::PreCreateWindow(CREATESTRUCTW& create) {
 
 void CLabelWnd::Configure(HWND ownerWindow, const LabelStyle& style) {
     owner = ownerWindow;
-    // The lettering is still drawn from 8-bit text in the system's code page.
-    labelFormat = Narrow(style.format);
-    fontName = Narrow(style.fontName);
+    labelFormat = style.format;
+    fontName = style.fontName;
     fontSize = style.fontSize;
     drawnSize = style.fontSize;
     fontStyle = style.fontStyle;
@@ -58,17 +53,12 @@ void CLabelWnd::Configure(HWND ownerWindow, const LabelStyle& style) {
     effect = style.effect;
 }
 
-void CLabelWnd::SetFormat(const std::wstring& format) {
-    LockHeld held(*this);
-    labelFormat = Narrow(format);
-}
+void CLabelWnd::SetFormat(const std::wstring& format) { labelFormat = format; }
 
 void CLabelWnd::Destroy() {
-    closing = true;
     shown = 0;
-    KillTimer(kPointerTimer);
+    StopFade();
     DestroyWindow();
-    WaitForFades();
 }
 
 bool CLabelWnd::MouseButtonDown() {
@@ -81,20 +71,29 @@ void CLabelWnd::Show() {
     // Before creation and after Destroy there is nothing to show, and no fade may start.
     if (shown || !GetSafeHwnd()) return;
     if (MouseButtonDown()) return;
+    // A fade-out on its way ends as its last step would, hidden, before the new hover begins.
+    if (fade == Fade::Out) EndFadeOut();
     shown = 1;
     SetTimer(kPointerTimer, kPointerPollMilliseconds);
-    StartFade(FadeInThread);
+    StartFade(Fade::Hover);
 }
 
-void CLabelWnd::Hide(bool fade) {
+void CLabelWnd::Hide(bool fadeOut) {
     KillTimer(kPointerTimer);
     KillTimer(kRefreshTimer);
     shown = 0;
     if (!GetSafeHwnd()) return;
-    if (fade)
-        StartFade(FadeOutThread);
-    else  // the last text drawn clear would look the same, and only a fade may touch it
+    if (!fadeOut) {
+        // The last text drawn clear would look the same.
+        StopFade();
         ShowWindow(SW_HIDE);
+    } else if (fade == Fade::None && IsWindowVisible(GetSafeHwnd())) {
+        StartFade(Fade::Out);
+    } else if (fade != Fade::Out) {
+        // A fade-in not yet over goes at once, as its own next check would have it; a label not
+        // on the screen has nothing to fade.
+        EndFadeOut();
+    }
 }
 
 bool CLabelWnd::IsPointerOver() const {
@@ -104,47 +103,45 @@ bool CLabelWnd::IsPointerOver() const {
     if (!IsWindow(under)) return false;
     const std::string title = TitleOf(under);
     // An untitled window is never the can, even when the can's own title could not be read.
-    return !title.empty() && (title == TitleOf(owner) || title == TitleOf(labelWindow));
+    return !title.empty() && (title == TitleOf(owner) || title == TitleOf(GetSafeHwnd()));
 }
 
 void CLabelWnd::UpdateMonitors() { monitors.Update(); }
 
-std::string CLabelWnd::BuildText() const {
+std::wstring CLabelWnd::BuildText() const {
     return BuildLabelText(labelFormat, totals ? totals() : LabelTotals());
 }
 
-RECT CLabelWnd::PlaceFor(const std::string& text) {
+RECT CLabelWnd::PlaceFor(const std::wstring& text) {
     POINT pointer{};
     GetCursorPos(&pointer);
     drawnSize = LabelPixelSize(fontSize, monitors.DpiAt(pointer), GetSystemMetrics(SM_CYSCREEN));
-    const Gdiplus::SizeF measured = MeasureLabelText(labelWindow, text, Font());
+    const Gdiplus::SizeF measured = MeasureLabelText(GetSafeHwnd(), text, Font());
     return PlaceLabelRect(measured.Width, measured.Height, pointer, monitors.Monitors());
 }
 
 void CLabelWnd::MoveLabel(const RECT& place) const {
     // Never activated: the label must not take the focus from whatever the user works in.
-    if (!::SetWindowPos(labelWindow, HWND_TOP, place.left, place.top, place.right - place.left,
+    if (!::SetWindowPos(GetSafeHwnd(), HWND_TOP, place.left, place.top, place.right - place.left,
                         place.bottom - place.top, SWP_NOACTIVATE))
         TraceFailure("SetWindowPos");
 }
 
-void CLabelWnd::PlaceLabel(const std::string& text) { MoveLabel(PlaceFor(text)); }
+void CLabelWnd::PlaceLabel(const std::wstring& text) { MoveLabel(PlaceFor(text)); }
 
 void CLabelWnd::Refresh() {
     KillTimer(kRefreshTimer);
     if (!shown || !GetSafeHwnd()) return;
-    LockTried held(*this);
-    if (!held.Held()) {
+    if (fade != Fade::None) {
         SetTimer(kRefreshTimer, kRefreshRetryMilliseconds);
         return;
     }
-    // Hidden, the label is either cancelled or about to fade in, which builds its own text.
-    if (!::IsWindowVisible(labelWindow)) return;
-    const std::string text = BuildText();
+    // Hidden, the label is cancelled: the next fade-in builds its own text.
+    if (!::IsWindowVisible(GetSafeHwnd())) return;
+    const std::wstring text = BuildText();
     if (text == shownText) return;
     const RECT place = PlaceFor(text);
-    RECT current{};
-    ::GetWindowRect(labelWindow, &current);
+    const RECT current = GetWindowRect();
     // The same size stays where the user found it, even when the pointer moved on the can since.
     if (place.right - place.left != current.right - current.left ||
         place.bottom - place.top != current.bottom - current.top)
@@ -153,7 +150,7 @@ void CLabelWnd::Refresh() {
     shownText = text;
 }
 
-void CLabelWnd::DrawLabel(HWND window, const std::string& text, int size, int alpha) const {
+void CLabelWnd::DrawLabel(HWND window, const std::wstring& text, int size, int alpha) const {
     RECT client{};
     GetClientRect(window, &client);
     LabelFont font = Font();
@@ -163,7 +160,6 @@ void CLabelWnd::DrawLabel(HWND window, const std::string& text, int size, int al
         WindowDC dc(window);
         POINT destination{0, 0};
         ClientToScreen(window, &destination);
-        // A copy: the window's thread and a fade may draw at the same time.
         BLENDFUNCTION frameBlend = blend;
         frameBlend.SourceConstantAlpha = BYTE(alpha);
         UpdateLayeredBitmap(window, dc.get(), frame.bitmap.get(), SIZE{frame.width, frame.height}, &destination, 0,
@@ -171,19 +167,25 @@ void CLabelWnd::DrawLabel(HWND window, const std::string& text, int size, int al
     });
 }
 
-void CLabelWnd::ScreenStage::Draw(const std::string& text, int alpha) {
-    label.DrawLabel(label.labelWindow, text, label.drawnSize, alpha);
+void CLabelWnd::ScreenStage::Draw(const std::wstring& text, int alpha) {
+    label.DrawLabel(label.GetSafeHwnd(), text, label.drawnSize, alpha);
 }
 
 LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && !PostMessageA(owner, WM_COMMAND, wParam, lParam)) TraceFailure("PostMessageA");
+    // A start posted for a fade that has been replaced since is left alone.
+    if (message == kFadeStartMessage) {
+        if (wParam == fadeNumber) FadeStep();
+        return 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
 void CLabelWnd::OnTimer(UINT_PTR id) {
+    if (id == kFadeTimer) FadeStep();
     if (id == kRefreshTimer) Refresh();
     if (id != kPointerTimer) return;
-    // A cancelled fade-in clears the flag on its own thread; the timer belongs to this one.
+    // A cancelled fade-in clears the flag and leaves the poll to end here.
     if (!shown)
         KillTimer(kPointerTimer);
     else if (!IsPointerOver())

@@ -6,32 +6,32 @@
 #include "LabelStyle.h"
 #include "LabelText.h"
 #include "MonitorList.h"
-#include "framework/Lockable.h"
 #include "framework/Wnd.h"
 
-#include <atomic>
 #include <functional>
 #include <string>
 
-// What a fade does between its checks: draw a frame and pause. The label draws itself and
-// sleeps; a test puts a recorder here.
+// What a fade does at each of its steps, on the label's thread: draw a frame, then wait before the
+// next step. The label draws itself and keeps the wait on its own timer; a test puts a recorder
+// here, which may even run the thread's messages while it is called.
 class LabelFadeStage {
 public:
     virtual ~LabelFadeStage() = default;
-    virtual void Draw(const std::string& text, int alpha) = 0;
-    virtual void Pause(DWORD milliseconds) = 0;
+    virtual void Draw(const std::wstring& text, int alpha) = 0;
+    // The fade's next step comes that long after this one; the label's timer keeps the time.
+    virtual void Pause(DWORD) {}
 };
 
-// The recycle bin's totals, asked on the fade-in thread each time the label is about to show.
+// The recycle bin's totals, asked on the label's thread each time the label is about to show.
 using LabelTotalsSource = std::function<LabelTotals()>;
 
-class CLabelWnd : public CWnd, public CLockable {
+// Only the label's own thread shows, moves and updates it: its fades are steps on its timer.
+class CLabelWnd : public CWnd {
 public:
-    // The displays must outlive the label; the stage defaults to the label's own drawing and
-    // the system's sleep.
+    // The displays must outlive the label; the stage defaults to the label's own drawing.
     explicit CLabelWnd(LabelTotalsSource totals, const DisplaySystem& displays = SystemDisplays(),
                        LabelFadeStage* stage = nullptr);
-    // Destroys the window and waits for the fades, as Destroy does.
+    // Destroys the window, as Destroy does.
     ~CLabelWnd() override;
 
     // Creates the label's window, still without content (the body hides it after Configure);
@@ -40,11 +40,10 @@ public:
     // owner: the can's window, which gets the label's menu requests and commands and whose
     // title counts as the can under the pointer.
     void Configure(HWND owner, const LabelStyle& style);
-    // The template of a newly chosen language. Waits for a running fade, which ends soon once the
-    // label is hidden, as it is while the menu that chooses the language is open.
+    // The template of a newly chosen language; a fade-in past its hover delay keeps its text.
     void SetFormat(const std::wstring& format);
-    // Destroys the window and waits until no fade runs any more, so nothing is left to draw
-    // after the program has let go of GDI+.
+    // Destroys the window, and every fade ends with it: nothing is left to draw after the program
+    // has let go of GDI+.
     void Destroy();
 
     void Show();
@@ -53,16 +52,13 @@ public:
     bool IsPointerOver() const;
     void UpdateMonitors();
 
-    std::string BuildText() const;
-    void PlaceLabel(const std::string& text);
-    // On the window's thread, while the label shows: fresher totals redraw its text where it
-    // stands and at its opacity, placed again only when the text's size changed. While a fade
-    // holds the label, the redraw waits for it on a timer.
+    std::wstring BuildText() const;
+    void PlaceLabel(const std::wstring& text);
+    // While the label shows: fresher totals redraw its text where it stands and at its opacity,
+    // placed again only when the text's size changed. While a fade holds the label, the redraw
+    // waits for it on a timer.
     void Refresh();
-    void DrawLabel(HWND window, const std::string& text, int size, int alpha) const;
-    // Whether the fade-in may go on; when not, the label is cancelled: hidden at once and no
-    // longer wanted.
-    bool KeepShowing();
+    void DrawLabel(HWND window, const std::wstring& text, int size, int alpha) const;
 
 protected:
     bool PreCreateWindow(CREATESTRUCTW& create) override;
@@ -71,61 +67,74 @@ protected:
     void OnContextMenu(HWND window, POINT point) override;
 
 private:
-    // The label's own drawing and the system's sleep.
+    // The label's own drawing.
     class ScreenStage : public LabelFadeStage {
     public:
         explicit ScreenStage(const CLabelWnd& l) : label(l) {}
-        void Draw(const std::string& text, int alpha) override;
-        void Pause(DWORD milliseconds) override { Sleep(milliseconds); }
+        void Draw(const std::wstring& text, int alpha) override;
 
     private:
         const CLabelWnd& label;
     };
 
+    enum class Fade { None, Hover, In, Out };
+
     static bool MouseButtonDown();
-    static DWORD WINAPI FadeInThread(void* label);
-    static DWORD WINAPI FadeOutThread(void* label);
-    void FadeIn();
-    void FadeOut();
-    void StartFade(DWORD(WINAPI* thread)(void*));
-    void WaitForFades();
+    // Whether the fade-in may go on; when not, the label is cancelled: hidden at once and no
+    // longer wanted.
+    bool KeepShowing();
+    void StartFade(Fade next);
+    void StopFade();
+    void FadeStep();
+    void HoverStep();
+    void FadeInFrame();
+    void FadeOutFrame();
+    // Hidden as the fade-out's last step leaves it, its memory given back.
+    void EndFadeOut();
+    // False when the fade was replaced or the label destroyed while the stage drew.
+    bool DrawStep(const std::wstring& text, int alpha);
+    void PauseStep(DWORD milliseconds);
     LabelFont Font() const { return LabelFont{fontName, drawnSize, fontStyle}; }
     // Also chooses the font's pixel size for the DPI of the monitor under the pointer.
-    RECT PlaceFor(const std::string& text);
+    RECT PlaceFor(const std::wstring& text);
     void MoveLabel(const RECT& place) const;
 
     static constexpr UINT_PTR kPointerTimer = 0;
     static constexpr UINT_PTR kRefreshTimer = 1;
+    static constexpr UINT_PTR kFadeTimer = 2;
+    // A fade's first step, posted so that it runs as soon as the thread takes its messages, not
+    // inside the caller (the can asks for the label while it answers a hit test). wParam: the fade.
+    static constexpr UINT kFadeStartMessage = WM_APP;
 
     BLENDFUNCTION blend{};
     // The frame as it shows: a fade renders the text once.
     mutable CLabelFrameCache frames;
-    // Written by the window's thread and a cancelling fade-in, read afresh at every fade step.
-    std::atomic<int> shown{0};
+    int shown = 0;
     HWND owner = nullptr;
-    // Rebuilt on the window's thread while a fade-in may be placing the label.
     MonitorList monitors;
     int fontSize = 18;
     // fontSize for the monitor the label stands on; set where it is placed.
     int drawnSize = 18;
     int fontStyle = 1;
-    std::string fontName = "Tahoma";
-    // Read by the fades under the lock.
-    std::string labelFormat;
-    // Only under the lock.
-    std::string shownText;
+    std::wstring fontName = L"Tahoma";
+    std::wstring labelFormat;
+    // What the label shows once a fade-in has ended, and at which opacity.
+    std::wstring shownText;
     int shownAlpha = 0;
     int wait = 500;
     int effect = 1;
 
+    // The fade that runs and its number, which every new fade and Destroy change: a step that
+    // finds another number has been replaced.
+    Fade fade = Fade::None;
+    UINT fadeNumber = 0;
+    // Milliseconds of the hover delay gone by, and the opacity of the fade's next frame.
+    int hovered = 0;
+    int nextAlpha = 0;
+    // The fade-in's text, built once the hover delay is over.
+    std::wstring fadeText;
+
     LabelTotalsSource totals;
     ScreenStage screenStage{*this};
     LabelFadeStage& stage;
-    // Set once at creation, before any fade starts: the fades use it without touching the
-    // window object, whose handle the window's thread clears at destruction.
-    HWND labelWindow = nullptr;
-    // Fades started and not yet ended; Destroy waits for none.
-    std::atomic<int> runningFades{0};
-    // Set by Destroy: a running fade stops at its next step.
-    std::atomic<bool> closing{false};
 };

@@ -354,15 +354,15 @@ TEST_F(BodyMenu, TheLabelsTemplateComesFromTheLanguageUnlessOneIsStored) {
     WriteLanguage("en.lng", "[Language]\nlanguage=English\n");
     profile.SetString("Status", "Language", "Japanese");
     Run([](CBodyDlg& body) {
-        EXPECT_EQ(body.label.BuildText(), "0 ko, 0 bytes");
+        EXPECT_EQ(body.label.BuildText(), L"0 ko, 0 bytes");
         const std::vector<LanguageChoice>& languages = body.languageTable.Languages();
         const int english = int(std::find_if(languages.begin(), languages.end(),
                                              [](const LanguageChoice& c) { return c.name == L"English"; }) -
                                 languages.begin());
         SendMessageA(body.GetSafeHwnd(), WM_COMMAND, WPARAM(IDM_LANGUAGE_FIRST + english), 0);
-        EXPECT_EQ(body.label.BuildText(), "0file(s) - 0 bytes");
+        EXPECT_EQ(body.label.BuildText(), L"0file(s) - 0 bytes");
     });
     profile.SetString("ToolTip", "Label", "%S in %F");
     profile.SetString("Status", "Language", "Japanese");
-    Run([](CBodyDlg& body) { EXPECT_EQ(body.label.BuildText(), "0 bytes in 0"); });
+    Run([](CBodyDlg& body) { EXPECT_EQ(body.label.BuildText(), L"0 bytes in 0"); });
 }

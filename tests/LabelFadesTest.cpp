@@ -4,6 +4,7 @@
 #include "render/LabelWnd.h"
 #include "support/DisplayTable.h"
 #include "support/Wait.h"
+#include "support/WindowCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,12 @@ protected:
 struct StageEvent {
     bool draw;  // else a pause
     int value;  // alpha, or milliseconds
-    std::string text;
+    std::wstring text;
     bool visible;
 };
 
 // Records every frame and pause of the fades, with whether the label was on screen; a test may
-// act at any event, on the fade's thread.
+// act at any event, on the label's thread.
 class RecordingStage : public LabelFadeStage {
 public:
     HWND label = nullptr;
@@ -58,9 +59,9 @@ public:
     std::atomic<bool> labelGone{false};
     std::atomic<int> lateCalls{0};
 
-    void Draw(const std::string& text, int alpha) override { Record(StageEvent{true, alpha, text, Visible()}); }
+    void Draw(const std::wstring& text, int alpha) override { Record(StageEvent{true, alpha, text, Visible()}); }
     void Pause(DWORD milliseconds) override {
-        Record(StageEvent{false, int(milliseconds), "", Visible()});
+        Record(StageEvent{false, int(milliseconds), L"", Visible()});
         if (pauseSleep) Sleep(pauseSleep);
     }
 
@@ -118,7 +119,15 @@ protected:
         stage.label = label->GetSafeHwnd();
         return label;
     }
-    // Runs work on the test's (the windows') thread from a fade's thread, and waits for it.
+    // Made the same way, drawing itself on the screen.
+    std::unique_ptr<CLabelWnd> MakeDrawingLabel(LabelTotals shown, const std::wstring& format, int wait, int effect) {
+        auto label = std::make_unique<CLabelWnd>([shown] { return shown; }, noMonitors);
+        EXPECT_TRUE(label->Create());
+        label->Configure(can.GetSafeHwnd(), LabelStyle{format, L"Tahoma", 18, 1, wait, effect});
+        label->ShowWindow(SW_HIDE);
+        return label;
+    }
+    // Runs work on the test's (the windows') thread from wherever the stage is called, and waits for it.
     void RunOnWindowThread(const std::function<void()>& work) {
         SendMessageA(can.GetSafeHwnd(), WM_RUN, 0, reinterpret_cast<LPARAM>(&work));
     }
@@ -136,10 +145,19 @@ void PressLeftButton(bool down) {
     SendInput(1, &input, sizeof input);
 }
 
-bool ShownWith(const std::vector<StageEvent>& events, const std::string& text) {
+bool ShownWith(const std::vector<StageEvent>& events, const std::wstring& text) {
     for (const StageEvent& e : events)
         if (e.draw && e.visible && e.text == text) return true;
     return false;
+}
+
+const char* KindName(WindowCall::Kind kind) {
+    switch (kind) {
+    case WindowCall::Show: return " show";
+    case WindowCall::Move: return " move";
+    case WindowCall::LayeredUpdate: return " update";
+    }
+    return "";
 }
 
 int CountPauses(const std::vector<StageEvent>& events, int milliseconds) {
@@ -187,7 +205,7 @@ TEST_F(LabelFades, ShowsAfterTheHoverDelayFadesInAndOutWhenThePointerLeaves) {
         EXPECT_EQ(CountPauses(events, 5), c.outPauses) << c.wait;
         for (const StageEvent& e : events) {
             if (e.draw) {
-                EXPECT_EQ(e.text, "1file(s) - 1.50 MB");
+                EXPECT_EQ(e.text, L"1file(s) - 1.50 MB");
             }
         }
         queries = 0;
@@ -225,7 +243,7 @@ TEST_F(LabelFades, CancelledBeforeItShowsOrWhileItFadesIn) {
         }
         for (const StageEvent& e : events) {
             if (e.draw && e.visible) {
-                EXPECT_EQ(e.text, "1file(s) - 1.50 MB") << c.name;
+                EXPECT_EQ(e.text, L"1file(s) - 1.50 MB") << c.name;
             }
         }
         queries = 0;
@@ -241,9 +259,9 @@ TEST_F(LabelFades, ShowDuringTheFadeOutStopsItAndStartsAfreshWithNewText) {
     stage.onEvent = [&](const StageEvent& e) {
         if (!e.draw || e.value != 155) return;
         RunOnWindowThread([&] { label->Show(); });
-        // The fade-out lingers in this step: a fade-in that did not wait for it would show now,
-        // and the fade-out's end would then hide the label under it.
-        WaitUntil([&] { return ShownWith(stage.Events(), "2file(s) - 1.50 MB"); }, 300);
+        // The fade-out lingers in this step, taking the thread's messages: the new fade-in shows
+        // meanwhile, and a fade-out that went on afterwards would hide the label under it.
+        WaitUntil([&] { return ShownWith(stage.Events(), L"2file(s) - 1.50 MB"); }, 300);
     };
     label->Hide(true);
     WaitUntil([&] { return Alphas(stage.Events(), true).size() >= 13 + 6 + 13; });
@@ -256,10 +274,10 @@ TEST_F(LabelFades, ShowDuringTheFadeOutStopsItAndStartsAfreshWithNewText) {
     const std::vector<int> again = Steps(0, 240, 20);
     expected.insert(expected.end(), again.begin(), again.end());
     EXPECT_EQ(Alphas(events, true), expected);
-    std::vector<std::string> texts;
+    std::vector<std::wstring> texts;
     for (const StageEvent& e : events)
         if (e.draw && (texts.empty() || texts.back() != e.text)) texts.push_back(e.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"1file(s) - 1.50 MB", "2file(s) - 1.50 MB"}));
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"1file(s) - 1.50 MB", L"2file(s) - 1.50 MB"}));
     EXPECT_EQ(queries, 2);
 }
 
@@ -331,7 +349,7 @@ TEST_F(LabelFades, PlacedOnThePointersMonitorAndRefreshedWithTheMonitorList) {
     auto label = std::make_unique<CLabelWnd>([] { return LabelTotals{}; }, displays, &stage);
     ASSERT_TRUE(label->Create());
     label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"No Such Family Anywhere", 18, 1, 0, 1});
-    label->PlaceLabel("0file(s) - 0 bytes");
+    label->PlaceLabel(L"0file(s) - 0 bytes");
     // A font the system lacks measures in the system's own face: the label has the text's size,
     // kept on the monitor.
     const RECT place = label->GetWindowRect();
@@ -339,13 +357,13 @@ TEST_F(LabelFades, PlacedOnThePointersMonitorAndRefreshedWithTheMonitorList) {
     EXPECT_EQ(place.bottom, 283);
     EXPECT_GT(place.right - place.left, 60) << "the text sizes the label";
     EXPECT_GT(place.bottom - place.top, 15) << "the text sizes the label";
-    EXPECT_EQ(label->BuildText(), "0file(s) - 0 bytes");
+    EXPECT_EQ(label->BuildText(), L"0file(s) - 0 bytes");
 
     displays.displays = {FakeDisplay{{0, 0, 1024, 768}}};
-    label->PlaceLabel("0file(s) - 0 bytes");
+    label->PlaceLabel(L"0file(s) - 0 bytes");
     EXPECT_EQ(label->GetWindowRect().left, place.left) << "the label keeps the list it was given";
     label->UpdateMonitors();
-    label->PlaceLabel("0file(s) - 0 bytes");
+    label->PlaceLabel(L"0file(s) - 0 bytes");
     EXPECT_EQ(label->GetWindowRect().left, kOnCan.x + 16);
 }
 
@@ -359,7 +377,7 @@ TEST_F(LabelFades, TheFontFollowsTheDpiOfThePointersMonitor) {
     const auto sizeAt = [&](int fontSize, UINT dpi) {
         displays.displays[0].dpi = dpi;
         label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"Tahoma", fontSize, 1, 0, 1});
-        label->PlaceLabel("0file(s) - 0 bytes");
+        label->PlaceLabel(L"0file(s) - 0 bytes");
         const RECT place = label->GetWindowRect();
         return SIZE{place.right - place.left, place.bottom - place.top};
     };
@@ -382,13 +400,81 @@ TEST_F(LabelFades, AFresherTextWaitsForTheFadeInAndKeepsItsOpacity) {
         if (e.draw && e.value == 100) RunOnWindowThread([&] { label->Refresh(); });
     };
     label->Show();
-    EXPECT_TRUE(WaitUntil([&] { return ShownWith(stage.Events(), "2file(s) - 1.50 MB"); }));
+    EXPECT_TRUE(WaitUntil([&] { return ShownWith(stage.Events(), L"2file(s) - 1.50 MB"); }));
     stage.onEvent = nullptr;
     std::vector<int> expected = Steps(0, 240, 20);
     expected.push_back(240);
     const std::vector<StageEvent> events = stage.Events();
     EXPECT_EQ(Alphas(events, true), expected);
-    EXPECT_EQ(events.back().text, "2file(s) - 1.50 MB");
+    EXPECT_EQ(events.back().text, L"2file(s) - 1.50 MB");
     EXPECT_TRUE(label->IsShown());
     label->Destroy();
+}
+
+// Under Wine a layered window updated from another thread while its own thread shows or moves it
+// can take the process down: whatever the fades were doing when the label went, every show, move
+// and layered update of it came from its own thread, and none came after.
+TEST_F(LabelFades, OnlyTheLabelsOwnThreadShowsMovesAndUpdatesIt) {
+    // The label's calls, counted from Show with a 50 ms delay: placed 1, drawn clear 2, shown 3,
+    // the fade-in's frames 4 to 16; the fade-out's frames 17 to 29, hidden 30. A hover during the
+    // fade-out hides it at once (one call) and starts afresh: placed, clear, shown, frames.
+    constexpr size_t kNever = 0;
+    const struct { const char* when; size_t hideAt, hoverAgainAt, exitAt; bool destroyed; DWORD lingerAtZero = 0; } cases[] = {
+        {"at once", kNever, kNever, 0, true},
+        {"in the hover delay", kNever, kNever, 0, false, 25},
+        {"placed", kNever, kNever, 1, true},
+        {"shown", kNever, kNever, 3, false},
+        {"fading in", kNever, kNever, 9, true},
+        {"fully shown", kNever, kNever, 16, false},
+        {"at the fade-out's start", 16, kNever, 17, true},
+        {"fading out", 16, kNever, 23, false},
+        {"hidden again", 16, kNever, 30, true},
+        {"hovered again during the fade-out", 16, 22, 23, false},
+        {"placed again", 16, 22, 24, true},
+        {"fading in again", 16, 22, 30, false},
+        {"fully shown again", 16, 22, 39, true},
+        {"fading out again", 16, 22, 45, false},
+    };
+    for (const auto& c : cases) {
+        auto label = MakeDrawingLabel(LabelTotals{1, 1572864}, L"%Ffile(s) - %S", 50, 1);
+        WindowCallRecorder recorder;
+        ASSERT_TRUE(recorder.Hooked());
+        const HWND window = label->GetSafeHwnd();
+        const DWORD labelThread = GetWindowThreadProcessId(window, nullptr);
+        label->Show();
+        PumpMessages(c.lingerAtZero);
+        bool hidden = false, hoveredAgain = false;
+        // The second fade-out comes from the pointer leaving, as the user's would.
+        const bool leaveAgain = c.hoverAgainAt != kNever && c.exitAt > 39;
+        const bool reached = WaitUntil([&] {
+            const size_t made = recorder.Count(window);
+            if (c.hideAt != kNever && made >= c.hideAt && !hidden) {
+                hidden = true;
+                label->Hide(true);
+            }
+            if (c.hoverAgainAt != kNever && made >= c.hoverAgainAt && !hoveredAgain) {
+                hoveredAgain = true;
+                label->Show();
+            }
+            if (leaveAgain && made >= 39) SetCursorPos(kOffCan.x, kOffCan.y);
+            return made >= c.exitAt;
+        });
+        EXPECT_TRUE(reached) << c.when;
+        if (c.destroyed)
+            label->Destroy();
+        else
+            label.reset();
+        const size_t atExit = recorder.Count(window);
+        // A fade that outlived the exit would show itself here.
+        PumpMessages(100);
+        SetCursorPos(kOnCan.x, kOnCan.y);
+
+        const std::vector<WindowCall> calls = recorder.Calls(window);
+        EXPECT_EQ(calls.size(), atExit) << c.when << ": called after the exit";
+        EXPECT_GE(calls.size(), c.exitAt) << c.when;
+        std::string elsewhere;
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].thread != labelThread) elsewhere += " " + std::to_string(i + 1) + KindName(calls[i].kind);
+        EXPECT_EQ(elsewhere, "") << c.when << ": the calls made on another thread, of " << calls.size();
+    }
 }

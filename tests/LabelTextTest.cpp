@@ -1,5 +1,4 @@
 // The label's text, its place next to the pointer and its lettering.
-#include "framework/Text.h"
 #include "render/LabelDrawing.h"
 #include "render/LabelPlacement.h"
 #include "render/LabelText.h"
@@ -12,10 +11,10 @@
 namespace {
 
 // The shell's own text for a size, as Explorer writes it.
-std::string ShellSizeText(int64_t bytes) {
+std::wstring ShellSizeText(int64_t bytes) {
     wchar_t text[64] = L"";
     StrFormatByteSizeW(bytes, text, ARRAYSIZE(text));
-    return Narrow(text);
+    return text;
 }
 
 }  // namespace
@@ -23,63 +22,65 @@ std::string ShellSizeText(int64_t bytes) {
 TEST(LabelText, CountAndSizeAsTheShellWritesThemWithTheDefaultTemplate) {
     // The shell's text as Wine and Windows 7 write it: powers of two, three figures, cut rather
     // than rounded; 1340, 23506, 2,400,016 and 2,400,000,000 are Microsoft's own examples.
-    const struct { int32_t items; int64_t bytes; const char* text; } cases[] = {
-        {0, 0, "0file(s) - 0 bytes"},
-        {1, 9, "1file(s) - 9 bytes"},
-        {1, 1023, "1file(s) - 1023 bytes"},
-        {1, 1024, "1file(s) - 1.00 KB"},
-        {1, 1340, "1file(s) - 1.30 KB"},
-        {2, 23506, "2file(s) - 22.9 KB"},
-        {3, 300032, "3file(s) - 293 KB"},
-        {1, 999999, "1file(s) - 976 KB"},
-        {1, 1000000, "1file(s) - 976 KB"},
-        {1, 1048576, "1file(s) - 1.00 MB"},
-        {3, 1572864, "3file(s) - 1.50 MB"},
-        {1, 2400016, "1file(s) - 2.28 MB"},
-        {1, 999999999, "1file(s) - 953 MB"},
-        {1, 1000000000, "1file(s) - 953 MB"},
-        {1, 1073741824, "1file(s) - 1.00 GB"},
-        {1, 1610612735, "1file(s) - 1.49 GB"},
-        {4, 2400000000, "4file(s) - 2.23 GB"},
-        {70000, 5497558138880, "70000file(s) - 5.00 TB"},
+    const struct { int32_t items; int64_t bytes; const wchar_t* text; } cases[] = {
+        {0, 0, L"0file(s) - 0 bytes"},
+        {1, 9, L"1file(s) - 9 bytes"},
+        {1, 1023, L"1file(s) - 1023 bytes"},
+        {1, 1024, L"1file(s) - 1.00 KB"},
+        {1, 1340, L"1file(s) - 1.30 KB"},
+        {2, 23506, L"2file(s) - 22.9 KB"},
+        {3, 300032, L"3file(s) - 293 KB"},
+        {1, 999999, L"1file(s) - 976 KB"},
+        {1, 1000000, L"1file(s) - 976 KB"},
+        {1, 1048576, L"1file(s) - 1.00 MB"},
+        {3, 1572864, L"3file(s) - 1.50 MB"},
+        {1, 2400016, L"1file(s) - 2.28 MB"},
+        {1, 999999999, L"1file(s) - 953 MB"},
+        {1, 1000000000, L"1file(s) - 953 MB"},
+        {1, 1073741824, L"1file(s) - 1.00 GB"},
+        {1, 1610612735, L"1file(s) - 1.49 GB"},
+        {4, 2400000000, L"4file(s) - 2.23 GB"},
+        {70000, 5497558138880, L"70000file(s) - 5.00 TB"},
     };
     for (const auto& c : cases) {
-        const std::string text = BuildLabelText("%Ffile(s) - %S", LabelTotals{c.items, c.bytes});
+        const std::wstring text = BuildLabelText(L"%Ffile(s) - %S", LabelTotals{c.items, c.bytes});
         EXPECT_EQ(text, c.text) << c.bytes;
         // A Windows that writes sizes otherwise (the documentation of Windows 10 speaks of powers
         // of ten) has the label follow its shell all the same.
-        EXPECT_EQ(text, std::to_string(c.items) + "file(s) - " + ShellSizeText(c.bytes)) << c.bytes;
+        EXPECT_EQ(text, std::to_wstring(c.items) + L"file(s) - " + ShellSizeText(c.bytes)) << c.bytes;
     }
 }
 
 TEST(LabelText, OnlyTheFirstUpperCasePlaceholderIsReplaced) {
-    const struct { const char* format; const char* text; } cases[] = {
-        {"%F and %F", "5 and %F"},
-        {"Trash", "Trash"},
-        {"%f items, %s", "%f items, %s"},
-        {"%S / %S: %F", "2.00 KB / %S: 5"},
-        {"", ""},
+    const struct { const wchar_t* format; const wchar_t* text; } cases[] = {
+        {L"%F and %F", L"5 and %F"},
+        {L"Trash", L"Trash"},
+        {L"%f items, %s", L"%f items, %s"},
+        {L"%S / %S: %F", L"2.00 KB / %S: 5"},
+        {L"", L""},
+        // The shipped Japanese template, whatever the system's code page.
+        {L"%F 個のファイル - %S", L"5 個のファイル - 2.00 KB"},
     };
     for (const auto& c : cases) EXPECT_EQ(BuildLabelText(c.format, LabelTotals{5, 2048}), c.text) << c.format;
 }
 
-TEST(LabelText, ReplaceFirstNeverStartsOnATrailByte) {
-    constexpr UINT kShiftJis = 932;
-    // 0x83 0x46 is one katakana character whose trail byte is an "F".
-    const struct { const char* placeholder; const char* replacement; const char* target; UINT codePage;
-                   bool replaced; const char* result; } cases[] = {
-        {"F%", "#", "\x83" "F%S F%", kShiftJis, true, "\x83" "F%S #"},
-        {"F%", "#", "\x83" "F%S", kShiftJis, false, "\x83" "F%S"},
-        {"F%", "#", "\x83" "F%S", 1252, true, "\x83" "#S"},  // no double-byte characters here
-        {"%F", "7", "a%Fb%F", 1252, true, "a7b%F"},
-        {"", "7", "a%F", 1252, false, "a%F"},
-        {"%F", "", "a%F", 1252, false, "a%F"},
-        {"%F", "7", "", 1252, false, ""},
-        {"%F", "7", "%", 1252, false, "%"},
+TEST(LabelText, ReplaceFirstKeepsEveryCharacterWhole) {
+    // Each text a character the 8-bit templates spelled in two bytes, the second an "F": in
+    // Shift-JIS 0x83 0x46 is "ェ", in code page 1252 the same bytes are "ƒF".
+    const struct { const wchar_t* placeholder; const wchar_t* replacement; const wchar_t* target; bool replaced;
+                   const wchar_t* result; } cases[] = {
+        {L"F%", L"#", L"ェ%S F%", true, L"ェ%S #"},
+        {L"F%", L"#", L"ェ%S", false, L"ェ%S"},
+        {L"F%", L"#", L"ƒF%S", true, L"ƒ#S"},
+        {L"%F", L"7", L"a%Fb%F", true, L"a7b%F"},
+        {L"", L"7", L"a%F", false, L"a%F"},
+        {L"%F", L"", L"a%F", false, L"a%F"},
+        {L"%F", L"7", L"", false, L""},
+        {L"%F", L"7", L"%", false, L"%"},
     };
     for (const auto& c : cases) {
-        std::string target = c.target;
-        EXPECT_EQ(ReplaceFirst(c.placeholder, c.replacement, target, c.codePage), c.replaced) << c.target;
+        std::wstring target = c.target;
+        EXPECT_EQ(ReplaceFirst(c.placeholder, c.replacement, target), c.replaced) << c.target;
         EXPECT_EQ(target, c.result) << c.target;
     }
 }
@@ -107,7 +108,7 @@ TEST(LabelPlacement, NextToThePointerAndKeptOnItsMonitor) {
 
 TEST(LabelDrawing, WhiteLettersWithADarkTranslucentOutlineOnAClearGround) {
     const int width = 60, height = 30;
-    LabelFrame frame = RenderLabel("W8", LabelFont{"Tahoma", 18, 1}, width, height);
+    LabelFrame frame = RenderLabel(L"W8", LabelFont{L"Tahoma", 18, 1}, width, height);
     ASSERT_TRUE(frame.bitmap);
     // The lettering drawn last stays pure white; the outline and shadow around it are dark and
     // translucent where one pass covers them, darker where several overlap.
@@ -129,16 +130,16 @@ TEST(LabelDrawing, AFontTheSystemLacksDrawsInTheSystemsOwnFace) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
-    const LabelFont system{Narrow(metrics.lfMessageFont.lfFaceName), 18, 1};
-    const std::string text = "3file(s) - 1MB";
+    const LabelFont system{metrics.lfMessageFont.lfFaceName, 18, 1};
+    const std::wstring text = L"3file(s) - 1MB";
     const Gdiplus::SizeF expected = MeasureLabelText(GetDesktopWindow(), text, system);
     ASSERT_GT(expected.Width, 60) << system.name;
     ASSERT_GT(expected.Height, 15) << system.name;
 
     const struct { const char* what; LabelFont font; } cases[] = {
-        {"a name the system lacks", {"No Such Family Anywhere", 18, 1}},
-        {"no name", {"", 18, 1}},
-        {"style bits GDI+ does not know", {"No Such Family Anywhere", 18, 0x101}},
+        {"a name the system lacks", {L"No Such Family Anywhere", 18, 1}},
+        {"no name", {L"", 18, 1}},
+        {"style bits GDI+ does not know", {L"No Such Family Anywhere", 18, 0x101}},
     };
     for (const auto& c : cases) {
         const Gdiplus::SizeF size = MeasureLabelText(GetDesktopWindow(), text, c.font);
