@@ -1,7 +1,10 @@
 // The label window through the real windowing system: shown and hidden by the pointer and the
 // mouse buttons, its fades watched through a recording stage, its requests sent to its owner.
 #include "body/BodyTitle.h"
+#include "framework/Text.h"
+#include "lang/LanguageTable.h"
 #include "render/LabelWnd.h"
+#include "support/BuildFolder.h"
 #include "support/DisplayTable.h"
 #include "support/Wait.h"
 #include "support/WindowCalls.h"
@@ -477,4 +480,47 @@ TEST_F(LabelFades, OnlyTheLabelsOwnThreadShowsMovesAndUpdatesIt) {
             if (calls[i].thread != labelThread) elsewhere += " " + std::to_string(i + 1) + KindName(calls[i].kind);
         EXPECT_EQ(elsewhere, "") << c.when << ": the calls made on another thread, of " << calls.size();
     }
+}
+
+namespace {
+
+std::vector<BYTE> PixelsOf(const LabelFrame& frame) {
+    if (!frame.pixels) return {};
+    return std::vector<BYTE>(frame.pixels, frame.pixels + size_t(frame.width) * size_t(frame.height) * 4);
+}
+
+}  // namespace
+
+// On a system whose code page has no Japanese, a Japanese template still shows as Japanese: the
+// frame the label hands its window is that of the Japanese text, not of the question marks that
+// 8-bit text in the system's code page would have made of it.
+TEST_F(LabelFades, AJapaneseTemplateShowsJapaneseWhateverTheCodePage) {
+    // The shipped file names its code page, 932, so it reads as Japanese here too.
+    CLanguageTable japanese;
+    japanese.LoadLanguage(L"japanese", Widen(BuildFolder()));
+    const std::wstring format = japanese.Text(LanguageText::LabelTemplate);
+    ASSERT_EQ(format, L"%F 個のファイル - %S");
+    const std::wstring text = L"3 個のファイル - 1.50 MB";
+    const std::wstring inTheCodePage = Widen(Narrow(text));
+    ASSERT_NE(inTheCodePage, text) << "the test must run on a system whose code page has no Japanese";
+
+    auto label = MakeDrawingLabel(LabelTotals{3, 1572864}, format, 0, 0);
+    WindowCallRecorder recorder;
+    ASSERT_TRUE(recorder.Hooked());
+    label->Show();
+    WindowCall shown;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const WindowCall& call : recorder.Calls(label->GetSafeHwnd()))
+            if (call.kind == WindowCall::LayeredUpdate && call.alpha == 255) shown = call;
+        return shown.alpha == 255;
+    }));
+    EXPECT_EQ(label->BuildText(), text);
+
+    const LabelFont font{L"Tahoma", 18, 1};
+    const std::vector<BYTE> japaneseFrame = PixelsOf(RenderLabel(text, font, shown.size.cx, shown.size.cy));
+    ASSERT_FALSE(japaneseFrame.empty());
+    ASSERT_NE(japaneseFrame, PixelsOf(RenderLabel(inTheCodePage, font, shown.size.cx, shown.size.cy)))
+        << "the two texts would look alike";
+    EXPECT_TRUE(shown.pixels == japaneseFrame) << "the label shows another text than the Japanese one";
+    label->Destroy();
 }
