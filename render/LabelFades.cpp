@@ -11,6 +11,8 @@ constexpr int kHoverStep = 10;
 constexpr int kFadeInStep = 20;
 constexpr DWORD kFadeInPause = 15;
 constexpr int kFadeOutStep = 20;
+// Below the shortest period a timer keeps (10 ms), so the steps come 10 ms apart or more: as far
+// apart as a 5 ms sleep made them at Windows' usual 15.6 ms clock tick.
 constexpr DWORD kFadeOutPause = 5;
 
 }  // namespace
