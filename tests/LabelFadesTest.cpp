@@ -1,5 +1,6 @@
 // The label window through the real windowing system: shown and hidden by the pointer and the
-// mouse buttons, its fades watched through a recording stage, its requests sent to its owner.
+// mouse buttons, its fades watched through a recording stage and its calls to the system on their
+// way there, its requests sent to its owner.
 #include "body/BodyTitle.h"
 #include "framework/Text.h"
 #include "lang/LanguageTable.h"
@@ -422,7 +423,12 @@ TEST_F(LabelFades, OnlyTheLabelsOwnThreadShowsMovesAndUpdatesIt) {
     // the fade-in's frames 4 to 16; the fade-out's frames 17 to 29, hidden 30. A hover during the
     // fade-out hides it at once (one call) and starts afresh: placed, clear, shown, frames.
     constexpr size_t kNever = 0;
-    const struct { const char* when; size_t hideAt, hoverAgainAt, exitAt; bool destroyed; DWORD lingerAtZero = 0; } cases[] = {
+    const struct {
+        const char* when;
+        size_t hideAt, hoverAgainAt, exitAt;
+        bool destroyed;
+        DWORD lingerAtZero = 0;
+    } cases[] = {
         {"at once", kNever, kNever, 0, true},
         {"in the hover delay", kNever, kNever, 0, false, 25},
         {"placed", kNever, kNever, 1, true},
@@ -519,7 +525,7 @@ TEST_F(LabelFades, AJapaneseTemplateShowsJapaneseWhateverTheCodePage) {
     const LabelFont font{L"Tahoma", 18, 1};
     const std::vector<BYTE> japaneseFrame = PixelsOf(RenderLabel(text, font, shown.size.cx, shown.size.cy));
     ASSERT_FALSE(japaneseFrame.empty());
-    ASSERT_NE(japaneseFrame, PixelsOf(RenderLabel(inTheCodePage, font, shown.size.cx, shown.size.cy)))
+    ASSERT_TRUE(japaneseFrame != PixelsOf(RenderLabel(inTheCodePage, font, shown.size.cx, shown.size.cy)))
         << "the two texts would look alike";
     EXPECT_TRUE(shown.pixels == japaneseFrame) << "the label shows another text than the Japanese one";
     label->Destroy();
