@@ -27,8 +27,9 @@ BOOL CPailwickApp::InitInstance() {
 }
 
 int CPailwickApp::ExitInstance() {
-    // The fades draw with GDI+ on their own threads; shutting it down under a drawing crashes.
-    // Should one still run after the wait, GDI+ is left to the end of the process instead.
+    // Only the windows' own threads draw, but a worker still running (a drop, an emptying, the
+    // start-up fade's clock) may yet hand a window a step; GDI+ goes once none runs. Should one
+    // still run after the wait, GDI+ is left to the end of the process instead.
     if (WaitForWorkerThreads(kWorkerThreadsWaitMilliseconds))
         gdiplus.Shutdown();
     else
