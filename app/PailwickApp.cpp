@@ -4,11 +4,9 @@
 #include "framework/WorkerThread.h"
 #include "res/resource.h"
 
-#include <commctrl.h>
-
 namespace {
-// Long enough for a fade thread to finish the frame it is drawing and see that its window is
-// gone (a few of its 20 ms steps), short enough that nobody notices the wait at exit.
+// Long enough for a worker to finish the step it is taking and see that its window is gone,
+// short enough that nobody notices the wait at exit.
 constexpr DWORD kWorkerThreadsWaitMilliseconds = 100;
 }  // namespace
 
@@ -19,7 +17,6 @@ BOOL CPailwickApp::InitInstance() {
     if (!CreateMutexW(nullptr, TRUE, mutexName.c_str()) || GetLastError() == ERROR_ALREADY_EXISTS) return FALSE;
 
     gdiplus.Startup();
-    InitCommonControls();
     SetRegistryKey(PAILWICK_COMPANY);
     CWinApp::InitInstance();
     body.DoModal();

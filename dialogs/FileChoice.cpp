@@ -1,6 +1,7 @@
 // The Open dialog through which the settings dialog chooses a picture or a sound file.
 #include "FileChoice.h"
 
+#include "framework/SystemLibrary.h"
 #include "framework/Trace.h"
 
 #include <commdlg.h>
@@ -8,6 +9,10 @@
 #include <vector>
 
 std::optional<std::wstring> ChooseFile(HWND owner, const FileChoice& choice) {
+    static const auto open = SystemLibraryFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    static const auto error =
+        SystemLibraryFunction<decltype(CommDlgExtendedError)>(L"comdlg32.dll", "CommDlgExtendedError");
+    if (!open || !error) return std::nullopt;
     const std::wstring filter = std::wstring(choice.filterName) + L'\0' + choice.pattern + L'\0' + L'\0';
     // Relative to the working directory, as the program's own default paths are.
     std::vector<wchar_t> folder(MAX_PATH);
@@ -30,9 +35,9 @@ std::optional<std::wstring> ChooseFile(HWND owner, const FileChoice& choice) {
     // file's folder, and every relative path (default pictures, sounds, the language folder)
     // would then miss for the rest of the run.
     dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&dialog)) {
+    if (!open(&dialog)) {
         // Zero means the user cancelled; anything else is the dialog's own failure.
-        if (const DWORD error = CommDlgExtendedError()) TraceFailure("GetOpenFileNameW", long(error));
+        if (const DWORD failure = error()) TraceFailure("GetOpenFileNameW", long(failure));
         return std::nullopt;
     }
     return std::wstring(file.data());

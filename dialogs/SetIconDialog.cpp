@@ -3,7 +3,9 @@
 #include "SetIconDialog.h"
 
 #include "FileChoice.h"
+#include "framework/SystemLibrary.h"
 #include "framework/SystemVersion.h"
+#include "framework/Trace.h"
 #include "lang/LanguageTable.h"
 #include "res/resource.h"
 #include "shell/Sound.h"
@@ -19,6 +21,14 @@ constexpr int kSoundControls[] = {IDC_FULL_SOUND_LABEL, IDC_EMPTY_SOUND_LABEL, I
 constexpr int kMinSize = 16;
 constexpr int kMinAlpha = 10;
 constexpr int kMaxAlpha = 255;
+
+// The trackbars' class comes with the common controls, loaded when the dialog is first made.
+void RegisterTrackbars() {
+    static const auto initialize = SystemLibraryFunction<decltype(InitCommonControlsEx)>(
+        L"comctl32.dll", "InitCommonControlsEx", LibraryFrom::Manifest);
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+    if (initialize && !initialize(&controls)) TraceFailure("InitCommonControlsEx");
+}
 
 // Each control and the table entry that labels it, in the order they are set.
 const struct { int control; LanguageText text; } kControlTexts[] = {
@@ -47,7 +57,10 @@ constexpr LanguageText kWindowLevels[] = {LanguageText::DialogOnBottom, Language
 
 }  // namespace
 
-CSetIconDialog::CSetIconDialog(HWND owner) : CDialog(IDD_SETTINGS, owner) {}
+CSetIconDialog::CSetIconDialog(HWND owner) : CDialog(IDD_SETTINGS, owner) {
+    // Before DoModal makes the window from its template.
+    RegisterTrackbars();
+}
 
 void CSetIconDialog::SetValues(int sizeValue, int alphaValue, std::wstring emptyPictureValue, std::wstring fullPictureValue,
                                int soundValue, std::wstring emptySoundValue, std::wstring fullSoundValue,

@@ -1,6 +1,7 @@
 // Playing the program's sounds, behind a seam: whether anything is heard depends on the machine.
 #include "Sound.h"
 
+#include "framework/SystemLibrary.h"
 #include "framework/Trace.h"
 
 #include <windows.h>
@@ -21,6 +22,7 @@ const SoundOutput& SystemSound() {
 }
 
 void PlaySoundFile(const std::wstring& path) {
+    static const auto play = SystemLibraryFunction<decltype(sndPlaySoundW)>(L"winmm.dll", "sndPlaySoundW");
     // SND_NODEFAULT: a missing file must not play the system's beep instead.
-    if (!sndPlaySoundW(path.c_str(), SND_ASYNC | SND_NODEFAULT)) TraceFailure("sndPlaySoundW");
+    if (play && !play(path.c_str(), SND_ASYNC | SND_NODEFAULT)) TraceFailure("sndPlaySoundW");
 }

@@ -1,8 +1,77 @@
-// Starting the program: one copy per executable name, each with its own settings.
+// Starting the program: one copy per executable name, each with its own settings, and nothing
+// loaded before it is needed.
+#include "res/resource.h"
+#include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
+#include "support/ProcessWindows.h"
 #include "support/Profile.h"
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The names of the process's loaded modules, in lower case.
+std::vector<std::wstring> LoadedModules(DWORD processId) {
+    std::vector<std::wstring> names;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    for (BOOL more = Module32FirstW(snapshot, &module); more; more = Module32NextW(snapshot, &module)) {
+        std::wstring name = module.szModule;
+        std::transform(name.begin(), name.end(), name.begin(), [](wchar_t c) { return wchar_t(std::towlower(c)); });
+        names.push_back(name);
+    }
+    CloseHandle(snapshot);
+    return names;
+}
+
+bool IsLoaded(DWORD processId, const std::wstring& module) {
+    const std::vector<std::wstring> names = LoadedModules(processId);
+    return std::find(names.begin(), names.end(), module) != names.end();
+}
+
+bool IsSettingsDialog(HWND window) {
+    return IsDialog(window) && IsWindowVisible(window) && GetDlgItem(window, IDC_SIZE_TRACKBAR);
+}
+
+}  // namespace
+
+// The Open dialog's library brings the printing system and its network libraries with it, the
+// sounds' the audio mixer: a can that only sits on the desktop pays for none of them.
+TEST(Startup, LibrariesOfLaterFeaturesLoadWhenTheyAreFirstUsed) {
+    Profile profile("Pailwick");
+    profile.SetInt("Status", "Effect", 0);
+    PailwickProcess can;
+    const HWND body = can.StartAndWaitForWindow();
+    ASSERT_TRUE(body);
+    // Set-up is over once the can answers.
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result));
+    ASSERT_TRUE(IsLoaded(can.Id(), L"gdiplus.dll")) << "the module list is read";
+    for (const wchar_t* later : {L"comctl32.dll", L"comdlg32.dll", L"winmm.dll"})
+        EXPECT_FALSE(IsLoaded(can.Id(), later)) << "at start: " << std::string(later, later + wcslen(later));
+
+    PostMessageW(body, WM_COMMAND, IDM_EDIT, 0);
+    const HWND settings = WaitForProcessWindow(can.Id(), IsSettingsDialog);
+    ASSERT_TRUE(settings) << "the settings dialog, trackbars and all, came up";
+    EXPECT_TRUE(IsLoaded(can.Id(), L"comctl32.dll"));
+    SendMessageW(GetDlgItem(settings, IDC_EMPTY_SOUND_TEST), BM_CLICK, 0, 0);
+    EXPECT_TRUE(IsLoaded(can.Id(), L"winmm.dll")) << "the sound's test loads the sounds";
+    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(IDC_EMPTY_PICTURE, BN_CLICKED),
+                 LPARAM(GetDlgItem(settings, IDC_EMPTY_PICTURE)));
+    const HWND open = WaitForOwnedDialog(can.Id(), settings);
+    EXPECT_TRUE(open) << "the Open dialog came up";
+    EXPECT_TRUE(IsLoaded(can.Id(), L"comdlg32.dll"));
+    if (open) PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(can.Exit());
+}
 
 TEST(Startup, SecondCopyUnderTheSameNameExitsAtOnceWithoutAWindow) {
     Profile profile("Pailwick");
