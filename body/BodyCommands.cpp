@@ -45,10 +45,10 @@ bool CBodyDlg::OnCommand(WPARAM command) {
         OnRecycleBinProperties();
         return true;
     case IDM_PLAY_SOUND:
-        Toggle(sound);
+        Toggle(settings.sound);
         return true;
     case IDM_LOCKED_POSITION:
-        Toggle(noMove);
+        Toggle(settings.noMove);
         return true;
     case IDM_TRASH_INFORMATION:
         OnTrashInformation();
@@ -68,8 +68,8 @@ bool CBodyDlg::OnCommand(WPARAM command) {
 }
 
 void CBodyDlg::OnTrashInformation() {
-    Toggle(toolTip);
-    if (!toolTip && label.IsShown()) label.Hide(true);
+    Toggle(settings.toolTip);
+    if (!settings.toolTip && label.IsShown()) label.Hide(true);
 }
 
 void CBodyDlg::OnAbout() {
@@ -83,11 +83,11 @@ void CBodyDlg::OnAbout() {
 void CBodyDlg::OnExit() { EndProgram(kFadeStepMilliseconds); }
 
 void CBodyDlg::OnSize(int pixels) {
-    size = pixels;
+    settings.size = pixels;
     const std::wstring shown = currentPicture;
     ChoosePicture();
     if (currentPicture != shown) MeasurePicture();
-    DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(alpha));
+    DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(settings.alpha));
 }
 
 void CBodyDlg::OnEmptyRecycleBin() {
@@ -105,7 +105,7 @@ LRESULT CBodyDlg::OnEmptyingDone(WPARAM emptied) {
     // not empty. Either way an answer begun before the emptying is stale from here on.
     if (emptied) {
         OnRecycleBinEmptied();
-        emptiedSoundDue = sound != 0;
+        emptiedSoundDue = settings.sound != 0;
         emptiedAt = GetTickCount();
     }
     AwaitShellSettling();

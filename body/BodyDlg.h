@@ -1,6 +1,7 @@
 // The body window: the trash can on the desktop, with the settings it runs by.
 #pragma once
 #include "RegistryHelper.h"
+#include "Settings.h"
 #include "StartupFade.h"
 
 #include "framework/Dialog.h"
@@ -24,7 +25,6 @@
 #include <string>
 #include <vector>
 
-class CSetIconDialog;
 
 class CBodyDlg : public CDialog {
 public:
@@ -44,9 +44,6 @@ public:
 
     // Settings store.
     void LoadSettings();
-    void ValidateMediaPaths();
-    // The stored template, or the current language's where none is stored.
-    void ChooseLabelTemplate();
     void SaveSettings();
 
     // Pictures.
@@ -65,35 +62,10 @@ public:
 
     // The state record.
     CLanguageTable languageTable;
-    std::string language;
     IconHandle icon;
     std::wstring currentPicture;
-    std::wstring emptyPicture;
-    std::wstring fullPicture;
-    int size = 0;
-    int sound = 0;
-    std::wstring emptySound;
-    std::wstring fullSound;
-    int interval = 0;
-    int alpha = 0;
-    int windowLevel = 0;
-    int noMove = 0;
-    int useShellQuery = 0;
-    int startup = 0;
-    int hideTrashCan = 0;
+    CanSettings settings;
     CRegistryHelper registry;
-    CStringList recycleFolders;
-    int fontSize = 0;
-    int fontStyle = 0;
-    std::string fontName;
-    // The template the label shows, and the one the profile stores (empty: none).
-    std::string labelFormat;
-    std::string storedLabel;
-    int toolTip = 0;
-    int maxSize = 0;
-    int effect = 0;
-    int wait = 0;
-    int labelEffect = 0;
     PictureBounds pictureBounds;
     // The picture as it shows, rendered once.
     mutable CCanPictureCache canPicture;
@@ -111,7 +83,8 @@ protected:
 
 private:
     // Set-up and the end.
-    POINT ReadPosition() const;
+    // The stored position, or the nearest one that a monitor of the desktop shows.
+    POINT ReachableStoredPosition() const;
     void StartStartupFade();
     void RunExitFade(DWORD stepMilliseconds);
     // Exit and the end of the session: whatever the can has open is closed as cancelled, then
@@ -158,7 +131,7 @@ private:
     void OnTrashInformation();
     // Command 109: the settings dialog, and its values taken back after OK with a change.
     void OnEdit();
-    void TakeSettings(const CSetIconDialog& dialog);
+    void TakeSettings(const DialogSettings& edited);
     // The language at that position of the language list, loaded and kept as the setting.
     void OnChooseLanguage(int position);
     // After the user's Yes: the program's own shortcut, hidden icon and settings go, then it ends.

@@ -36,7 +36,7 @@ LRESULT CBodyDlg::OnKeyDown(WPARAM key) {
 
 LRESULT CBodyDlg::OnDropDone() {
     // After every drop, whatever the shell made of it.
-    if (sound) sounds.Play(fullSound);
+    if (settings.sound) sounds.Play(settings.fullSound);
     TrimWorkingSet();
     return 0;
 }

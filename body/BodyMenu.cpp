@@ -59,7 +59,7 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     MenuHandle sizes(CreatePopupMenu());
     for (const SizeCommand& item : kSizeCommands) {
         const std::wstring text = std::to_wstring(item.pixels) + L" x " + std::to_wstring(item.pixels);
-        AppendItem(sizes.get(), CheckedWhen(item.pixels == size), item.command, text);
+        AppendItem(sizes.get(), CheckedWhen(item.pixels == settings.size), item.command, text);
     }
     AppendSubmenu(programMenu, sizes, texts.Text(LanguageText::MenuSize));
 
@@ -68,15 +68,14 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     if (!texts.Languages().empty()) {
         MenuHandle languages(CreatePopupMenu());
         UINT command = IDM_LANGUAGE_FIRST;
-        const std::wstring chosen = Widen(language);
         for (const LanguageChoice& choice : texts.Languages())
-            AppendItem(languages.get(), CheckedWhen(SameIgnoringCase(choice.name, chosen)), command++, choice.shown);
+            AppendItem(languages.get(), CheckedWhen(SameIgnoringCase(choice.name, settings.language)), command++, choice.shown);
         AppendSubmenu(programMenu, languages, texts.Text(LanguageText::MenuLanguage));
     }
 
-    AppendItem(programMenu, CheckedWhen(noMove != 0), IDM_LOCKED_POSITION, texts.Text(LanguageText::MenuLockedPosition));
-    AppendItem(programMenu, CheckedWhen(toolTip != 0), IDM_TRASH_INFORMATION, texts.Text(LanguageText::MenuTrashInformation));
-    AppendItem(programMenu, CheckedWhen(sound != 0), IDM_PLAY_SOUND, texts.Text(LanguageText::MenuPlaySound));
+    AppendItem(programMenu, CheckedWhen(settings.noMove != 0), IDM_LOCKED_POSITION, texts.Text(LanguageText::MenuLockedPosition));
+    AppendItem(programMenu, CheckedWhen(settings.toolTip != 0), IDM_TRASH_INFORMATION, texts.Text(LanguageText::MenuTrashInformation));
+    AppendItem(programMenu, CheckedWhen(settings.sound != 0), IDM_PLAY_SOUND, texts.Text(LanguageText::MenuPlaySound));
     AppendSeparator(programMenu);
     AppendItem(programMenu, 0, IDM_ABOUT, texts.Text(LanguageText::MenuAbout));
     AppendItem(programMenu, 0, IDM_REMOVE, texts.Text(LanguageText::MenuRemove));
@@ -88,7 +87,7 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
 }
 
 void CBodyDlg::OnNcRButtonUp() {
-    if (toolTip && label.IsShown()) label.Hide(true);
+    if (settings.toolTip && label.IsShown()) label.Hide(true);
     POINT cursor{};
     if (!GetCursorPos(&cursor)) TraceFailure("GetCursorPos");
     OnContextMenu(GetSafeHwnd(), cursor);
@@ -96,11 +95,9 @@ void CBodyDlg::OnNcRButtonUp() {
 
 void CBodyDlg::OnChooseLanguage(int position) {
     if (size_t(position) >= languageTable.Languages().size()) return;
-    // The setting keeps the file's identifying name, not the one the list shows: it is 8-bit, in
-    // the system's code page as it always was, and the shipped files' names are plain ASCII.
-    const std::wstring name = languageTable.Languages()[size_t(position)].name;
-    language = Narrow(name);
-    languageTable.LoadLanguage(name, WorkingDirectory());
-    ChooseLabelTemplate();
-    label.SetFormat(Widen(labelFormat));
+    // The setting keeps the file's identifying name, not the one the list shows.
+    settings.language = languageTable.Languages()[size_t(position)].name;
+    languageTable.LoadLanguage(settings.language, WorkingDirectory());
+    ChooseLabelTemplate(settings, languageTable);
+    label.SetFormat(settings.label.format);
 }

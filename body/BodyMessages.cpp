@@ -86,20 +86,20 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
 
 LRESULT CBodyDlg::OnFadeStep(LPARAM opacity) {
     // A step still on its way when the exit fade began is dropped: that fade alone draws then.
-    if (startupFade && !startupFade->StopRequested()) DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(opacity));
+    if (startupFade && !startupFade->StopRequested()) DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(opacity));
     return 0;
 }
 
 LRESULT CBodyDlg::OnFadeInDone(LPARAM opacity) {
-    DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(opacity));
+    DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(opacity));
     return 0;
 }
 
 void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
     // Two fades at once would flicker up and down.
     if (startupFade) startupFade->Stop();
-    for (int opacity : ExitFadeSteps(alpha)) {
-        DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(opacity));
+    for (int opacity : ExitFadeSteps(settings.alpha)) {
+        DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(opacity));
         Sleep(stepMilliseconds);
     }
 }
@@ -107,7 +107,7 @@ void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
 void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
     programEnding = true;
     CloseOwnWindows();
-    if (effect) RunExitFade(fadeStepMilliseconds);
+    if (settings.effect) RunExitFade(fadeStepMilliseconds);
     EndDialog(0);
 }
 
@@ -139,9 +139,9 @@ void CBodyDlg::OnEndSession(bool ending) {
 LRESULT CBodyDlg::OnNcHitTest() {
     // The pointer is over the can's face: the label is wanted (its fade-in waits for the hover
     // delay and checks again).
-    if (toolTip && !label.IsShown()) ShowLabel();
+    if (settings.toolTip && !label.IsShown()) ShowLabel();
     // A caption everywhere lets the system drag the can by any point.
-    return noMove ? HTCLIENT : HTCAPTION;
+    return settings.noMove ? HTCLIENT : HTCAPTION;
 }
 
 LRESULT CBodyDlg::OnNcRButtonDown() {
@@ -153,7 +153,7 @@ LRESULT CBodyDlg::OnNcRButtonDown() {
 }
 
 void CBodyDlg::OnNcButtonDown() {
-    if (toolTip && label.IsShown()) label.Hide(true);
+    if (settings.toolTip && label.IsShown()) label.Hide(true);
 }
 
 void CBodyDlg::OnSettingChange() {

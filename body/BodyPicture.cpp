@@ -16,7 +16,7 @@ SIZE ExtentOf(HWND window) {
 
 }  // namespace
 
-void CBodyDlg::ChoosePicture() { currentPicture = IsRecycleBinEmpty() ? emptyPicture : fullPicture; }
+void CBodyDlg::ChoosePicture() { currentPicture = IsRecycleBinEmpty() ? settings.emptyPicture : settings.fullPicture; }
 
 void CBodyDlg::MeasurePicture() {
     // A picture that cannot be read keeps the bounds measured before.
@@ -24,7 +24,7 @@ void CBodyDlg::MeasurePicture() {
 }
 
 void CBodyDlg::ApplySize(int pixels) {
-    size = pixels;
+    settings.size = pixels;
     ChoosePicture();
 }
 

@@ -30,13 +30,13 @@ FolderScan MakeFolderScan(const DriveSystem& system, HWND window, ScanFlag scanD
 
 }  // namespace
 
-RecycleFolderState CBodyDlg::FolderState() const { return RecycleFolderState{useShellQuery != 0, recycleFolders}; }
+RecycleFolderState CBodyDlg::FolderState() const { return RecycleFolderState{settings.useShellQuery != 0, settings.recycleFolders}; }
 
 void CBodyDlg::ScanRecycleFolders(int verify) {
     RecycleFolderState state = FolderState();
     RunFolderScan(MakeFolderScan(*drives, GetSafeHwnd(), scanDone), verify != 0, state);
-    useShellQuery = state.useShellQuery ? 1 : 0;
-    recycleFolders = state.recycleFolders;
+    settings.useShellQuery = state.useShellQuery ? 1 : 0;
+    settings.recycleFolders = state.recycleFolders;
 }
 
 CSystemRecycleBin::FolderWay CBodyDlg::MakeFolderWay() const {
@@ -52,7 +52,7 @@ void CBodyDlg::StartRecycleBinWorker() {
                                                      FolderState(), GetSafeHwnd(), WM_RECYCLEBINANSWER);
     RegisterBinNotices();
     // The label's first showing then has totals to tell.
-    if (toolTip) recycleBin->WantTotals();
+    if (settings.toolTip) recycleBin->WantTotals();
     AwaitFreshAnswer(kFirstAnswerMilliseconds);
 }
 
@@ -104,10 +104,10 @@ bool CBodyDlg::TakeRecycleBinAnswer() {
         if (label.IsShown()) label.Refresh();
     }
     // Once the label has gone, the answers need no totals any more.
-    recycleBin->FollowTotals(toolTip && label.IsShown());
+    recycleBin->FollowTotals(settings.toolTip && label.IsShown());
     // A scan on the way may have rebuilt the folder list or turned to the shell for good.
-    useShellQuery = answer.folders.useShellQuery ? 1 : 0;
-    recycleFolders = answer.folders.recycleFolders;
+    settings.useShellQuery = answer.folders.useShellQuery ? 1 : 0;
+    settings.recycleFolders = answer.folders.recycleFolders;
     SoundTheEmptying();
     return true;
 }
@@ -115,7 +115,7 @@ bool CBodyDlg::TakeRecycleBinAnswer() {
 void CBodyDlg::SoundTheEmptying() {
     if (!emptiedSoundDue) return;
     emptiedSoundDue = false;
-    if (recycleBinEmpty && GetTickCount() - emptiedAt <= kEmptiedAnswerMilliseconds) sounds.Play(emptySound);
+    if (recycleBinEmpty && GetTickCount() - emptiedAt <= kEmptiedAnswerMilliseconds) sounds.Play(settings.emptySound);
 }
 
 LRESULT CBodyDlg::OnRecycleBinAnswer() {
@@ -128,7 +128,7 @@ void CBodyDlg::ShowChosenPicture() {
     ChoosePicture();
     if (currentPicture == shown) return;
     MeasurePicture();
-    DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(alpha));
+    DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(settings.alpha));
 }
 
 void CBodyDlg::OnDrivesChanged() {

@@ -11,7 +11,7 @@ void CBodyDlg::OnRemove() {
     if (MessageBoxW(GetSafeHwnd(), question.c_str(), L"Pailwick", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES) return;
     RemoveOwnStartupShortcut();
     // Only a hiding the program did is undone; a value the user set some other way stays.
-    if (hideTrashCan) WriteHideTrashCan(0);
+    if (settings.hideTrashCan) WriteHideTrashCan(0);
     // The normal exit writes the settings back; from here on it must not.
     settingsRemoved = true;
     if (!AfxGetApp()->DeleteProfile()) TraceFailure("DeleteProfile");

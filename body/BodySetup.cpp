@@ -42,47 +42,47 @@ BOOL CBodyDlg::OnInitDialog() {
     icon = SetIconFromResource(IDI_PROGRAM);
 
     LoadSettings();
-    languageTable.LoadLanguage(Widen(language), WorkingDirectory());
-    ChooseLabelTemplate();
-    ValidateMediaPaths();
+    languageTable.LoadLanguage(settings.language, WorkingDirectory());
+    ChooseLabelTemplate(settings, languageTable);
+    CorrectMediaPaths(settings);
     StartRecycleBinWorker();
 
     // The layered style must be in place before the first drawing.
     ModifyStyleEx(WS_EX_CONTROLPARENT, WS_EX_LAYERED | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-    ApplySize(size);
-    const POINT position = ReadPosition();
+    ApplySize(settings.size);
+    const POINT position = ReachableStoredPosition();
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
     // Under Wine the move's own position messages then move it there explicitly.
-    SetWindowPos(windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, size, size, 0);
+    SetWindowPos(settings.windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, settings.size, settings.size, 0);
     SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
     CreateLabel();
 
     MeasurePicture();
-    if (effect)
+    if (settings.effect)
         StartStartupFade();
     else
-        DrawCan(GetSafeHwnd(), currentPicture, size, BYTE(alpha));
-    SetTimer(IDT_POLL, UINT(interval));
-    BringStartupShortcutInLine(startup);
+        DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(settings.alpha));
+    SetTimer(IDT_POLL, UINT(settings.interval));
+    BringStartupShortcutInLine(settings.startup);
 
     // Switched off, nothing is written: a value left by an earlier run stays as it is.
-    if (hideTrashCan) WriteHideTrashCan(1);
+    if (settings.hideTrashCan) WriteHideTrashCan(1);
     TrimWorkingSet();
     return TRUE;
 }
 
 void CBodyDlg::CreateLabel() {
     if (!label.Create()) TraceFailure("CreateWindowExW");
-    label.Configure(GetSafeHwnd(), LabelStyle{Widen(labelFormat), Widen(fontName), fontSize, fontStyle, wait, labelEffect});
+    label.Configure(GetSafeHwnd(), settings.label);
     label.ShowWindow(SW_HIDE);
 }
 
 void CBodyDlg::StartStartupFade() {
-    startupFade = BeginStartupFade(GetSafeHwnd(), alpha);
+    startupFade = BeginStartupFade(GetSafeHwnd(), settings.alpha);
     if (startupFade) return;
     // Without the thread the can would stay invisible; it shows at once instead, unfaded.
     TraceFailure("CreateThread");
-    PostMessageW(GetSafeHwnd(), WM_FADEINDONE, 0, alpha);
+    PostMessageW(GetSafeHwnd(), WM_FADEINDONE, 0, settings.alpha);
 }
 
 void CBodyDlg::TrimWorkingSet() const { TrimWorkingSetOf(GetSafeHwnd()); }

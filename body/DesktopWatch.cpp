@@ -5,7 +5,7 @@
 #include "framework/Trace.h"
 #include "res/resource.h"
 
-bool CBodyDlg::KeepsAtBottom() const { return windowLevel == 0 && desktopDetached == 0; }
+bool CBodyDlg::KeepsAtBottom() const { return settings.windowLevel == 0 && desktopDetached == 0; }
 
 void CBodyDlg::OnWindowPosChanging(WINDOWPOS* position) const {
     // What Windows honours: every z-order change of the can goes to the bottom.
@@ -44,13 +44,13 @@ LRESULT CBodyDlg::OnMoveToBottom() {
 }
 
 void CBodyDlg::OnDesktopWatch() {
-    if (windowLevel != 0) return;
+    if (settings.windowLevel != 0) return;
     HWND desktop = FindWindowW(L"Progman", L"Program Manager");
     if (!IsWindow(desktop)) return;
     const int detached = GetWindow(desktop, GW_CHILD) ? 0 : 1;
     if (detached == desktopDetached) return;
     desktopDetached = detached;
-    if (toolTip && label.IsShown()) label.Hide(true);
+    if (settings.toolTip && label.IsShown()) label.Hide(true);
     // Detached: topmost and shown. Attached again: the same request, which the position
     // handling above turns into a move to the bottom; Wine may not even report the request as a
     // z-order change, so the move is asked for here as well.

@@ -1,8 +1,12 @@
-// The settings store's layout, each key named once with its default, and its plain rules.
+// The can's settings: one record with every setting's default, read, corrected and written by
+// functions over the record and the profile; and the plain rules of the corrections.
 #include "Settings.h"
 
+#include "framework/Handles.h"
+#include "framework/SystemVersion.h"
 #include "framework/Trace.h"
 #include "framework/WinApp.h"
+#include "lang/LanguageTable.h"
 #include "render/LabelDrawing.h"
 #include "render/PictureHeader.h"
 
@@ -10,36 +14,67 @@
 #include <climits>
 #include <cwctype>
 
-namespace settings {
+namespace {
+
+constexpr char kStatus[] = "Status";
+constexpr char kToolTip[] = "ToolTip";
+constexpr char kPosition[] = "Position";
+// How many recycle folders the list holds; they are "Trash0", "Trash1", ...
+constexpr char kDrive[] = "Drive";
+// A save clears this many "Trash%d" slots first.
+constexpr int kTrashSlotsCleared = 20;
+
+enum class Kept { Saved, ReadOnly };
+
+// Every setting but the position and the recycle folders, once: where it is stored, and whether
+// the program writes it back. The default is the record's own.
+template <typename Record, typename Visit>
+void ForEachSetting(Record& s, Visit&& visit) {
+    visit(kStatus, "SHQueryRecycleBin", s.useShellQuery, Kept::Saved);
+    visit(kStatus, "Empty", s.emptyPicture, Kept::Saved);
+    visit(kStatus, "Full", s.fullPicture, Kept::Saved);
+    visit(kStatus, "Sound", s.sound, Kept::Saved);
+    visit(kStatus, "EmptySound", s.emptySound, Kept::Saved);
+    visit(kStatus, "FullSound", s.fullSound, Kept::Saved);
+    visit(kStatus, "Size", s.size, Kept::Saved);
+    visit(kStatus, "Interval", s.interval, Kept::ReadOnly);
+    visit(kStatus, "Alpha", s.alpha, Kept::Saved);
+    visit(kStatus, "WindowLevel", s.windowLevel, Kept::Saved);
+    visit(kStatus, "NoMove", s.noMove, Kept::Saved);
+    // Earlier versions wrote this one as "Tooltip"; value names ignore case, so both are this value.
+    visit(kStatus, "ToolTip", s.toolTip, Kept::Saved);
+    visit(kStatus, "MaxSize", s.maxSize, Kept::ReadOnly);
+    visit(kStatus, "Effect", s.effect, Kept::ReadOnly);
+    visit(kStatus, "Language", s.language, Kept::Saved);
+    visit(kStatus, "Startup", s.startup, Kept::Saved);
+    visit(kStatus, "HideTrashCan", s.hideTrashCan, Kept::Saved);
+    visit(kToolTip, "FontName", s.label.fontName, Kept::ReadOnly);
+    visit(kToolTip, "Label", s.storedLabel, Kept::ReadOnly);
+    visit(kToolTip, "FontSize", s.label.fontSize, Kept::ReadOnly);
+    visit(kToolTip, "FontStyle", s.label.fontStyle, Kept::ReadOnly);
+    visit(kToolTip, "Wait", s.label.wait, Kept::ReadOnly);
+    visit(kToolTip, "Effect", s.label.effect, Kept::ReadOnly);
+}
+
+int ReadValue(const CWinApp& app, const char* section, const char* name, int fallback) {
+    return app.GetProfileInt(section, name, fallback);
+}
+
+// Read wide: a value an 8-bit program stored reads as the same text.
+std::wstring ReadValue(const CWinApp& app, const char* section, const char* name, const std::wstring& fallback) {
+    return app.GetProfileString(section, name, fallback.c_str());
+}
+
+// A failed write leaves the stored value as it was; the run goes on with the record.
+void WriteValue(CWinApp& app, const char* section, const char* name, int value) {
+    if (!app.WriteProfileInt(section, name, value)) TraceFailure("WriteProfileInt");
+}
+
+void WriteValue(CWinApp& app, const char* section, const char* name, const std::wstring& value) {
+    if (!app.WriteProfileString(section, name, value)) TraceFailure("WriteProfileString");
+}
 
 std::string TrashKey(int index) { return "Trash" + std::to_string(index); }
-
-int Read(const CWinApp& app, const IntKey& key) { return app.GetProfileInt(key.section, key.name, key.fallback); }
-
-int Read(const CWinApp& app, const IntKey& key, int fallback) { return app.GetProfileInt(key.section, key.name, fallback); }
-
-std::string Read(const CWinApp& app, const StringKey& key) {
-    return app.GetProfileString(key.section, key.name, key.fallback);
-}
-
-std::wstring Read(const CWinApp& app, const PathKey& key) { return app.GetProfileString(key.section, key.name, key.fallback); }
-
-// A failed write leaves the stored value as it was; the run goes on with the field.
-void Write(CWinApp& app, const IntKey& key, int value) {
-    if (!app.WriteProfileInt(key.section, key.name, value)) TraceFailure("WriteProfileInt");
-}
-
-void Write(CWinApp& app, const StringKey& key, const std::string& value) {
-    if (!app.WriteProfileString(key.section, key.name, value.c_str())) TraceFailure("WriteProfileString");
-}
-
-void Write(CWinApp& app, const PathKey& key, const std::wstring& value) {
-    if (!app.WriteProfileString(key.section, key.name, value)) TraceFailure("WriteProfileString");
-}
-
-}  // namespace settings
-
-namespace {
 
 // The index of a value named "Trash<index>" as TrashKey writes it (any case, as the registry
 // matches names), or -1.
@@ -59,7 +94,93 @@ int TrashIndex(const std::wstring& name) {
     return index > INT_MAX ? -1 : int(index);
 }
 
+void ReadRecycleFolders(const CWinApp& app, CStringList& folders) {
+    // Only the values that exist cost time, whatever "Drive" claims.
+    for (int i : TrashIndicesToRead(app.GetProfileInt(kStatus, kDrive, 0), app.GetProfileEntries(kStatus))) {
+        const std::string folder = app.GetProfileString(kStatus, TrashKey(i).c_str(), "");
+        if (!ListContains(folders, folder)) folders.AddTail(folder);
+    }
+}
+
+void WriteRecycleFolders(CWinApp& app, const CStringList& folders) {
+    WriteValue(app, kStatus, kDrive, folders.GetCount());
+    // Most slots do not exist; deleting those fails, as it should.
+    for (int i = 0; i < kTrashSlotsCleared; ++i) app.WriteProfileString(kStatus, TrashKey(i).c_str(), nullptr);
+    int index = 0;
+    for (const std::string& folder : folders)
+        if (!app.WriteProfileString(kStatus, TrashKey(index++).c_str(), folder.c_str())) TraceFailure("WriteProfileString");
+}
+
+void CorrectSettings(CanSettings& s, const MachineFacts& machine) {
+    // Beyond the bound, one drawing would take seconds and gigabytes, and the window would land
+    // off the screen; such a size is as unusable as 0.
+    const int sizeBound = SizeBound(machine.virtualScreenSide, s.maxSize);
+    if (s.size <= 0 || s.size > sizeBound) s.size = 48;
+    // The settings dialog offers sizes up to "MaxSize".
+    s.maxSize = std::min(s.maxSize, sizeBound);
+    s.interval = CorrectedInterval(s.interval);
+    s.alpha = CorrectedAlpha(s.alpha);
+    s.label.fontSize = CorrectedFontSize(s.label.fontSize, machine.primaryScreen.cy);
+    if (s.language.empty()) s.language = DefaultLanguage(machine.systemLanguage);
+}
+
+std::wstring Upper(std::wstring text) {
+    for (wchar_t& c : text) c = wchar_t(std::towupper(c));
+    return text;
+}
+
+bool FileExists(const std::wstring& pattern) {
+    WIN32_FIND_DATAW data;
+    return static_cast<bool>(FindHandle(FindFirstFileW(pattern.c_str(), &data)));
+}
+
 }  // namespace
+
+MachineFacts ThisMachine() {
+    return MachineFacts{std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)),
+                        SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, GetSystemDefaultLangID(),
+                        IsVistaOrLater(SystemVersion())};
+}
+
+CanSettings ReadCanSettings(const CWinApp& app, const MachineFacts& machine) {
+    CanSettings s;
+    // From Vista on the recycle folders that the other way reads are gone.
+    s.useShellQuery = machine.vistaOrLater ? 1 : 0;
+    ForEachSetting(s, [&app](const char* section, const char* name, auto& value, Kept) {
+        value = ReadValue(app, section, name, value);
+    });
+    ReadRecycleFolders(app, s.recycleFolders);
+    CorrectSettings(s, machine);
+    // The default needs the corrected size.
+    const POINT fallback = DefaultCanPosition(s.size, machine.primaryScreen.cx, machine.primaryScreen.cy);
+    s.position = POINT{ReadValue(app, kPosition, "left", int(fallback.x)), ReadValue(app, kPosition, "top", int(fallback.y))};
+    s.label.format = s.storedLabel;
+    return s;
+}
+
+bool FolderListStored(const CWinApp& app) { return app.GetProfileInt(kStatus, kDrive, 0) != 0; }
+
+void CorrectMediaPaths(CanSettings& s) {
+    if (Upper(s.emptyPicture).find(L".PNG") == std::wstring::npos) s.emptyPicture = kDefaultEmptyPicture;
+    if (Upper(s.fullPicture).find(L".PNG") == std::wstring::npos) s.fullPicture = kDefaultFullPicture;
+    if (!FileExists(s.emptyPicture)) s.emptyPicture = kDefaultEmptyPicture;
+    if (!FileExists(s.fullPicture)) s.fullPicture = kDefaultFullPicture;
+    if (!FileExists(s.emptySound)) s.emptySound = kDefaultSound;
+    if (!FileExists(s.fullSound)) s.fullSound = kDefaultSound;
+}
+
+void ChooseLabelTemplate(CanSettings& s, const CLanguageTable& language) {
+    s.label.format = s.storedLabel.empty() ? language.Text(LanguageText::LabelTemplate) : s.storedLabel;
+}
+
+void WriteCanSettings(CWinApp& app, const CanSettings& s) {
+    WriteValue(app, kPosition, "left", int(s.position.x));
+    WriteValue(app, kPosition, "top", int(s.position.y));
+    ForEachSetting(s, [&app](const char* section, const char* name, const auto& value, Kept kept) {
+        if (kept == Kept::Saved) WriteValue(app, section, name, value);
+    });
+    WriteRecycleFolders(app, s.recycleFolders);
+}
 
 std::vector<int> TrashIndicesToRead(int drive, const std::vector<std::wstring>& valueNames) {
     std::vector<int> stored;
@@ -86,7 +207,7 @@ int SizeBound(int screenSide, int maxSize) {
 }
 
 int CorrectedFontSize(int fontSize, int screenHeight) {
-    if (fontSize <= 0) return settings::kFontSize.fallback;
+    if (fontSize <= 0) return LabelStyle{}.fontSize;
     return std::min(fontSize, LabelSizeBound(screenHeight));
 }
 
@@ -97,7 +218,6 @@ int CorrectedAlpha(int alpha) {
 }
 
 int CorrectedInterval(int interval) {
-    constexpr int kDefaultInterval = 2000;
     constexpr int kDay = 24 * 60 * 60 * 1000;
     return interval <= 0 || interval > kDay ? kDefaultInterval : interval;
 }
@@ -106,7 +226,7 @@ POINT DefaultCanPosition(int size, int screenWidth, int screenHeight) {
     return POINT{(screenWidth + size) / 2, (screenHeight + size) / 2};
 }
 
-std::string DefaultLanguage(LANGID systemLanguage) {
+std::wstring DefaultLanguage(LANGID systemLanguage) {
     constexpr LANGID kJapanese = 0x0411;
-    return systemLanguage == kJapanese ? "japanese" : "english";
+    return systemLanguage == kJapanese ? L"japanese" : L"english";
 }

@@ -1,86 +1,59 @@
-// The settings store's layout, each key named once with its default, and its plain rules.
+// The can's settings: one record with every setting's default, read, corrected and written by
+// functions over the record and the profile; and the plain rules of the corrections.
 #pragma once
+#include "dialogs/DialogSettings.h"
+#include "framework/StringList.h"
+#include "render/LabelStyle.h"
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+class CLanguageTable;
 class CWinApp;
 
-namespace settings {
+constexpr int kDefaultInterval = 2000;
 
-constexpr char kStatus[] = "Status";
-constexpr char kToolTip[] = "ToolTip";
-constexpr char kPosition[] = "Position";
-
-struct IntKey {
-    const char* section;
-    const char* name;
-    int fallback;
-};
-struct StringKey {
-    const char* section;
-    const char* name;
-    const char* fallback;
-};
-// A file's path: kept in UTF-16, so that a name in any script is opened and saved back unchanged.
-struct PathKey {
-    const char* section;
-    const char* name;
-    const wchar_t* fallback;
+// The settings dialog hands back its part whole; the rest it neither shows nor changes.
+struct CanSettings : DialogSettings {
+    // Stored without one, half a size right of and below the primary screen's centre.
+    POINT position{};
+    int interval = kDefaultInterval;
+    // The largest size the settings dialog offers.
+    int maxSize = 256;
+    // The can's own fades at start and exit.
+    int effect = 1;
+    // The name its language file gives in [Language]; stored without one, the system's.
+    std::wstring language;
+    // The label's template (the one it shows), lettering, hover delay and fade.
+    LabelStyle label;
+    // The template the profile stores; empty: the language gives it.
+    std::wstring storedLabel;
+    CStringList recycleFolders;
 };
 
-constexpr wchar_t kDefaultEmptyPicture[] = L"icon\\empty.png";
-constexpr wchar_t kDefaultFullPicture[] = L"icon\\full.png";
-constexpr wchar_t kDefaultSound[] = L"sound\\Recycle.wav";
+// What the corrections go by.
+struct MachineFacts {
+    int virtualScreenSide = 0;
+    SIZE primaryScreen{};
+    LANGID systemLanguage = 0;
+    bool vistaOrLater = false;
+};
+MachineFacts ThisMachine();
 
-constexpr IntKey kDrive{kStatus, "Drive", 0};
-// The default depends on the system's version; see LoadSettings.
-constexpr IntKey kShellQuery{kStatus, "SHQueryRecycleBin", 0};
-constexpr PathKey kEmpty{kStatus, "Empty", kDefaultEmptyPicture};
-constexpr PathKey kFull{kStatus, "Full", kDefaultFullPicture};
-constexpr IntKey kSound{kStatus, "Sound", 1};
-constexpr PathKey kEmptySound{kStatus, "EmptySound", kDefaultSound};
-constexpr PathKey kFullSound{kStatus, "FullSound", kDefaultSound};
-constexpr IntKey kSize{kStatus, "Size", 128};
-constexpr IntKey kInterval{kStatus, "Interval", 2000};
-constexpr IntKey kAlpha{kStatus, "Alpha", 255};
-constexpr IntKey kWindowLevel{kStatus, "WindowLevel", 0};
-constexpr IntKey kNoMove{kStatus, "NoMove", 0};
-// Earlier versions wrote this one as "Tooltip"; value names ignore case, so both are this value.
-constexpr IntKey kShowToolTip{kStatus, "ToolTip", 0};
-constexpr IntKey kMaxSize{kStatus, "MaxSize", 256};
-constexpr IntKey kEffect{kStatus, "Effect", 1};
-constexpr StringKey kLanguage{kStatus, "Language", ""};
-constexpr IntKey kStartup{kStatus, "Startup", 1};
-constexpr IntKey kHideTrashCan{kStatus, "HideTrashCan", 0};
-
-constexpr StringKey kFontName{kToolTip, "FontName", "Tahoma"};
-// None stored: the language gives the template (CBodyDlg::ChooseLabelTemplate).
-constexpr StringKey kLabel{kToolTip, "Label", ""};
-constexpr IntKey kFontSize{kToolTip, "FontSize", 18};
-constexpr IntKey kFontStyle{kToolTip, "FontStyle", 1};
-constexpr IntKey kWait{kToolTip, "Wait", 500};
-constexpr IntKey kLabelEffect{kToolTip, "Effect", 1};
-
-// The defaults of these two need the final size; see DefaultCanPosition.
-constexpr IntKey kLeft{kPosition, "left", 0};
-constexpr IntKey kTop{kPosition, "top", 0};
-
-// The recycle folders are "Trash0", "Trash1", ...; a save clears this many slots first.
-std::string TrashKey(int index);
-constexpr int kTrashSlotsCleared = 20;
-
-int Read(const CWinApp& app, const IntKey& key);
-int Read(const CWinApp& app, const IntKey& key, int fallback);
-std::string Read(const CWinApp& app, const StringKey& key);
-std::wstring Read(const CWinApp& app, const PathKey& key);
-void Write(CWinApp& app, const IntKey& key, int value);
-void Write(CWinApp& app, const StringKey& key, const std::string& value);
-void Write(CWinApp& app, const PathKey& key, const std::wstring& value);
-
-}  // namespace settings
+// Every stored value over the defaults, with the corrections below; the label shows the stored
+// template until ChooseLabelTemplate. The recycle folders are the stored list, never scanned.
+CanSettings ReadCanSettings(const CWinApp& app, const MachineFacts& machine);
+// False until a recycle-folder list has been saved ("Drive" 0): the folders are then to be scanned.
+bool FolderListStored(const CWinApp& app);
+// Pictures that are not PNG files, and pictures and sounds that are not there, give the shipped ones.
+void CorrectMediaPaths(CanSettings& settings);
+// The stored template, or the language's where none is stored.
+void ChooseLabelTemplate(CanSettings& settings, const CLanguageTable& language);
+// What the program writes back; the interval, the largest size, the fades and the label's
+// lettering are only ever read, so that hand edits of them survive.
+void WriteCanSettings(CWinApp& app, const CanSettings& settings);
 
 // Which "Trash%d" values to read, in order, for a stored "Drive" and the names of the values that
 // exist: the list that reading 0 to Drive - 1 gives, as missing values read as the empty string
@@ -104,5 +77,5 @@ int CorrectedInterval(int interval);
 // The can's top-left corner when none is stored: half a size right of and below the screen centre.
 POINT DefaultCanPosition(int size, int screenWidth, int screenHeight);
 
-// The display name of the interface language for a system default language identifier.
-std::string DefaultLanguage(LANGID systemLanguage);
+// The name of the interface language for a system default language identifier.
+std::wstring DefaultLanguage(LANGID systemLanguage);

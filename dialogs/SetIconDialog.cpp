@@ -53,34 +53,30 @@ const struct { int control; LanguageText text; } kControlTexts[] = {
     {IDC_WINDOW_LEVEL_LABEL, LanguageText::DialogWindowLevel},
 };
 
+// Each switch's box and the setting it stands for.
+const struct { int control; int DialogSettings::*value; } kSwitches[] = {
+    {IDC_SOUND, &DialogSettings::sound},
+    {IDC_NO_MOVE, &DialogSettings::noMove},
+    {IDC_TOOL_TIP, &DialogSettings::toolTip},
+    {IDC_SHELL_QUERY, &DialogSettings::useShellQuery},
+    {IDC_STARTUP, &DialogSettings::startup},
+    {IDC_HIDE_TRASH_CAN, &DialogSettings::hideTrashCan},
+};
+
+bool IsSwitch(WPARAM command) {
+    for (const auto& entry : kSwitches)
+        if (WPARAM(entry.control) == command) return true;
+    return false;
+}
+
 constexpr LanguageText kWindowLevels[] = {LanguageText::DialogOnBottom, LanguageText::DialogNormal, LanguageText::DialogOnTop};
 
 }  // namespace
 
-CSetIconDialog::CSetIconDialog(HWND owner) : CDialog(IDD_SETTINGS, owner) {
+CSetIconDialog::CSetIconDialog(HWND owner, const DialogSettings& values, int largestSize, const CLanguageTable& texts)
+    : CDialog(IDD_SETTINGS, owner), settings(values), maxSize(largestSize), languageTable(texts) {
     // Before DoModal makes the window from its template.
     RegisterTrackbars();
-}
-
-void CSetIconDialog::SetValues(int sizeValue, int alphaValue, std::wstring emptyPictureValue, std::wstring fullPictureValue,
-                               int soundValue, std::wstring emptySoundValue, std::wstring fullSoundValue,
-                               int windowLevelValue, int noMoveValue, int toolTipValue, int maxSizeValue,
-                               int useShellQueryValue, int startupValue, int hideTrashCanValue, const CLanguageTable& table) {
-    size = sizeValue;
-    alpha = alphaValue;
-    emptyPicture = std::move(emptyPictureValue);
-    fullPicture = std::move(fullPictureValue);
-    sound = soundValue;
-    emptySound = std::move(emptySoundValue);
-    fullSound = std::move(fullSoundValue);
-    windowLevel = windowLevelValue;
-    noMove = noMoveValue;
-    toolTip = toolTipValue;
-    maxSize = maxSizeValue;
-    useShellQuery = useShellQueryValue;
-    startup = startupValue;
-    hideTrashCan = hideTrashCanValue;
-    languageTable = &table;
 }
 
 BOOL CSetIconDialog::OnInitDialog() {
@@ -91,23 +87,18 @@ BOOL CSetIconDialog::OnInitDialog() {
     UpdatePreviews();
 
     SendDlgItemMessageW(hwnd, IDC_SIZE_TRACKBAR, TBM_SETRANGE, FALSE, MAKELPARAM(kMinSize, maxSize));
-    SendDlgItemMessageW(hwnd, IDC_SIZE_TRACKBAR, TBM_SETPOS, TRUE, size);
+    SendDlgItemMessageW(hwnd, IDC_SIZE_TRACKBAR, TBM_SETPOS, TRUE, settings.size);
     SetDlgItemTextW(hwnd, IDC_MAX_SIZE_LABEL, std::to_wstring(maxSize).c_str());
     SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETRANGE, FALSE, MAKELPARAM(kMinAlpha, kMaxAlpha));
-    SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETPOS, TRUE, alpha);
+    SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETPOS, TRUE, settings.alpha);
 
     icon = SetIconFromResource(IDI_PROGRAM);
 
     // The wide calls keep paths in any script as they are.
-    SetDlgItemTextW(hwnd, IDC_FULL_SOUND_PATH, fullSound.c_str());
-    SetDlgItemTextW(hwnd, IDC_EMPTY_SOUND_PATH, emptySound.c_str());
-    CheckDlgButton(hwnd, IDC_SOUND, sound ? BST_CHECKED : BST_UNCHECKED);
+    SetDlgItemTextW(hwnd, IDC_FULL_SOUND_PATH, settings.fullSound.c_str());
+    SetDlgItemTextW(hwnd, IDC_EMPTY_SOUND_PATH, settings.emptySound.c_str());
+    ShowSwitches();
     EnableSoundControls();
-    CheckDlgButton(hwnd, IDC_NO_MOVE, noMove ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(hwnd, IDC_TOOL_TIP, toolTip ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(hwnd, IDC_SHELL_QUERY, useShellQuery ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(hwnd, IDC_STARTUP, startup ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(hwnd, IDC_HIDE_TRASH_CAN, hideTrashCan ? BST_CHECKED : BST_UNCHECKED);
 
     SetTexts();
     FillWindowLevels();
@@ -121,23 +112,36 @@ BOOL CSetIconDialog::OnInitDialog() {
 // The table never holds an empty text for these, so every template text is replaced; the wide
 // calls show a language file's texts as the file means them, whatever the system's code page.
 void CSetIconDialog::SetTexts() {
-    SetWindowTextW(hwnd, languageTable->Text(LanguageText::DialogCaption).c_str());
-    for (const auto& entry : kControlTexts) SetDlgItemTextW(hwnd, entry.control, languageTable->Text(entry.text).c_str());
+    SetWindowTextW(hwnd, languageTable.Text(LanguageText::DialogCaption).c_str());
+    for (const auto& entry : kControlTexts) SetDlgItemTextW(hwnd, entry.control, languageTable.Text(entry.text).c_str());
+}
+
+void CSetIconDialog::ShowSwitches() {
+    for (const auto& entry : kSwitches)
+        CheckDlgButton(hwnd, entry.control, settings.*entry.value ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CSetIconDialog::TakeSwitches() {
+    for (const auto& entry : kSwitches) {
+        // Greyed from Vista on: the value passes through as it came.
+        if (entry.control == IDC_SHELL_QUERY && IsVistaOrLater(version)) continue;
+        settings.*entry.value = IsDlgButtonChecked(hwnd, entry.control) == BST_CHECKED;
+    }
 }
 
 void CSetIconDialog::FillWindowLevels() {
     for (LanguageText level : kWindowLevels)
-        SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(languageTable->Text(level).c_str()));
-    SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_SETCURSEL, WPARAM(windowLevel), 0);
+        SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(languageTable.Text(level).c_str()));
+    SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_SETCURSEL, WPARAM(settings.windowLevel), 0);
 }
 
 void CSetIconDialog::UpdatePreviews() {
     for (CImageWnd* preview : {&emptyPreview, &fullPreview}) {
         const bool full = preview == &fullPreview;
         preview->kind = full ? 1 : 0;
-        preview->size = size;
-        preview->picture = full ? fullPicture : emptyPicture;
-        preview->opacity = alpha / 255.0;
+        preview->size = settings.size;
+        preview->picture = full ? settings.fullPicture : settings.emptyPicture;
+        preview->opacity = settings.alpha / 255.0;
         InvalidateRect(preview->GetSafeHwnd(), nullptr, TRUE);
     }
 }
@@ -166,7 +170,7 @@ LRESULT CSetIconDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CSetIconDialog::OnNotify(const NMHDR& header) {
     // A trackbar asks before each paint of itself, so the previews follow the thumb live.
     if (header.code == UINT(NM_CUSTOMDRAW) && (header.idFrom == IDC_ALPHA_TRACKBAR || header.idFrom == IDC_SIZE_TRACKBAR)) {
-        OnTrackbarPaint(int(header.idFrom), header.idFrom == IDC_ALPHA_TRACKBAR ? alpha : size);
+        OnTrackbarPaint(int(header.idFrom), header.idFrom == IDC_ALPHA_TRACKBAR ? settings.alpha : settings.size);
         return CDRF_DODEFAULT;
     }
     return Default(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
@@ -177,30 +181,24 @@ void CSetIconDialog::OnTrackbarPaint(int control, int& value) {
     if (position == value) return;
     value = position;
     UpdatePreviews();
-    modified = 1;
+    modified = true;
 }
 
 void CSetIconDialog::OnCommand(WPARAM wParam) {
     // The whole wParam: a button's click is its identifier with notification code 0.
+    if (IsSwitch(wParam)) {
+        if (wParam == IDC_SOUND) EnableSoundControls();
+        modified = true;
+        return;
+    }
     switch (wParam) {
-    case IDC_SOUND:
-        EnableSoundControls();
-        modified = 1;
-        break;
-    case IDC_NO_MOVE:
-    case IDC_TOOL_TIP:
-    case IDC_SHELL_QUERY:
-    case IDC_STARTUP:
-    case IDC_HIDE_TRASH_CAN:
-    case MAKEWPARAM(IDC_WINDOW_LEVEL, CBN_SELCHANGE):
-        modified = 1;
-        break;
-    case IDC_EMPTY_PICTURE: ChoosePicture(emptyPicture); break;
-    case IDC_FULL_PICTURE: ChoosePicture(fullPicture); break;
-    case IDC_FULL_SOUND_TEST: PlaySound(fullSound); break;
-    case IDC_EMPTY_SOUND_TEST: PlaySound(emptySound); break;
-    case IDC_FULL_SOUND_BROWSE: ChooseSound(fullSound, IDC_FULL_SOUND_PATH); break;
-    case IDC_EMPTY_SOUND_BROWSE: ChooseSound(emptySound, IDC_EMPTY_SOUND_PATH); break;
+    case MAKEWPARAM(IDC_WINDOW_LEVEL, CBN_SELCHANGE): modified = true; break;
+    case IDC_EMPTY_PICTURE: ChoosePicture(settings.emptyPicture); break;
+    case IDC_FULL_PICTURE: ChoosePicture(settings.fullPicture); break;
+    case IDC_FULL_SOUND_TEST: PlaySound(settings.fullSound); break;
+    case IDC_EMPTY_SOUND_TEST: PlaySound(settings.emptySound); break;
+    case IDC_FULL_SOUND_BROWSE: ChooseSound(settings.fullSound, IDC_FULL_SOUND_PATH); break;
+    case IDC_EMPTY_SOUND_BROWSE: ChooseSound(settings.emptySound, IDC_EMPTY_SOUND_PATH); break;
     }
 }
 
@@ -209,7 +207,7 @@ void CSetIconDialog::ChoosePicture(std::wstring& picture) {
     if (!chosen) return;
     picture = *chosen;
     UpdatePreviews();
-    modified = 1;
+    modified = true;
 }
 
 void CSetIconDialog::ChooseSound(std::wstring& path, int edit) {
@@ -217,15 +215,15 @@ void CSetIconDialog::ChooseSound(std::wstring& path, int edit) {
     if (!chosen) return;
     path = *chosen;
     SetDlgItemTextW(hwnd, edit, path.c_str());
-    modified = 1;
+    modified = true;
 }
 
 void CSetIconDialog::PlaySound(const std::wstring& path) const { PlaySoundFile(path); }
 
 void CSetIconDialog::OnImageDrop(WPARAM kind, const wchar_t* path) {
-    (kind == 0 ? emptyPicture : fullPicture) = path;
+    (kind == 0 ? settings.emptyPicture : settings.fullPicture) = path;
     UpdatePreviews();
-    modified = 1;
+    modified = true;
 }
 
 LRESULT CSetIconDialog::OnDestroy() {
@@ -235,14 +233,8 @@ LRESULT CSetIconDialog::OnDestroy() {
 }
 
 void CSetIconDialog::OnOK() {
-    alpha = int(SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_GETPOS, 0, 0));
-    sound = IsDlgButtonChecked(hwnd, IDC_SOUND) == BST_CHECKED;
-    noMove = IsDlgButtonChecked(hwnd, IDC_NO_MOVE) == BST_CHECKED;
-    toolTip = IsDlgButtonChecked(hwnd, IDC_TOOL_TIP) == BST_CHECKED;
-    // Greyed from Vista on: the value passes through as it came.
-    if (!IsVistaOrLater(version)) useShellQuery = IsDlgButtonChecked(hwnd, IDC_SHELL_QUERY) == BST_CHECKED;
-    startup = IsDlgButtonChecked(hwnd, IDC_STARTUP) == BST_CHECKED;
-    hideTrashCan = IsDlgButtonChecked(hwnd, IDC_HIDE_TRASH_CAN) == BST_CHECKED;
-    windowLevel = int(SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_GETCURSEL, 0, 0));
+    settings.alpha = int(SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_GETPOS, 0, 0));
+    TakeSwitches();
+    settings.windowLevel = int(SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_GETCURSEL, 0, 0));
     CDialog::OnOK();
 }

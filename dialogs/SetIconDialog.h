@@ -1,6 +1,7 @@
 // The settings dialog: every setting outside the context menu's own toggles, with previews of
-// both pictures. It edits copies; the body window takes them back after OK.
+// both pictures. It edits a copy of its part of the settings; the body window takes it back after OK.
 #pragma once
+#include "DialogSettings.h"
 #include "ImageWnd.h"
 #include "framework/Dialog.h"
 #include "framework/Handles.h"
@@ -11,34 +12,16 @@ class CLanguageTable;
 
 class CSetIconDialog : public CDialog {
 public:
-    // The owner is disabled while the dialog runs.
-    explicit CSetIconDialog(HWND owner = nullptr);
+    // The owner is disabled while the dialog runs; the sizes offered go up to maxSize.
+    CSetIconDialog(HWND owner, const DialogSettings& settings, int maxSize, const CLanguageTable& texts);
 
-    void SetValues(int size, int alpha, std::wstring emptyPicture, std::wstring fullPicture, int sound,
-                   std::wstring emptySound, std::wstring fullSound, int windowLevel, int noMove, int toolTip, int maxSize,
-                   int useShellQuery, int startup, int hideTrashCan, const CLanguageTable& table);
-
-    const CLanguageTable* languageTable = nullptr;
-    IconHandle icon;
-    int size = 0;
-    int alpha = 0;
-    std::wstring emptyPicture;
-    std::wstring fullPicture;
-    int sound = 0;
-    std::wstring fullSound;
-    std::wstring emptySound;
-    int windowLevel = 0;
-    int noMove = 0;
-    int toolTip = 0;
-    int maxSize = 0;
-    int useShellQuery = 0;
-    int startup = 0;
-    int hideTrashCan = 0;
+    // What the dialog hands back: as it came, with the user's changes once OK ended it.
+    const DialogSettings& Settings() const { return settings; }
     // Set by every change made in the dialog; the body window applies nothing without it.
-    int modified = 0;
+    bool Modified() const { return modified; }
+
     CImageWnd emptyPreview;
     CImageWnd fullPreview;
-    OSVERSIONINFOW version{};
 
 protected:
     BOOL OnInitDialog() override;
@@ -50,6 +33,9 @@ private:
     void EnableSoundControls();
     void SetTexts();
     void FillWindowLevels();
+    // The switches' boxes checked as the settings are, and read back.
+    void ShowSwitches();
+    void TakeSwitches();
 
     LRESULT OnNotify(const NMHDR& header);
     void OnCommand(WPARAM wParam);
@@ -59,4 +45,11 @@ private:
     void PlaySound(const std::wstring& path) const;
     void OnImageDrop(WPARAM kind, const wchar_t* path);
     LRESULT OnDestroy();
+
+    DialogSettings settings;
+    const int maxSize;
+    const CLanguageTable& languageTable;
+    bool modified = false;
+    IconHandle icon;
+    OSVERSIONINFOW version{};
 };

@@ -248,14 +248,14 @@ TEST_F(BodyMenu, ChecksAndGreyingFollowTheSettingsAndTheBin) {
             std::string empty;    // the Empty line
         } cases[] = {
             {"no size item for 100, switches on",
-             [&] { body.size = 100; body.noMove = 1; body.toolTip = 1; body.sound = 0; },
+             [&] { body.settings.size = 100; body.settings.noMove = 1; body.settings.toolTip = 1; body.settings.sound = 0; },
              "  &Locked position 116 checked\n  Trash &information 119 checked\n",
              "&Empty Recycle Bin 111 grayed\n"},
             {"192 checked, switches off",
-             [&] { body.size = 192; body.noMove = 0; body.toolTip = 0; body.sound = 0; },
+             [&] { body.settings.size = 192; body.settings.noMove = 0; body.settings.toolTip = 0; body.settings.sound = 0; },
              "    192 x 192 110 checked\n", "&Empty Recycle Bin 111 grayed\n"},
             {"an item in the bin, sound on",
-             [&] { ASSERT_TRUE(TrashFile(litter)); body.sound = 1; },
+             [&] { ASSERT_TRUE(TrashFile(litter)); body.settings.sound = 1; },
              "    192 x 192 110 checked\n  Play s&ound 114 checked\n", "&Empty Recycle Bin 111\n"},
         };
         for (const auto& c : cases) {
@@ -275,7 +275,7 @@ TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
     for (int key = 1; key <= 16; ++key) file += (key < 10 ? "00" : "0") + std::to_string(key) + "=m" + std::to_string(key) + "\n";
     WriteLanguage("distinct.lng", file);
     Run([&](CBodyDlg& body) {
-        body.language = "distinct";
+        body.settings.language = L"distinct";
         body.languageTable.LoadLanguage(L"Distinct", Widen(folder.path()));
         EXPECT_EQ(Open(body).outline,
                   "m1 112 default\n"
@@ -309,7 +309,7 @@ TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
         WriteLanguage("en.lng", "[Language]\nlanguage=English\n");
         // Shown by its Name, chosen and kept by its language.
         WriteLanguage("ja.lng", "[Language]\nlanguage=Japanese\nName=Nihongo\n[Menu]\n001=Hiraku(&O)\n");
-        body.language = "english";
+        body.settings.language = L"english";
         const std::string outline = Open(body).outline;
         body.languageTable.ListLanguages(Widen(folder.path()));
         ASSERT_EQ(body.languageTable.Languages().size(), 2u);
@@ -327,7 +327,7 @@ TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
         if (japanese == 1) keys.push_back(kDown);
         keys.push_back(kChoose);
         EXPECT_EQ(Open(body, keys).commands, std::vector<WPARAM>{WPARAM(IDM_LANGUAGE_FIRST + japanese)});
-        EXPECT_EQ(body.language, "Japanese");
+        EXPECT_EQ(body.settings.language, L"Japanese");
         EXPECT_EQ(body.languageTable.Text(LanguageText::MenuOpen), L"Hiraku(&O)");
         const std::string next = Open(body, {}, Click::ContextMenu).outline;
         EXPECT_EQ(next.substr(0, next.find('\n')), "Hiraku(&O) 112 default");

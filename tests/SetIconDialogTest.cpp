@@ -92,13 +92,20 @@ private:
     std::thread thread;
 };
 
-struct Values {
-    int size = 96, alpha = 200;
-    std::wstring emptyPicture = L"icon\\empty.png", fullPicture = L"icon\\full.png";
-    int sound = 1;
-    std::wstring emptySound = L"sound\\empty.wav", fullSound = L"sound\\full.wav";
-    int windowLevel = 1, noMove = 0, toolTip = 1, maxSize = 256, useShellQuery = 1, startup = 1, hideTrashCan = 0;
-};
+constexpr int kMaxSize = 256;
+
+// Values handed to the dialog, some unlike the defaults, so that one shown in another's place fails.
+DialogSettings Handed() {
+    DialogSettings v;
+    v.size = 96;
+    v.alpha = 200;
+    v.emptySound = L"sound\\empty.wav";
+    v.fullSound = L"sound\\full.wav";
+    v.windowLevel = 1;
+    v.toolTip = 1;
+    v.useShellQuery = 1;
+    return v;
+}
 
 class SettingsDialog : public testing::Test {
 protected:
@@ -119,11 +126,6 @@ protected:
     }
     void TearDown() override { SetCurrentDirectoryW(workingDirectory.c_str()); }
 
-    void Hand(CSetIconDialog& dialog, const Values& v) const {
-        dialog.SetValues(v.size, v.alpha, v.emptyPicture, v.fullPicture, v.sound, v.emptySound, v.fullSound, v.windowLevel,
-                         v.noMove, v.toolTip, v.maxSize, v.useShellQuery, v.startup, v.hideTrashCan, table);
-    }
-
     CLanguageTable table;
     TempFolder base;
     std::wstring workingDirectory;
@@ -132,16 +134,15 @@ protected:
 }  // namespace
 
 TEST_F(SettingsDialog, ShowsTheValuesHandedOverAndOkWithoutChangesReportsNone) {
-    CSetIconDialog dialog;
-    Values v;
-    Hand(dialog, v);
+    DialogSettings v = Handed();
+    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     running.PaintNow();
 
     EXPECT_EQ(SendMessageW(running.Control(IDC_SIZE_TRACKBAR), TBM_GETPOS, 0, 0), v.size);
     EXPECT_EQ(SendMessageW(running.Control(IDC_SIZE_TRACKBAR), TBM_GETRANGEMIN, 0, 0), 16);
-    EXPECT_EQ(SendMessageW(running.Control(IDC_SIZE_TRACKBAR), TBM_GETRANGEMAX, 0, 0), v.maxSize);
+    EXPECT_EQ(SendMessageW(running.Control(IDC_SIZE_TRACKBAR), TBM_GETRANGEMAX, 0, 0), kMaxSize);
     EXPECT_EQ(SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), TBM_GETPOS, 0, 0), v.alpha);
     EXPECT_EQ(SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), TBM_GETRANGEMIN, 0, 0), 10);
     EXPECT_EQ(SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), TBM_GETRANGEMAX, 0, 0), 255);
@@ -163,12 +164,12 @@ TEST_F(SettingsDialog, ShowsTheValuesHandedOverAndOkWithoutChangesReportsNone) {
     EXPECT_TRUE(GetWindowLongW(emptyPreview, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.modified, 0);
-    EXPECT_EQ(dialog.size, v.size);
-    EXPECT_EQ(dialog.alpha, v.alpha);
-    EXPECT_EQ(dialog.windowLevel, v.windowLevel);
-    EXPECT_EQ(dialog.emptyPicture, v.emptyPicture);
-    EXPECT_EQ(dialog.startup, v.startup);
+    EXPECT_FALSE(dialog.Modified());
+    EXPECT_EQ(dialog.Settings().size, v.size);
+    EXPECT_EQ(dialog.Settings().alpha, v.alpha);
+    EXPECT_EQ(dialog.Settings().windowLevel, v.windowLevel);
+    EXPECT_EQ(dialog.Settings().emptyPicture, v.emptyPicture);
+    EXPECT_EQ(dialog.Settings().startup, v.startup);
     EXPECT_EQ(dialog.emptyPreview.kind, 0);
     EXPECT_EQ(dialog.fullPreview.kind, 1);
     EXPECT_EQ(dialog.fullPreview.picture, v.fullPicture);
@@ -180,26 +181,24 @@ TEST_F(SettingsDialog, ValuesOutsideTheTrackbarsAreClampedAtTheirFirstPaint) {
         {300, 200, 256, 256, 200}, {8, 200, 256, 16, 200}, {96, 5, 256, 96, 10}, {96, 300, 256, 96, 255}, {200, 100, 192, 192, 100},
     };
     for (const auto& c : cases) {
-        CSetIconDialog dialog;
-        Values v;
+        DialogSettings v = Handed();
         v.size = c.size;
         v.alpha = c.alpha;
-        v.maxSize = c.maxSize;
-        Hand(dialog, v);
+        CSetIconDialog dialog(nullptr, v, c.maxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         running.PaintNow();
         EXPECT_EQ(running.Close(IDOK), IDOK);
-        EXPECT_EQ(dialog.size, c.size_after) << c.size << " " << c.alpha;
-        EXPECT_EQ(dialog.alpha, c.alpha_after) << c.size << " " << c.alpha;
-        EXPECT_EQ(dialog.modified, 1) << c.size << " " << c.alpha;
+        EXPECT_EQ(dialog.Settings().size, c.size_after) << c.size << " " << c.alpha;
+        EXPECT_EQ(dialog.Settings().alpha, c.alpha_after) << c.size << " " << c.alpha;
+        EXPECT_TRUE(dialog.Modified()) << c.size << " " << c.alpha;
         EXPECT_EQ(dialog.emptyPreview.size, c.size_after);
     }
 }
 
 TEST_F(SettingsDialog, TrackbarMovedByKeyFollowsInThePreviews) {
-    CSetIconDialog dialog;
-    Hand(dialog, Values{});
+    DialogSettings v = Handed();
+    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     running.PaintNow();
@@ -207,24 +206,23 @@ TEST_F(SettingsDialog, TrackbarMovedByKeyFollowsInThePreviews) {
     SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), WM_KEYDOWN, VK_HOME, 0);
     running.PaintNow();
     EXPECT_EQ(running.Close(IDCANCEL), IDCANCEL);
-    EXPECT_EQ(dialog.size, 256);
-    EXPECT_EQ(dialog.alpha, 10);
+    EXPECT_EQ(dialog.Settings().size, 256);
+    EXPECT_EQ(dialog.Settings().alpha, 10);
     EXPECT_EQ(dialog.fullPreview.size, 256);
     EXPECT_DOUBLE_EQ(dialog.fullPreview.opacity, 10 / 255.0);
-    EXPECT_EQ(dialog.modified, 1);
+    EXPECT_TRUE(dialog.Modified());
 }
 
 TEST_F(SettingsDialog, WindowLevelOutsideTheListSelectsNothingAndOkStoresMinusOne) {
-    CSetIconDialog dialog;
-    Values v;
+    DialogSettings v = Handed();
     v.windowLevel = 5;
-    Hand(dialog, v);
+    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCOUNT, 0, 0), 3);
     EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCURSEL, 0, 0), CB_ERR);
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.windowLevel, -1);
+    EXPECT_EQ(dialog.Settings().windowLevel, -1);
 }
 
 TEST_F(SettingsDialog, ShellQueryBoxIsGreyedFromVistaOnAndItsValuePassesThrough) {
@@ -233,10 +231,9 @@ TEST_F(SettingsDialog, ShellQueryBoxIsGreyedFromVistaOnAndItsValuePassesThrough)
     ASSERT_TRUE(GetVersionExA(&version));
     ASSERT_GE(version.dwMajorVersion, 6u) << "Wine is expected to answer as Windows 7";
     for (int useShellQuery : {0, 1}) {
-        CSetIconDialog dialog;
-        Values v;
+        DialogSettings v = Handed();
         v.useShellQuery = useShellQuery;
-        Hand(dialog, v);
+        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         EXPECT_FALSE(IsWindowEnabled(running.Control(IDC_SHELL_QUERY)));
@@ -244,16 +241,15 @@ TEST_F(SettingsDialog, ShellQueryBoxIsGreyedFromVistaOnAndItsValuePassesThrough)
         CheckDlgButton(running.Window(), IDC_SHELL_QUERY, useShellQuery ? BST_UNCHECKED : BST_CHECKED);
         running.Toggle(IDC_NO_MOVE);
         EXPECT_EQ(running.Close(IDOK), IDOK);
-        EXPECT_EQ(dialog.useShellQuery, useShellQuery);
-        EXPECT_EQ(dialog.noMove, 1);
-        EXPECT_EQ(dialog.modified, 1);
+        EXPECT_EQ(dialog.Settings().useShellQuery, useShellQuery);
+        EXPECT_EQ(dialog.Settings().noMove, 1);
+        EXPECT_TRUE(dialog.Modified());
     }
 }
 
 TEST_F(SettingsDialog, SoundBoxGreysTheEightSoundControlsAndKeepsThePaths) {
-    CSetIconDialog dialog;
-    Values v;
-    Hand(dialog, v);
+    DialogSettings v = Handed();
+    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     const int soundControls[] = {IDC_FULL_SOUND_LABEL, IDC_EMPTY_SOUND_LABEL, IDC_FULL_SOUND_PATH,   IDC_EMPTY_SOUND_PATH,
@@ -263,14 +259,13 @@ TEST_F(SettingsDialog, SoundBoxGreysTheEightSoundControlsAndKeepsThePaths) {
     for (int control : soundControls) EXPECT_FALSE(IsWindowEnabled(running.Control(control))) << control;
     EXPECT_TRUE(IsWindowEnabled(running.Control(IDC_STARTUP)));
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.sound, 0);
-    EXPECT_EQ(dialog.modified, 1);
-    EXPECT_EQ(dialog.fullSound, v.fullSound);
-    EXPECT_EQ(dialog.emptySound, v.emptySound);
+    EXPECT_EQ(dialog.Settings().sound, 0);
+    EXPECT_TRUE(dialog.Modified());
+    EXPECT_EQ(dialog.Settings().fullSound, v.fullSound);
+    EXPECT_EQ(dialog.Settings().emptySound, v.emptySound);
 
-    CSetIconDialog silent;
     v.sound = 0;
-    Hand(silent, v);
+    CSetIconDialog silent(nullptr, v, kMaxSize, table);
     RunningDialog again(silent);
     ASSERT_TRUE(again.Window());
     for (int control : soundControls) EXPECT_FALSE(IsWindowEnabled(again.Control(control))) << control;
@@ -281,22 +276,21 @@ TEST_F(SettingsDialog, SoundBoxGreysTheEightSoundControlsAndKeepsThePaths) {
 TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
     const int switches[] = {IDC_SOUND, IDC_NO_MOVE, IDC_TOOL_TIP, IDC_STARTUP, IDC_HIDE_TRASH_CAN};
     for (int control : switches) {
-        CSetIconDialog dialog;
-        Values v;
-        Hand(dialog, v);
+        DialogSettings v = Handed();
+        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         running.Toggle(control);
         EXPECT_EQ(running.Close(IDOK), IDOK);
-        EXPECT_EQ(dialog.modified, 1) << control;
-        EXPECT_EQ(dialog.sound, control == IDC_SOUND ? 0 : v.sound);
-        EXPECT_EQ(dialog.noMove, control == IDC_NO_MOVE ? 1 : v.noMove);
-        EXPECT_EQ(dialog.toolTip, control == IDC_TOOL_TIP ? 0 : v.toolTip);
-        EXPECT_EQ(dialog.startup, control == IDC_STARTUP ? 0 : v.startup);
-        EXPECT_EQ(dialog.hideTrashCan, control == IDC_HIDE_TRASH_CAN ? 1 : v.hideTrashCan);
+        EXPECT_TRUE(dialog.Modified()) << control;
+        EXPECT_EQ(dialog.Settings().sound, control == IDC_SOUND ? 0 : v.sound);
+        EXPECT_EQ(dialog.Settings().noMove, control == IDC_NO_MOVE ? 1 : v.noMove);
+        EXPECT_EQ(dialog.Settings().toolTip, control == IDC_TOOL_TIP ? 0 : v.toolTip);
+        EXPECT_EQ(dialog.Settings().startup, control == IDC_STARTUP ? 0 : v.startup);
+        EXPECT_EQ(dialog.Settings().hideTrashCan, control == IDC_HIDE_TRASH_CAN ? 1 : v.hideTrashCan);
     }
-    CSetIconDialog dialog;
-    Hand(dialog, Values{});
+    DialogSettings v = Handed();
+    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     HWND levels = running.Control(IDC_WINDOW_LEVEL);
@@ -304,8 +298,8 @@ TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
     // The list reports a choice to its dialog as a user's pick does.
     SendMessageW(running.Window(), WM_COMMAND, MAKEWPARAM(IDC_WINDOW_LEVEL, CBN_SELCHANGE), LPARAM(levels));
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.windowLevel, 2);
-    EXPECT_EQ(dialog.modified, 1);
+    EXPECT_EQ(dialog.Settings().windowLevel, 2);
+    EXPECT_TRUE(dialog.Modified());
 }
 
 // Every text from its own entry of a file whose entries all differ (in UTF-8, with letters no
@@ -319,10 +313,9 @@ TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltIn
     }
     base.WriteFile("language\\test.lng", file);
     table.LoadLanguage(L"Test", Widen(base.path()));
-    CSetIconDialog dialog;
-    Values v;
+    DialogSettings v = Handed();
     v.windowLevel = 1;
-    Hand(dialog, v);
+    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     EXPECT_EQ(TextOf(running.Window()), L"Д001");
@@ -349,7 +342,7 @@ TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltIn
     }
     EXPECT_EQ(SendMessageW(levels, CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.windowLevel, 1) << "the stored level is the position in the list";
+    EXPECT_EQ(dialog.Settings().windowLevel, 1) << "the stored level is the position in the list";
 }
 
 TEST_F(SettingsDialog, DropOnTheLeftPreviewChangesTheEmptyPictureOnly) {
@@ -360,19 +353,18 @@ TEST_F(SettingsDialog, DropOnTheLeftPreviewChangesTheEmptyPictureOnly) {
         {{folder + L"\\a.txt"}, L""},
     };
     for (const auto& c : cases) {
-        CSetIconDialog dialog;
-        Values v;
-        Hand(dialog, v);
+        DialogSettings v = Handed();
+        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         running.PaintNow();
         HWND preview = GetDlgItem(running.Control(IDC_EMPTY_FRAME), IDC_EMPTY_PREVIEW);
         SendMessageW(preview, WM_DROPFILES, WPARAM(MakeDrop(c.files)), 0);
         EXPECT_EQ(running.Close(IDOK), IDOK);
-        EXPECT_EQ(dialog.emptyPicture, c.taken.empty() ? v.emptyPicture : c.taken);
-        EXPECT_EQ(dialog.emptyPreview.picture, dialog.emptyPicture);
-        EXPECT_EQ(dialog.fullPicture, v.fullPicture);
-        EXPECT_EQ(dialog.modified, c.taken.empty() ? 0 : 1);
+        EXPECT_EQ(dialog.Settings().emptyPicture, c.taken.empty() ? v.emptyPicture : c.taken);
+        EXPECT_EQ(dialog.emptyPreview.picture, dialog.Settings().emptyPicture);
+        EXPECT_EQ(dialog.Settings().fullPicture, v.fullPicture);
+        EXPECT_EQ(dialog.Modified(), !c.taken.empty());
     }
 }
 
@@ -386,9 +378,8 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
         return std::wstring(folder);
     }();
 
-    CSetIconDialog dialog;
-    Values v;
-    Hand(dialog, v);
+    DialogSettings v = Handed();
+    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
 
@@ -414,11 +405,11 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     EXPECT_EQ(TextOf(running.Control(IDC_FULL_SOUND_PATH)), v.fullSound);
 
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.fullPicture, chosen);
+    EXPECT_EQ(dialog.Settings().fullPicture, chosen);
     EXPECT_EQ(dialog.fullPreview.picture, chosen);
-    EXPECT_EQ(dialog.emptyPicture, v.emptyPicture);
-    EXPECT_EQ(dialog.fullSound, v.fullSound);
-    EXPECT_EQ(dialog.modified, 1);
+    EXPECT_EQ(dialog.Settings().emptyPicture, v.emptyPicture);
+    EXPECT_EQ(dialog.Settings().fullSound, v.fullSound);
+    EXPECT_TRUE(dialog.Modified());
     wchar_t after[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, after);
     EXPECT_EQ(std::wstring(after), before) << "relative paths must still resolve where they did";
@@ -438,8 +429,8 @@ TEST_F(SettingsDialog, EveryControlHasAMnemonicAndALabelsLeadsToItsControl) {
     for (const wchar_t* language : {L"", L"japanese"}) {
         SCOPED_TRACE(Narrow(language));
         if (*language) table.LoadLanguage(language, Widen(BuildFolder()));
-        CSetIconDialog dialog;
-        Hand(dialog, Values{});
+        DialogSettings v = Handed();
+        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         std::wstring letters;

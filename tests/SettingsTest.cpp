@@ -1,7 +1,9 @@
-// The settings store against the real registry: defaults, corrections, and what a save leaves.
-#include "body/BodyDlg.h"
+// The settings record against the real registry, without a window: defaults, corrections, and
+// what a save leaves.
 #include "body/Settings.h"
+#include "framework/Handles.h"
 #include "framework/Text.h"
+#include "lang/LanguageTable.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
 #include "support/Profile.h"
@@ -21,20 +23,20 @@ class Settings : public testing::Test {
 protected:
     Settings() { app.SetRegistryKey(PAILWICK_COMPANY); }
 
-    CBodyDlg& Loaded() {
-        body.LoadSettings();
-        return body;
+    CanSettings Loaded() const {
+        CanSettings settings = ReadCanSettings(app, ThisMachine());
+        ChooseLabelTemplate(settings, CLanguageTable());
+        return settings;
     }
 
     CWinApp app{kAppName};
     Profile profile{kAppName};
-    CBodyDlg body;
 };
 
 }  // namespace
 
 TEST_F(Settings, FreshProfileGivesEveryDefault) {
-    CBodyDlg& b = Loaded();
+    CanSettings b = Loaded();
     EXPECT_EQ(b.recycleFolders.GetCount(), 0);
     EXPECT_EQ(b.useShellQuery, 1);  // Wine reports a version 6 system
     EXPECT_EQ(b.emptyPicture, L"icon\\empty.png");
@@ -50,13 +52,13 @@ TEST_F(Settings, FreshProfileGivesEveryDefault) {
     EXPECT_EQ(b.toolTip, 0);
     EXPECT_EQ(b.maxSize, 256);
     EXPECT_EQ(b.effect, 1);
-    EXPECT_EQ(b.fontName, "Tahoma");
-    EXPECT_EQ(b.labelFormat, "%Ffile(s) - %S");
-    EXPECT_EQ(b.fontSize, 18);
-    EXPECT_EQ(b.fontStyle, 1);
-    EXPECT_EQ(b.wait, 500);
-    EXPECT_EQ(b.labelEffect, 1);
-    EXPECT_EQ(b.language, "english");  // the tests run under a non-Japanese locale
+    EXPECT_EQ(b.label.fontName, L"Tahoma");
+    EXPECT_EQ(b.label.format, L"%Ffile(s) - %S");
+    EXPECT_EQ(b.label.fontSize, 18);
+    EXPECT_EQ(b.label.fontStyle, 1);
+    EXPECT_EQ(b.label.wait, 500);
+    EXPECT_EQ(b.label.effect, 1);
+    EXPECT_EQ(b.language, L"english");  // the tests run under a non-Japanese locale
     EXPECT_EQ(b.startup, 1);
     EXPECT_EQ(b.hideTrashCan, 0);
 }
@@ -72,8 +74,7 @@ TEST_F(Settings, SizeAndAlphaOutOfBoundsAreCorrected) {
     for (const auto& c : cases) {
         profile.SetInt("Status", "Size", DWORD(c.stored));
         profile.SetInt("Status", "Alpha", DWORD(c.stored));
-        CBodyDlg b;
-        b.LoadSettings();
+        CanSettings b = Loaded();
         EXPECT_EQ(b.size, c.size) << c.stored;
         EXPECT_EQ(b.alpha, c.alpha) << c.stored;
     }
@@ -88,9 +89,8 @@ TEST_F(Settings, FontSizeOutOfBoundsIsCorrected) {
     };
     for (const auto& c : cases) {
         profile.SetInt("ToolTip", "FontSize", DWORD(c.stored));
-        CBodyDlg b;
-        b.LoadSettings();
-        EXPECT_EQ(b.fontSize, c.fontSize) << c.stored;
+        CanSettings b = Loaded();
+        EXPECT_EQ(b.label.fontSize, c.fontSize) << c.stored;
     }
     EXPECT_EQ(CorrectedFontSize(5000, 2160), 540) << "the bound follows the screen";
     EXPECT_EQ(CorrectedFontSize(2, 4), 1) << "however small the screen, a size stays";
@@ -111,8 +111,7 @@ TEST_F(Settings, MaxSizeAboveTheBoundLoadsAsTheBound) {
     for (const auto& c : cases) {
         profile.SetInt("Status", "MaxSize", DWORD(c.storedMaxSize));
         profile.SetInt("Status", "Size", 2048);
-        CBodyDlg b;
-        b.LoadSettings();
+        CanSettings b = Loaded();
         EXPECT_EQ(b.maxSize, c.maxSize) << c.storedMaxSize;
         EXPECT_EQ(b.size, c.size) << c.storedMaxSize;
     }
@@ -125,8 +124,7 @@ TEST_F(Settings, IntervalBeyondWhatATimerDoesLoadsAsTheDefault) {
     };
     for (const auto& c : cases) {
         profile.SetInt("Status", "Interval", c.stored);
-        CBodyDlg b;
-        b.LoadSettings();
+        CanSettings b = Loaded();
         EXPECT_EQ(b.interval, c.interval) << c.stored;
     }
 }
@@ -136,17 +134,17 @@ TEST_F(Settings, ValuesOfTheWrongTypeGiveTheDefault) {
     profile.SetString("Status", "Interval", "10");
     profile.SetInt("Status", "Empty", 7);
     profile.SetInt("ToolTip", "FontName", 3);
-    CBodyDlg& b = Loaded();
+    CanSettings b = Loaded();
     EXPECT_EQ(b.size, 128);
     EXPECT_EQ(b.interval, 2000);
     EXPECT_EQ(b.emptyPicture, L"icon\\empty.png");
-    EXPECT_EQ(b.fontName, "Tahoma");
+    EXPECT_EQ(b.label.fontName, L"Tahoma");
 }
 
 TEST_F(Settings, LongStringsAreReadWhole) {
     const std::string label = std::string(70000, 'L') + "%S";
     profile.SetString("ToolTip", "Label", label);
-    EXPECT_EQ(Loaded().labelFormat, label);
+    EXPECT_EQ(Loaded().label.format, Widen(label));
 }
 
 TEST_F(Settings, PicturePathsMustNameAnExistingPng) {
@@ -164,9 +162,8 @@ TEST_F(Settings, PicturePathsMustNameAnExistingPng) {
         profile.SetString("Status", "Full", c.stored);
         profile.SetString("Status", "EmptySound", sound);
         profile.SetString("Status", "FullSound", folder / "missing.wav");
-        CBodyDlg b;
-        b.LoadSettings();
-        b.ValidateMediaPaths();
+        CanSettings b = Loaded();
+        CorrectMediaPaths(b);
         EXPECT_EQ(b.emptyPicture, c.loaded) << c.stored;
         EXPECT_EQ(b.fullPicture, c.loaded == Widen(capitals) ? Widen(capitals) : L"icon\\full.png") << c.stored;
         EXPECT_EQ(b.emptySound, Widen(sound));
@@ -187,10 +184,9 @@ TEST_F(Settings, PictureAndSoundNamesInAnyScriptSurviveLoadAndSave) {
             ASSERT_TRUE(FileHandle(CreateFileW(v.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
             profile.SetWideString("Status", v.key, v.path);
         }
-        CBodyDlg b;
-        b.LoadSettings();
-        b.ValidateMediaPaths();
-        b.SaveSettings();
+        CanSettings b = Loaded();
+        CorrectMediaPaths(b);
+        WriteCanSettings(app, b);
         for (const auto& v : values) EXPECT_EQ(profile.WideString("Status", v.key), v.path) << v.key;
     }
 }
@@ -211,9 +207,8 @@ TEST_F(Settings, FileCheckSeesNamesInAnyScriptAsTheyAre) {
     for (const auto& c : cases) {
         profile.SetWideString("Status", "Empty", c.picture);
         profile.SetWideString("Status", "EmptySound", c.sound);
-        CBodyDlg b;
-        b.LoadSettings();
-        b.ValidateMediaPaths();
+        CanSettings b = Loaded();
+        CorrectMediaPaths(b);
         EXPECT_EQ(b.emptyPicture, c.kept ? c.picture : L"icon\\empty.png") << c.name;
         EXPECT_EQ(b.emptySound, c.kept ? c.sound : L"sound\\Recycle.wav") << c.name;
     }
@@ -237,8 +232,7 @@ TEST_F(Settings, TrashListSkipsRepeatsSoMissingValuesCountOnceWhateverTheDrive) 
         profile.Clear();
         profile.SetInt("Status", "Drive", DWORD(c.drive));
         for (const auto& [name, value] : c.stored) profile.SetString("Status", name, value);
-        CBodyDlg b;
-        b.LoadSettings();
+        CanSettings b = Loaded();
         std::vector<std::string> list(b.recycleFolders.begin(), b.recycleFolders.end());
         EXPECT_EQ(list, c.list) << c.drive;
     }
@@ -256,10 +250,10 @@ TEST_F(Settings, SaveRewritesTheTrashSlotsAndLeavesTheRestAlone) {
     profile.SetInt("ToolTip", "Wait", 90);
     profile.SetInt("Status", "ToolTip", 1);
 
-    CBodyDlg& b = Loaded();
+    CanSettings b = Loaded();
     EXPECT_EQ(b.toolTip, 1);
     b.toolTip = 0;
-    b.SaveSettings();
+    WriteCanSettings(app, b);
 
     EXPECT_EQ(profile.Int("Status", "Drive"), 2u);
     EXPECT_EQ(profile.String("Status", "Trash0"), "C:\\Recycled");
@@ -278,42 +272,107 @@ TEST_F(Settings, SaveRewritesTheTrashSlotsAndLeavesTheRestAlone) {
     EXPECT_EQ(tooltipValues, 1);
     EXPECT_EQ(profile.Int("Status", "TOOLTIP"), 0u);
 
-    CBodyDlg reloaded;
-    reloaded.LoadSettings();
+    const CanSettings reloaded = Loaded();
     EXPECT_EQ(reloaded.interval, 750);
     EXPECT_EQ(reloaded.toolTip, 0);
-    EXPECT_EQ(reloaded.fontName, "Verdana");
+    EXPECT_EQ(reloaded.label.fontName, L"Verdana");
 }
 
 TEST_F(Settings, SaveWritesTheSavedKeys) {
-    CBodyDlg& b = Loaded();
+    CanSettings b = Loaded();
     b.size = 104;
     b.alpha = 200;
     b.windowLevel = 2;
-    b.language = "japanese";
+    b.language = L"japanese";
     b.sound = 0;
     b.noMove = 1;
     b.startup = 0;
     b.hideTrashCan = 1;
     b.emptySound = L"C:\\chime.wav";
     b.recycleFolders.AddTail("C:\\Recycled");
-    b.SaveSettings();
-    EXPECT_EQ(profile.Int("Status", "Size"), 104u);
-    EXPECT_EQ(profile.Int("Status", "Alpha"), 200u);
-    EXPECT_EQ(profile.Int("Status", "WindowLevel"), 2u);
-    EXPECT_EQ(profile.String("Status", "Language"), "japanese");
-    EXPECT_EQ(profile.Int("Status", "Sound"), 0u);
-    EXPECT_EQ(profile.Int("Status", "NoMove"), 1u);
-    EXPECT_EQ(profile.Int("Status", "Startup"), 0u);
-    EXPECT_EQ(profile.Int("Status", "HideTrashCan"), 1u);
-    EXPECT_EQ(profile.String("Status", "EmptySound"), "C:\\chime.wav");
-    EXPECT_EQ(profile.String("Status", "FullSound"), "sound\\Recycle.wav");
-    EXPECT_EQ(profile.String("Status", "Empty"), "icon\\empty.png");
-    EXPECT_EQ(profile.Int("Status", "SHQueryRecycleBin"), 1u);
-    EXPECT_EQ(profile.Int("Status", "Drive"), 1u);
-    EXPECT_EQ(profile.String("Status", "Trash0"), "C:\\Recycled");
+    WriteCanSettings(app, b);
+    const struct { const char* name; DWORD value; } numbers[] = {
+        {"Size", 104}, {"Alpha", 200}, {"WindowLevel", 2}, {"Sound", 0}, {"NoMove", 1},
+        {"Startup", 0}, {"HideTrashCan", 1}, {"SHQueryRecycleBin", 1}, {"Drive", 1},
+    };
+    for (const auto& n : numbers) EXPECT_EQ(profile.Int("Status", n.name), n.value) << n.name;
+    const struct { const char* name; const char* value; } texts[] = {
+        {"Language", "japanese"}, {"EmptySound", "C:\\chime.wav"}, {"FullSound", "sound\\Recycle.wav"},
+        {"Empty", "icon\\empty.png"}, {"Trash0", "C:\\Recycled"},
+    };
+    for (const auto& t : texts) EXPECT_EQ(profile.String("Status", t.name), t.value) << t.name;
     EXPECT_FALSE(profile.Int("Status", "MaxSize"));
     EXPECT_FALSE(profile.Int("Status", "Effect"));
     EXPECT_TRUE(profile.Int("Position", "left"));
     EXPECT_TRUE(profile.Int("Position", "top"));
+}
+
+// A profile as an older version left it, 8-bit strings in the ANSI code page (1252 here) with
+// letters beyond ASCII, read on a machine given by hand: every correction applied, the 8-bit
+// texts read as the same letters, and a save writes back what the program saves, unchanged.
+TEST_F(Settings, HandWrittenProfileIsCorrectedAndItsEightBitTextsReadBackUnchanged) {
+    const std::string fontName = "Caf\xE9 Sans";                // "é"
+    const std::string label = "%F Dateien \x96 %S \xBC";          // an en dash and "¼"
+    const std::string language = "fran\xE7" "ais";                // "ç"
+    profile.SetString("ToolTip", "FontName", fontName);
+    profile.SetString("ToolTip", "Label", label);
+    profile.SetString("Status", "Language", language);
+    profile.SetString("Status", "EmptySound", "C:\\Kl\xE4nge\\leer.wav");
+    profile.SetInt("Status", "Size", 1001);
+    profile.SetInt("Status", "MaxSize", 5000);
+    profile.SetInt("Status", "Alpha", 300);
+    profile.SetInt("Status", "Interval", 0);
+    profile.SetInt("ToolTip", "FontSize", 500);
+    profile.SetInt("ToolTip", "Wait", 90);
+    profile.SetInt("Status", "WindowLevel", 2);
+    profile.SetInt("Status", "Drive", 2);
+    profile.SetString("Status", "Trash0", "C:\\RECYCLER\\S-1");
+    profile.SetString("Status", "Trash1", "D:\\Recycled");
+
+    MachineFacts machine;
+    machine.virtualScreenSide = 1000;
+    machine.primaryScreen = SIZE{800, 600};
+    machine.systemLanguage = 0x0411;  // Japanese: a stored language still wins
+    machine.vistaOrLater = false;
+    CanSettings s = ReadCanSettings(app, machine);
+
+    EXPECT_EQ(s.size, 48) << "beyond the virtual screen";
+    EXPECT_EQ(s.maxSize, 1000) << "no larger than the bound";
+    EXPECT_EQ(s.alpha, 255);
+    EXPECT_EQ(s.interval, 2000);
+    EXPECT_EQ(s.label.fontSize, 150) << "a quarter of the primary screen's height";
+    EXPECT_EQ(s.label.wait, 90);
+    EXPECT_EQ(s.windowLevel, 2);
+    EXPECT_EQ(s.useShellQuery, 0) << "before Vista the folders answer";
+    EXPECT_EQ(s.position.x, 424) << "half the corrected size right of the centre";
+    EXPECT_EQ(s.position.y, 324);
+    EXPECT_EQ(s.label.fontName, L"Caf\u00E9 Sans");
+    EXPECT_EQ(s.label.format, L"%F Dateien \u2013 %S \u00BC");
+    EXPECT_EQ(s.language, L"fran\u00E7ais");
+    EXPECT_EQ(s.emptySound, L"C:\\Kl\u00E4nge\\leer.wav");
+    EXPECT_EQ(std::vector<std::string>(s.recycleFolders.begin(), s.recycleFolders.end()),
+              (std::vector<std::string>{"C:\\RECYCLER\\S-1", "D:\\Recycled"}));
+
+    // A language table's own template gives way to the stored one.
+    ChooseLabelTemplate(s, CLanguageTable());
+    EXPECT_EQ(s.label.format, L"%F Dateien \u2013 %S \u00BC");
+
+    WriteCanSettings(app, s);
+    EXPECT_EQ(profile.String("Status", "Language"), language);
+    EXPECT_EQ(profile.String("Status", "EmptySound"), "C:\\Kl\xE4nge\\leer.wav");
+    EXPECT_EQ(profile.String("ToolTip", "FontName"), fontName);
+    EXPECT_EQ(profile.String("ToolTip", "Label"), label);
+    EXPECT_EQ(profile.Int("Status", "Size"), 48u);
+    EXPECT_EQ(profile.Int("Status", "Alpha"), 255u);
+    EXPECT_EQ(profile.Int("Status", "MaxSize"), 5000u) << "only ever read";
+    EXPECT_EQ(profile.Int("ToolTip", "FontSize"), 500u) << "only ever read";
+    EXPECT_EQ(profile.Int("Status", "Interval"), 0u) << "only ever read";
+    EXPECT_EQ(profile.Int("Position", "left"), 424u);
+    EXPECT_EQ(profile.Int("Status", "Drive"), 2u);
+    EXPECT_EQ(profile.String("Status", "Trash1"), "D:\\Recycled");
+
+    const CanSettings again = ReadCanSettings(app, machine);
+    EXPECT_EQ(again.language, s.language);
+    EXPECT_EQ(again.size, 48);
+    EXPECT_EQ(again.windowLevel, 2);
 }

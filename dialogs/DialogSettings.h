@@ -1,0 +1,24 @@
+// The settings that the settings dialog shows and hands back, each with its default.
+#pragma once
+#include <string>
+
+constexpr wchar_t kDefaultEmptyPicture[] = L"icon\\empty.png";
+constexpr wchar_t kDefaultFullPicture[] = L"icon\\full.png";
+constexpr wchar_t kDefaultSound[] = L"sound\\Recycle.wav";
+
+struct DialogSettings {
+    int size = 128;
+    int alpha = 255;
+    std::wstring emptyPicture = kDefaultEmptyPicture;
+    std::wstring fullPicture = kDefaultFullPicture;
+    int sound = 1;
+    std::wstring emptySound = kDefaultSound;
+    std::wstring fullSound = kDefaultSound;
+    int windowLevel = 0;  // 0 on the bottom, 1 normal, 2 on top
+    int noMove = 0;
+    int toolTip = 0;
+    // Stored without one, it follows the system's version; see ReadCanSettings.
+    int useShellQuery = 0;
+    int startup = 1;
+    int hideTrashCan = 0;
+};
