@@ -21,7 +21,7 @@ void CBodyDlg::OnDropFiles(HDROP drop) {
     dropWorker->Throw(std::move(names), forGood);
 }
 
-bool CBodyDlg::CanPutBack() const { return dropWorker && !IsRecycleBinEmpty() && dropWorker->CanPutBack(); }
+bool CBodyDlg::CanPutBack() const { return dropWorker && !binView.IsEmpty() && dropWorker->CanPutBack(); }
 
 void CBodyDlg::OnPutBack() {
     // The shell may take its time over the bin, so the worker does it, after any drop still running.

@@ -1,6 +1,7 @@
 // The settings exchange: the settings dialog opened on its part of the can's settings, and what
 // it hands back applied at once.
 #include "BodyDlg.h"
+#include "StandardIcon.h"
 
 #include "dialogs/SetIconDialog.h"
 #include "res/resource.h"
@@ -29,5 +30,5 @@ void CBodyDlg::TakeSettings(const DialogSettings& edited) {
     WriteHideTrashCan(DWORD(settings.hideTrashCan));
     // The worker keeps its own copy of the folder way's settings and hands it back with every
     // answer; without this the next answer would undo a change of the shell-query switch.
-    if (recycleBin) freshAnswerFrom = recycleBin->LookNow(FolderState());
+    if (recycleBin) binView.RefuseAnswersBefore(recycleBin->LookNow(FolderState()));
 }

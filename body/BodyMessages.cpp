@@ -16,10 +16,10 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnEndSession(wParam != FALSE);
         break;
     case WM_WINDOWPOSCHANGING:
-        OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        levelKeeper.OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam));
         break;
     case WM_WINDOWPOSCHANGED:
-        OnWindowPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
+        levelKeeper.OnWindowPosChanged(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
         break;
     case WM_EXITSIZEMOVE:
         KeepReachable();
@@ -27,12 +27,12 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEEPREACHABLE:
         return OnKeepReachable();
     case WM_ACTIVATE:
-        OnActivate(LOWORD(wParam));
+        levelKeeper.OnActivate(hwnd, LOWORD(wParam));
         break;
     case WM_NCHITTEST:
         return OnNcHitTest();
     case WM_NCLBUTTONDOWN:
-        OnNcButtonDown();
+        HideLabel();
         break;
     case WM_NCRBUTTONDOWN:
         return OnNcRButtonDown();
@@ -72,7 +72,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_FADEINDONE:
         return OnFadeInDone(lParam);
     case WM_MOVETOBOTTOM:
-        return OnMoveToBottom();
+        levelKeeper.OnMoveToBottom(hwnd);
+        return 0;
     }
     return CDialog::WindowProc(message, wParam, lParam);
 }
@@ -145,15 +146,21 @@ LRESULT CBodyDlg::OnNcHitTest() {
 }
 
 LRESULT CBodyDlg::OnNcRButtonDown() {
-    OnNcButtonDown();
+    HideLabel();
     // Wine's default handling of a right press on a caption waits for the release itself and
     // swallows it, so WM_NCRBUTTONUP, where the menu opens, would never come. The can has no
     // system menu, so on Windows the default shows nothing here either.
     return 0;
 }
 
-void CBodyDlg::OnNcButtonDown() {
+void CBodyDlg::HideLabel() {
     if (settings.toolTip && label.IsShown()) label.Hide(true);
+}
+
+void CBodyDlg::OnDesktopWatch() {
+    if (!levelKeeper.DesktopViewChanged()) return;
+    HideLabel();
+    levelKeeper.FollowDesktop(hwnd);
 }
 
 void CBodyDlg::OnSettingChange() {

@@ -16,7 +16,7 @@ SIZE ExtentOf(HWND window) {
 
 }  // namespace
 
-void CBodyDlg::ChoosePicture() { currentPicture = IsRecycleBinEmpty() ? settings.emptyPicture : settings.fullPicture; }
+void CBodyDlg::ChoosePicture() { currentPicture = binView.IsEmpty() ? settings.emptyPicture : settings.fullPicture; }
 
 void CBodyDlg::MeasurePicture() {
     // A picture that cannot be read keeps the bounds measured before.

@@ -1,5 +1,6 @@
 // The body window's view of the recycle bin: the worker asks, the window takes its answers.
 #include "BodyDlg.h"
+#include "RegistryHelper.h"
 
 #include "framework/Text.h"
 #include "framework/WorkingSet.h"
@@ -57,8 +58,8 @@ void CBodyDlg::StartRecycleBinWorker() {
 }
 
 void CBodyDlg::OnRecycleBinEmptied() {
-    // The shell has just emptied it: the can shows that at once, and the fresh answer confirms.
-    recycleBinEmpty = true;
+    // The fresh answer confirms what the can shows at once.
+    binView.Emptied();
     // Whatever the last drop recycled is gone with the rest.
     if (dropWorker) dropWorker->Forget();
     ShowChosenPicture();
@@ -66,7 +67,7 @@ void CBodyDlg::OnRecycleBinEmptied() {
 }
 
 void CBodyDlg::LookAnew() {
-    if (recycleBin) freshAnswerFrom = recycleBin->LookNow();
+    if (recycleBin) binView.RefuseAnswersBefore(recycleBin->LookNow());
 }
 
 bool CBodyDlg::AskAnew(DWORD milliseconds) {
@@ -95,10 +96,7 @@ bool CBodyDlg::AwaitFreshAnswer(DWORD milliseconds) {
 
 bool CBodyDlg::TakeRecycleBinAnswer() {
     RecycleBinAnswer answer;
-    if (!recycleBin || !recycleBin->TakeAnswer(answer)) return false;
-    // Begun before the bin was emptied or the settings changed: it would undo what is true now.
-    if (answer.number < freshAnswerFrom) return false;
-    recycleBinEmpty = answer.empty;
+    if (!recycleBin || !recycleBin->TakeAnswer(answer) || !binView.Accept(answer)) return false;
     if (answer.hasTotals) {
         knownTotals->Set(answer.totals);
         if (label.IsShown()) label.Refresh();
@@ -115,7 +113,7 @@ bool CBodyDlg::TakeRecycleBinAnswer() {
 void CBodyDlg::SoundTheEmptying() {
     if (!emptiedSoundDue) return;
     emptiedSoundDue = false;
-    if (recycleBinEmpty && GetTickCount() - emptiedAt <= kEmptiedAnswerMilliseconds) sounds.Play(settings.emptySound);
+    if (binView.IsEmpty() && GetTickCount() - emptiedAt <= kEmptiedAnswerMilliseconds) sounds.Play(settings.emptySound);
 }
 
 LRESULT CBodyDlg::OnRecycleBinAnswer() {

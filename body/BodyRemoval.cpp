@@ -1,5 +1,6 @@
 // "Remove from this computer...": what the program put on the machine goes, and it ends unsaved.
 #include "BodyDlg.h"
+#include "StandardIcon.h"
 
 #include "framework/Trace.h"
 #include "framework/WinApp.h"

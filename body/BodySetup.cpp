@@ -1,5 +1,6 @@
 // The body window's set-up, and the trimming of the working set that its messages use again.
 #include "BodyDlg.h"
+#include "StandardIcon.h"
 #include "BodyTitle.h"
 
 #include "framework/Text.h"

@@ -2,7 +2,7 @@
 // that makes the desktop read it again.
 #include "StandardIcon.h"
 
-#include "BodyDlg.h"
+#include "RegistryHelper.h"
 
 #include "framework/Trace.h"
 
@@ -20,9 +20,9 @@ void RefreshDesktop() {
     if (!PostMessageW(listView, WM_KEYDOWN, VK_F5, 0)) TraceFailure("PostMessageW");
 }
 
-void CBodyDlg::WriteHideTrashCan(DWORD value) const {
+void WriteHideTrashCan(DWORD value) {
     // A key that cannot be written (traced where it failed) does not stop the refresh: the
     // desktop shows whatever the shell has recorded.
-    registry.SetDwordValue(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, kRecycleBinClassId, value);
+    CRegistryHelper().SetDwordValue(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, kRecycleBinClassId, value);
     RefreshDesktop();
 }

@@ -11,3 +11,5 @@ constexpr char kRecycleBinClassId[] = "{645FF040-5081-101B-9F08-00AA002F954E}";
 HWND FindDesktopListView();
 // Asks the desktop to redraw its icons as the user's F5 does; nothing when there is no desktop view.
 void RefreshDesktop();
+// Records the standard icon as hidden (1) or shown (0), then refreshes the desktop.
+void WriteHideTrashCan(DWORD value);

@@ -81,8 +81,8 @@ TEST(BodyFolderWay, AProfileWithoutAListGetsCandidatesAtStartUp) {
         std::vector<std::string> expected;
         for (const std::string& folder : c.folders)
             expected.push_back(folder == "saved entry" ? folder : disk / ("absent\\" + folder));
-        EXPECT_EQ(Items(body.settings.recycleFolders), expected);
-        EXPECT_EQ(body.settings.useShellQuery, c.shellAfter);
-        EXPECT_EQ(*body.scanDone, 1);
+        EXPECT_EQ(Items(body.Settings().recycleFolders), expected);
+        EXPECT_EQ(body.Settings().useShellQuery, c.shellAfter);
+        EXPECT_FALSE(body.Scanning());
     }
 }

@@ -240,7 +240,13 @@ TEST(MenuPoint, KeyboardOpensOnTheCanAndThePointerWhereItIs) {
 
 TEST_F(BodyMenu, ChecksAndGreyingFollowTheSettingsAndTheBin) {
     const std::string litter = folder.WriteFile("litter.txt");
+    // Sound on, the other switches off.
+    profile.SetInt("Status", "Size", 100);
     Run([&](CBodyDlg& body) {
+        // The commands the menu sends, as the body handles them.
+        const auto choose = [&](std::vector<UINT> commands) {
+            for (UINT command : commands) SendMessageA(body.GetSafeHwnd(), WM_COMMAND, command, 0);
+        };
         const struct {
             const char* what;
             std::function<void()> change;
@@ -248,14 +254,14 @@ TEST_F(BodyMenu, ChecksAndGreyingFollowTheSettingsAndTheBin) {
             std::string empty;    // the Empty line
         } cases[] = {
             {"no size item for 100, switches on",
-             [&] { body.settings.size = 100; body.settings.noMove = 1; body.settings.toolTip = 1; body.settings.sound = 0; },
+             [&] { choose({IDM_LOCKED_POSITION, IDM_TRASH_INFORMATION, IDM_PLAY_SOUND}); },
              "  &Locked position 116 checked\n  Trash &information 119 checked\n",
              "&Empty Recycle Bin 111 grayed\n"},
             {"192 checked, switches off",
-             [&] { body.settings.size = 192; body.settings.noMove = 0; body.settings.toolTip = 0; body.settings.sound = 0; },
+             [&] { choose({IDM_SIZE_192, IDM_LOCKED_POSITION, IDM_TRASH_INFORMATION}); },
              "    192 x 192 110 checked\n", "&Empty Recycle Bin 111 grayed\n"},
             {"an item in the bin, sound on",
-             [&] { ASSERT_TRUE(TrashFile(litter)); body.settings.sound = 1; },
+             [&] { ASSERT_TRUE(TrashFile(litter)); choose({IDM_PLAY_SOUND}); },
              "    192 x 192 110 checked\n  Play s&ound 114 checked\n", "&Empty Recycle Bin 111\n"},
         };
         for (const auto& c : cases) {
@@ -274,9 +280,8 @@ TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
     std::string file = "[Language]\nlanguage=Distinct\n[Menu]\n";
     for (int key = 1; key <= 16; ++key) file += (key < 10 ? "00" : "0") + std::to_string(key) + "=m" + std::to_string(key) + "\n";
     WriteLanguage("distinct.lng", file);
+    profile.SetString("Status", "Language", "distinct");
     Run([&](CBodyDlg& body) {
-        body.settings.language = L"distinct";
-        body.languageTable.LoadLanguage(L"Distinct", Widen(folder.path()));
         EXPECT_EQ(Open(body).outline,
                   "m1 112 default\n"
                   "m2 113\n"
@@ -303,17 +308,17 @@ TEST_F(BodyMenu, EveryTextComesFromItsOwnEntry) {
 }
 
 TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
+    profile.SetString("Status", "Language", "english");
     Run([&](CBodyDlg& body) {
         EXPECT_EQ(LinesWith(Open(body).outline, "Lan&guage"), "") << "no language folder, no submenu";
 
         WriteLanguage("en.lng", "[Language]\nlanguage=English\n");
         // Shown by its Name, chosen and kept by its language.
         WriteLanguage("ja.lng", "[Language]\nlanguage=Japanese\nName=Nihongo\n[Menu]\n001=Hiraku(&O)\n");
-        body.settings.language = L"english";
+        // The opening lists the language files anew.
         const std::string outline = Open(body).outline;
-        body.languageTable.ListLanguages(Widen(folder.path()));
-        ASSERT_EQ(body.languageTable.Languages().size(), 2u);
-        const int japanese = body.languageTable.Languages()[0].name == L"Japanese" ? 0 : 1;
+        ASSERT_EQ(body.Texts().Languages().size(), 2u);
+        const int japanese = body.Texts().Languages()[0].name == L"Japanese" ? 0 : 1;
         const std::string japaneseItem = "    Nihongo " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + "\n";
         const std::string englishItem = "    English " + std::to_string(IDM_LANGUAGE_FIRST + 1 - japanese) + " checked\n";
         // In list order, between the sizes and Locked position.
@@ -327,8 +332,8 @@ TEST_F(BodyMenu, LanguageSubmenuListsTheFilesAndChoosingOneLoadsIt) {
         if (japanese == 1) keys.push_back(kDown);
         keys.push_back(kChoose);
         EXPECT_EQ(Open(body, keys).commands, std::vector<WPARAM>{WPARAM(IDM_LANGUAGE_FIRST + japanese)});
-        EXPECT_EQ(body.settings.language, L"Japanese");
-        EXPECT_EQ(body.languageTable.Text(LanguageText::MenuOpen), L"Hiraku(&O)");
+        EXPECT_EQ(body.Settings().language, L"Japanese");
+        EXPECT_EQ(body.Texts().Text(LanguageText::MenuOpen), L"Hiraku(&O)");
         const std::string next = Open(body, {}, Click::ContextMenu).outline;
         EXPECT_EQ(next.substr(0, next.find('\n')), "Hiraku(&O) 112 default");
         EXPECT_NE(next.find("    Nihongo " + std::to_string(IDM_LANGUAGE_FIRST + japanese) + " checked\n"),
@@ -354,15 +359,15 @@ TEST_F(BodyMenu, TheLabelsTemplateComesFromTheLanguageUnlessOneIsStored) {
     WriteLanguage("en.lng", "[Language]\nlanguage=English\n");
     profile.SetString("Status", "Language", "Japanese");
     Run([](CBodyDlg& body) {
-        EXPECT_EQ(body.label.BuildText(), L"0 ko, 0 bytes");
-        const std::vector<LanguageChoice>& languages = body.languageTable.Languages();
+        EXPECT_EQ(body.Label().BuildText(), L"0 ko, 0 bytes");
+        const std::vector<LanguageChoice>& languages = body.Texts().Languages();
         const int english = int(std::find_if(languages.begin(), languages.end(),
                                              [](const LanguageChoice& c) { return c.name == L"English"; }) -
                                 languages.begin());
         SendMessageA(body.GetSafeHwnd(), WM_COMMAND, WPARAM(IDM_LANGUAGE_FIRST + english), 0);
-        EXPECT_EQ(body.label.BuildText(), L"0file(s) - 0 bytes");
+        EXPECT_EQ(body.Label().BuildText(), L"0file(s) - 0 bytes");
     });
     profile.SetString("ToolTip", "Label", "%S in %F");
     profile.SetString("Status", "Language", "Japanese");
-    Run([](CBodyDlg& body) { EXPECT_EQ(body.label.BuildText(), L"0 bytes in 0"); });
+    Run([](CBodyDlg& body) { EXPECT_EQ(body.Label().BuildText(), L"0 bytes in 0"); });
 }

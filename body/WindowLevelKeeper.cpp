@@ -1,59 +1,59 @@
 // Window level 0, on the bottom: the can stays below every window while the desktop view
 // stands, and comes to the top while the desktop shell window has lost its view.
-#include "BodyDlg.h"
+#include "WindowLevelKeeper.h"
 
 #include "framework/Trace.h"
 #include "res/resource.h"
 
-bool CBodyDlg::KeepsAtBottom() const { return settings.windowLevel == 0 && desktopDetached == 0; }
-
-void CBodyDlg::OnWindowPosChanging(WINDOWPOS* position) const {
+void CWindowLevelKeeper::OnWindowPosChanging(WINDOWPOS& position) const {
     // What Windows honours: every z-order change of the can goes to the bottom.
-    if (KeepsAtBottom()) position->hwndInsertAfter = HWND_BOTTOM;
+    if (KeepsAtBottom()) position.hwndInsertAfter = HWND_BOTTOM;
 }
 
-void CBodyDlg::OnWindowPosChanged(const WINDOWPOS& position) {
+void CWindowLevelKeeper::OnWindowPosChanged(HWND window, const WINDOWPOS& position) {
     // Wine ignores an insert-after changed while the position is changing, so the can also
     // moves itself to the bottom after every change of its place in the z-order.
-    if ((position.flags & SWP_NOZORDER) == 0 && KeepsAtBottom()) RequestMoveToBottom();
+    if ((position.flags & SWP_NOZORDER) == 0 && KeepsAtBottom()) RequestMoveToBottom(window);
 }
 
-void CBodyDlg::OnActivate(WORD state) {
+void CWindowLevelKeeper::OnActivate(HWND window, WORD state) {
     // Activation raises the window without always saying so through its position messages.
-    if (state != WA_INACTIVE && KeepsAtBottom()) RequestMoveToBottom();
+    if (state != WA_INACTIVE && KeepsAtBottom()) RequestMoveToBottom(window);
 }
 
-void CBodyDlg::RequestMoveToBottom() {
+void CWindowLevelKeeper::RequestMoveToBottom(HWND window) {
     // Posted rather than done here: a z-order change from inside the window's own position
     // messages is one the system may not carry out.
     if (movingToBottom || moveToBottomPosted) return;
-    if (PostMessageW(GetSafeHwnd(), WM_MOVETOBOTTOM, 0, 0))
+    if (PostMessageW(window, WM_MOVETOBOTTOM, 0, 0))
         moveToBottomPosted = true;
     else
         TraceFailure("PostMessageW");
 }
 
-LRESULT CBodyDlg::OnMoveToBottom() {
+void CWindowLevelKeeper::OnMoveToBottom(HWND window) {
     moveToBottomPosted = false;
-    if (!KeepsAtBottom()) return 0;
+    if (!KeepsAtBottom()) return;
     // The move's own WM_WINDOWPOSCHANGED must not ask for yet another move.
     movingToBottom = true;
-    SetWindowPos(HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)) TraceFailure("SetWindowPos");
     movingToBottom = false;
-    return 0;
 }
 
-void CBodyDlg::OnDesktopWatch() {
-    if (settings.windowLevel != 0) return;
+bool CWindowLevelKeeper::DesktopViewChanged() {
+    if (level != 0) return false;
     HWND desktop = FindWindowW(L"Progman", L"Program Manager");
-    if (!IsWindow(desktop)) return;
-    const int detached = GetWindow(desktop, GW_CHILD) ? 0 : 1;
-    if (detached == desktopDetached) return;
+    if (!IsWindow(desktop)) return false;
+    const bool detached = GetWindow(desktop, GW_CHILD) == nullptr;
+    if (detached == desktopDetached) return false;
     desktopDetached = detached;
-    if (settings.toolTip && label.IsShown()) label.Hide(true);
+    return true;
+}
+
+void CWindowLevelKeeper::FollowDesktop(HWND window) {
     // Detached: topmost and shown. Attached again: the same request, which the position
     // handling above turns into a move to the bottom; Wine may not even report the request as a
     // z-order change, so the move is asked for here as well.
-    SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
-    if (KeepsAtBottom()) RequestMoveToBottom();
+    if (!SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW)) TraceFailure("SetWindowPos");
+    if (KeepsAtBottom()) RequestMoveToBottom(window);
 }

@@ -1,0 +1,35 @@
+// Window level 0, on the bottom: the can stays below every window while the desktop view
+// stands, and comes to the top while the desktop shell window has lost its view.
+#pragma once
+#include <windows.h>
+
+class CWindowLevelKeeper {
+public:
+    // The level is the setting's own, read at every decision: the settings dialog may change it.
+    explicit CWindowLevelKeeper(const int& windowLevel) : level(windowLevel) {}
+    CWindowLevelKeeper(const CWindowLevelKeeper&) = delete;
+    CWindowLevelKeeper& operator=(const CWindowLevelKeeper&) = delete;
+
+    bool KeepsAtBottom() const { return level == 0 && !desktopDetached; }
+
+    // The kept window's own messages; a move to the bottom is posted to it as WM_MOVETOBOTTOM.
+    void OnWindowPosChanging(WINDOWPOS& position) const;
+    void OnWindowPosChanged(HWND window, const WINDOWPOS& position);
+    void OnActivate(HWND window, WORD state);
+    void OnMoveToBottom(HWND window);
+
+    // On the bottom level: true when the desktop's view came or went since the last look.
+    bool DesktopViewChanged();
+    // After a change: the window is shown topmost, and goes to the bottom again where it belongs.
+    void FollowDesktop(HWND window);
+
+private:
+    void RequestMoveToBottom(HWND window);
+
+    const int& level;
+    bool desktopDetached = false;
+    // Both guard the explicit move to the bottom: one is posted at a time, and the move's own
+    // z-order change does not ask for another.
+    bool moveToBottomPosted = false;
+    bool movingToBottom = false;
+};

@@ -1,0 +1,91 @@
+// The can's context menu as its table builds it, read back with the menu outline reader.
+#include "body/CanMenu.h"
+#include "framework/Text.h"
+#include "lang/LanguageTable.h"
+#include "res/resource.h"
+#include "support/MenuOutline.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::wstring SizeItems(int checked) {
+    std::wstring items;
+    const struct { int pixels; UINT command; } sizes[] = {
+        {16, IDM_SIZE_16}, {32, IDM_SIZE_32}, {48, IDM_SIZE_48}, {64, IDM_SIZE_64}, {72, IDM_SIZE_72},
+        {96, IDM_SIZE_96}, {128, IDM_SIZE_128}, {192, IDM_SIZE_192}, {256, IDM_SIZE_256},
+    };
+    for (const auto& s : sizes)
+        items += L"    " + std::to_wstring(s.pixels) + L" x " + std::to_wstring(s.pixels) + L" " + std::to_wstring(s.command) +
+                 (s.pixels == checked ? L" checked\n" : L"\n");
+    return items;
+}
+
+}  // namespace
+
+// Every switch on, the bin full, the last drop to put back, and a language file whose name is
+// the setting's in other letter case.
+TEST(CanMenu, ChecksAndEnablesWhatTheStateSays) {
+    TempFolder folder;
+    folder.WriteFile("language\\ja.lng", "[Language]\nlanguage=Japanese\nName=Nihongo\n");
+    CLanguageTable texts;
+    texts.ListLanguages(Widen(folder.path()));
+    CanSettings settings;
+    settings.size = 192;
+    settings.noMove = 1;
+    settings.toolTip = 1;
+    settings.sound = 0;
+    settings.language = L"JAPANESE";
+    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, false, true}, texts);
+    EXPECT_EQ(MenuOutline(menu.get()),
+              L"&Open 112 default\n"
+              L"E&xplore 113\n"
+              L"&Empty Recycle Bin 111\n"
+              L"-\n"
+              L"P&roperties 117\n"
+              L"-\n"
+              L"&Pailwick\n"
+              L"  &Settings... 109\n"
+              L"  &Put back 120\n"
+              L"  -\n"
+              L"  Si&ze\n" +
+                  SizeItems(192) +
+                  L"  Lan&guage\n"
+                  L"    Nihongo " + std::to_wstring(IDM_LANGUAGE_FIRST) + L" checked\n"
+                  L"  &Locked position 116 checked\n"
+                  L"  Trash &information 119 checked\n"
+                  L"  Play s&ound 114\n"
+                  L"  -\n"
+                  L"  &About Pailwick 16\n"
+                  L"  &Remove from this computer... 121\n"
+                  L"  E&xit 101\n");
+}
+
+// The defaults at a size the menu does not offer, the bin empty, nothing to put back and no
+// language files: the greyed commands, no size checked, no language submenu.
+TEST(CanMenu, GreysWhatCannotBeDoneAndLeavesOutAnEmptyLanguageList) {
+    CanSettings settings;
+    settings.size = 100;
+    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, true, false}, CLanguageTable());
+    EXPECT_EQ(MenuOutline(menu.get()),
+              L"&Open 112 default\n"
+              L"E&xplore 113\n"
+              L"&Empty Recycle Bin 111 grayed\n"
+              L"-\n"
+              L"P&roperties 117\n"
+              L"-\n"
+              L"&Pailwick\n"
+              L"  &Settings... 109\n"
+              L"  &Put back 120 grayed\n"
+              L"  -\n"
+              L"  Si&ze\n" +
+                  SizeItems(0) +
+                  L"  &Locked position 116\n"
+                  L"  Trash &information 119\n"
+                  L"  Play s&ound 114 checked\n"
+                  L"  -\n"
+                  L"  &About Pailwick 16\n"
+                  L"  &Remove from this computer... 121\n"
+                  L"  E&xit 101\n");
+}
