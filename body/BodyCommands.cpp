@@ -5,6 +5,7 @@
 #include "SizeCommands.h"
 
 #include "framework/Trace.h"
+#include "framework/WorkingSet.h"
 #include "res/resource.h"
 #include "shell/RecycleBinEmptying.h"
 #include "shell/RecycleBinVerbs.h"
@@ -39,7 +40,8 @@ bool CBodyDlg::OnCommand(WPARAM command) {
         return true;
     case IDM_OPEN:
     case IDM_EXPLORE:
-        OnOpenRecycleBin(command);
+        OpenRecycleBin(command == IDM_EXPLORE);
+        TrimWorkingSetOf(hwnd);
         return true;
     case IDM_PROPERTIES:
         OnRecycleBinProperties();
@@ -73,48 +75,37 @@ void CBodyDlg::OnTrashInformation() {
 }
 
 void CBodyDlg::OnAbout() {
-    if (BringOpenDialogToFront(IDD_ABOUT)) return;
+    if (ownDialogs.BringToFront(IDD_ABOUT)) return;
     // Owned, so the can takes no clicks while it runs.
     CAboutDlg about(GetSafeHwnd());
-    RunOwnDialog(about);
-    TrimWorkingSet();
+    ownDialogs.Run(about);
+    TrimWorkingSetOf(hwnd);
 }
 
 void CBodyDlg::OnExit() { EndProgram(kFadeStepMilliseconds); }
 
 void CBodyDlg::OnSize(int pixels) {
     settings.size = pixels;
-    const std::wstring shown = currentPicture;
-    ChoosePicture();
-    if (currentPicture != shown) MeasurePicture();
-    DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(settings.alpha));
+    if (picture.Choose(settings, binView.IsEmpty())) picture.Measure();
+    DrawCan(BYTE(settings.alpha));
 }
 
 void CBodyDlg::OnEmptyRecycleBin() {
     // The shell is asking or emptying already; a second emptying would ask again for the same items.
-    if (emptying) return;
+    if (emptying.Running()) return;
     // The question and the deletions take their time (seconds for thousands of items): the can
     // goes on answering meanwhile, disabled while the question it owns is up.
-    emptying = BeginEmptyRecycleBin(GetSafeHwnd(), WM_RECYCLEBINEMPTIED);
-    if (!emptying) TraceFailure("CreateThread");
+    emptying.Started(BeginEmptyRecycleBin(GetSafeHwnd(), WM_RECYCLEBINEMPTIED));
+    if (!emptying.Running()) TraceFailure("CreateThread");
 }
 
 LRESULT CBodyDlg::OnEmptyingDone(WPARAM emptied) {
-    emptying = false;
     // A refusal at the shell's question, or a failure, stays silent; so does a bin that is still
     // not empty. Either way an answer begun before the emptying is stale from here on.
-    if (emptied) {
-        OnRecycleBinEmptied();
-        emptiedSoundDue = settings.sound != 0;
-        emptiedAt = GetTickCount();
-    }
+    if (emptied) OnRecycleBinEmptied();
+    emptying.Ended(emptied != 0, settings.sound != 0, GetTickCount());
     AwaitShellSettling();
     return 0;
-}
-
-void CBodyDlg::OnOpenRecycleBin(WPARAM command) {
-    OpenRecycleBin(command == IDM_EXPLORE);
-    TrimWorkingSet();
 }
 
 void CBodyDlg::OnRecycleBinProperties() {
@@ -126,5 +117,5 @@ void CBodyDlg::AwaitShellSettling() { SetTimer(IDT_SHELL_SETTLE, kShellSettleMil
 
 void CBodyDlg::OnShellSettled() {
     KillTimer(IDT_SHELL_SETTLE);
-    TrimWorkingSet();
+    TrimWorkingSetOf(hwnd);
 }

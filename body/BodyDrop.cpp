@@ -2,6 +2,7 @@
 // drop put back.
 #include "BodyDlg.h"
 
+#include "framework/WorkingSet.h"
 #include "res/resource.h"
 #include "shell/DropFiles.h"
 
@@ -21,6 +22,8 @@ void CBodyDlg::OnDropFiles(HDROP drop) {
     dropWorker->Throw(std::move(names), forGood);
 }
 
+// What the last drop recycled is still to be put back: the bin is not empty, nothing has put it
+// back or emptied the bin since, and some item's place is still free.
 bool CBodyDlg::CanPutBack() const { return dropWorker && !binView.IsEmpty() && dropWorker->CanPutBack(); }
 
 void CBodyDlg::OnPutBack() {
@@ -37,6 +40,6 @@ LRESULT CBodyDlg::OnKeyDown(WPARAM key) {
 LRESULT CBodyDlg::OnDropDone() {
     // After every drop, whatever the shell made of it.
     if (settings.sound) sounds.Play(settings.fullSound);
-    TrimWorkingSet();
+    TrimWorkingSetOf(hwnd);
     return 0;
 }

@@ -4,25 +4,26 @@
 #include "StandardIcon.h"
 
 #include "dialogs/SetIconDialog.h"
+#include "framework/WorkingSet.h"
 #include "res/resource.h"
 #include "shell/StartupShortcut.h"
 
 void CBodyDlg::OnEdit() {
     // A second dialog's OK would overwrite what the first one's applied.
-    if (BringOpenDialogToFront(IDD_SETTINGS)) return;
+    if (ownDialogs.BringToFront(IDD_SETTINGS)) return;
     // Owned by the can, so the can takes no clicks while it runs.
     CSetIconDialog dialog(GetSafeHwnd(), settings, settings.maxSize, languageTable);
-    if (RunOwnDialog(dialog) == IDOK && dialog.Modified()) TakeSettings(dialog.Settings());
-    TrimWorkingSet();
+    if (ownDialogs.Run(dialog) == IDOK && dialog.Modified()) TakeSettings(dialog.Settings());
+    TrimWorkingSetOf(hwnd);
 }
 
 void CBodyDlg::TakeSettings(const DialogSettings& edited) {
     // The dialog's part whole; the rest of the record it neither shows nor changes.
     static_cast<DialogSettings&>(settings) = edited;
 
-    ApplySize(settings.size);
-    MeasurePicture();
-    DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(settings.alpha));
+    picture.Choose(settings, binView.IsEmpty());
+    picture.Measure();
+    DrawCan(BYTE(settings.alpha));
     // On the bottom (level 0) the window's own WM_WINDOWPOSCHANGING turns this into the bottom.
     SetWindowPos(settings.windowLevel == 1 ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
     BringStartupShortcutInLine(settings.startup);

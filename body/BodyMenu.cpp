@@ -6,8 +6,13 @@
 #include "framework/Trace.h"
 #include "lang/LanguageFiles.h"
 
+namespace {
+// The menu greys Empty Recycle Bin by a fresh answer where one comes quickly, else by the last.
+constexpr DWORD kMenuAnswerMilliseconds = 250;
+}  // namespace
+
 void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
-    AskBeforeMenu();
+    AskAnew(kMenuAnswerMilliseconds);
     // The end of the session may have come while the menu waited for the bin: a menu opened now
     // would hold the program until someone closed it.
     if (programEnding) return;
@@ -26,6 +31,7 @@ void CBodyDlg::OnNcRButtonUp() {
     OnContextMenu(GetSafeHwnd(), cursor);
 }
 
+// The language at that position of the language list, loaded and kept as the setting.
 void CBodyDlg::OnChooseLanguage(int position) {
     if (size_t(position) >= languageTable.Languages().size()) return;
     // The setting keeps the file's identifying name, not the one the list shows.

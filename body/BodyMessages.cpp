@@ -2,10 +2,28 @@
 #include "BodyDlg.h"
 #include "Fades.h"
 
+#include "framework/Trace.h"
+#include "framework/WorkingSet.h"
 #include "res/resource.h"
 #include "shell/RecycleBinVerbs.h"
 
 #include <windowsx.h>
+
+namespace {
+
+void RepaintBeneath(HWND window) {
+    // Whatever lies beneath the can's rectangle repaints, so no trace of an earlier frame stays.
+    RECT rect{};
+    if (!GetWindowRect(window, &rect)) TraceFailure("GetWindowRect");
+    RedrawWindow(GetDesktopWindow(), &rect, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void OpenOnDoubleClick(HWND window) {
+    OpenRecycleBin(false);
+    TrimWorkingSetOf(window);
+}
+
+}  // namespace
 
 LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -25,7 +43,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         KeepReachable();
         break;
     case WM_KEEPREACHABLE:
-        return OnKeepReachable();
+        KeepReachable();
+        return 0;
     case WM_ACTIVATE:
         levelKeeper.OnActivate(hwnd, LOWORD(wParam));
         break;
@@ -37,11 +56,11 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCRBUTTONDOWN:
         return OnNcRButtonDown();
     case WM_NCPAINT:
-        OnNcPaint();
+        RepaintBeneath(hwnd);
         break;
     case WM_NCLBUTTONDBLCLK:
     case WM_LBUTTONDBLCLK:
-        OnDoubleClick();
+        OpenOnDoubleClick(hwnd);
         break;
     case WM_NCRBUTTONUP:
         OnNcRButtonUp();
@@ -70,7 +89,9 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_FADESTEP:
         return OnFadeStep(lParam);
     case WM_FADEINDONE:
-        return OnFadeInDone(lParam);
+        // The start-up fade's last drawing, at the opacity it ended at.
+        DrawCan(BYTE(lParam));
+        return 0;
     case WM_MOVETOBOTTOM:
         levelKeeper.OnMoveToBottom(hwnd);
         return 0;
@@ -85,14 +106,11 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
     if (id == IDT_SHELL_SETTLE) OnShellSettled();
 }
 
+void CBodyDlg::DrawCan(BYTE opacity) const { picture.Draw(hwnd, settings.size, opacity); }
+
 LRESULT CBodyDlg::OnFadeStep(LPARAM opacity) {
     // A step still on its way when the exit fade began is dropped: that fade alone draws then.
-    if (startupFade && !startupFade->StopRequested()) DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(opacity));
-    return 0;
-}
-
-LRESULT CBodyDlg::OnFadeInDone(LPARAM opacity) {
-    DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(opacity));
+    if (startupFade && !startupFade->StopRequested()) DrawCan(BYTE(opacity));
     return 0;
 }
 
@@ -100,14 +118,16 @@ void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
     // Two fades at once would flicker up and down.
     if (startupFade) startupFade->Stop();
     for (int opacity : ExitFadeSteps(settings.alpha)) {
-        DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(opacity));
+        DrawCan(BYTE(opacity));
         Sleep(stepMilliseconds);
     }
 }
 
+// Exit and the end of the session: whatever the can has open is closed as cancelled, then the can
+// fades out and its dialog ends.
 void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
     programEnding = true;
-    CloseOwnWindows();
+    ownDialogs.CloseAll(hwnd);
     if (settings.effect) RunExitFade(fadeStepMilliseconds);
     EndDialog(0);
 }
@@ -153,6 +173,7 @@ LRESULT CBodyDlg::OnNcRButtonDown() {
     return 0;
 }
 
+// A press on the can (its whole face is caption), its menu or a change of the desktop ends the label.
 void CBodyDlg::HideLabel() {
     if (settings.toolTip && label.IsShown()) label.Hide(true);
 }
@@ -169,13 +190,3 @@ void CBodyDlg::OnSettingChange() {
     OnDrivesChanged();
 }
 
-void CBodyDlg::OnNcPaint() const {
-    // Whatever lies beneath the can's rectangle repaints, so no trace of an earlier frame stays.
-    const RECT rect = GetWindowRect();
-    RedrawWindow(GetDesktopWindow(), &rect, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-}
-
-void CBodyDlg::OnDoubleClick() {
-    OpenRecycleBin(false);
-    TrimWorkingSet();
-}

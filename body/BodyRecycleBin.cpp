@@ -10,10 +10,6 @@ namespace {
 // The can's first drawing should show the right picture, but a slow bin must not hold the start
 // for long: after this the can starts with what it has and changes when the answer comes.
 constexpr DWORD kFirstAnswerMilliseconds = 500;
-// The menu greys Empty RecycleBin by a fresh answer where one comes quickly, else by the last.
-constexpr DWORD kMenuAnswerMilliseconds = 250;
-// How long after an emptying the bin's fresh answer may come and still sound the emptying.
-constexpr DWORD kEmptiedAnswerMilliseconds = 2000;
 
 // The user's SIDs, as the names of the subkeys of this key.
 constexpr char kProtectedStorageKey[] = "Software\\Microsoft\\Protected Storage System Provider";
@@ -33,6 +29,7 @@ FolderScan MakeFolderScan(const DriveSystem& system, HWND window, ScanFlag scanD
 
 RecycleFolderState CBodyDlg::FolderState() const { return RecycleFolderState{settings.useShellQuery != 0, settings.recycleFolders}; }
 
+// Rebuilds the recycle-folder list with the busy icon showing; may turn to the shell for good.
 void CBodyDlg::ScanRecycleFolders(int verify) {
     RecycleFolderState state = FolderState();
     RunFolderScan(MakeFolderScan(*drives, GetSafeHwnd(), scanDone), verify != 0, state);
@@ -40,6 +37,7 @@ void CBodyDlg::ScanRecycleFolders(int verify) {
     settings.recycleFolders = state.recycleFolders;
 }
 
+// The folder way's question as the worker runs it, on its own thread.
 CSystemRecycleBin::FolderWay CBodyDlg::MakeFolderWay() const {
     return [system = drives, window = GetSafeHwnd(), flag = scanDone](const FixedDriveList& fixed,
                                                                        RecycleFolderState& folders) {
@@ -66,10 +64,13 @@ void CBodyDlg::OnRecycleBinEmptied() {
     LookAnew();
 }
 
+// Answers begun before this are stale from now on.
 void CBodyDlg::LookAnew() {
     if (recycleBin) binView.RefuseAnswersBefore(recycleBin->LookNow());
 }
 
+// LookAnew, then waits for the fresh answer for at most that long and shows its choice; false
+// when none came in time.
 bool CBodyDlg::AskAnew(DWORD milliseconds) {
     if (!recycleBin) return false;
     LookAnew();
@@ -78,8 +79,7 @@ bool CBodyDlg::AskAnew(DWORD milliseconds) {
     return true;
 }
 
-void CBodyDlg::AskBeforeMenu() { AskAnew(kMenuAnswerMilliseconds); }
-
+// Waits, for at most the given time, for an answer that is not stale and takes it.
 bool CBodyDlg::AwaitFreshAnswer(DWORD milliseconds) {
     // Only the answer is taken from the queue; messages sent meanwhile are still answered, so
     // the window never stops responding while it waits.
@@ -94,6 +94,8 @@ bool CBodyDlg::AwaitFreshAnswer(DWORD milliseconds) {
     }
 }
 
+// True when an answer was taken that is not stale; the first fresh one after an emptying may
+// sound it.
 bool CBodyDlg::TakeRecycleBinAnswer() {
     RecycleBinAnswer answer;
     if (!recycleBin || !recycleBin->TakeAnswer(answer) || !binView.Accept(answer)) return false;
@@ -106,14 +108,8 @@ bool CBodyDlg::TakeRecycleBinAnswer() {
     // A scan on the way may have rebuilt the folder list or turned to the shell for good.
     settings.useShellQuery = answer.folders.useShellQuery ? 1 : 0;
     settings.recycleFolders = answer.folders.recycleFolders;
-    SoundTheEmptying();
+    if (emptying.SoundDue(binView.IsEmpty(), GetTickCount())) sounds.Play(settings.emptySound);
     return true;
-}
-
-void CBodyDlg::SoundTheEmptying() {
-    if (!emptiedSoundDue) return;
-    emptiedSoundDue = false;
-    if (binView.IsEmpty() && GetTickCount() - emptiedAt <= kEmptiedAnswerMilliseconds) sounds.Play(settings.emptySound);
 }
 
 LRESULT CBodyDlg::OnRecycleBinAnswer() {
@@ -121,12 +117,11 @@ LRESULT CBodyDlg::OnRecycleBinAnswer() {
     return 0;
 }
 
+// Redraws when the answer changed which picture shows.
 void CBodyDlg::ShowChosenPicture() {
-    const std::wstring shown = currentPicture;
-    ChoosePicture();
-    if (currentPicture == shown) return;
-    MeasurePicture();
-    DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(settings.alpha));
+    if (!picture.Choose(settings, binView.IsEmpty())) return;
+    picture.Measure();
+    DrawCan(BYTE(settings.alpha));
 }
 
 void CBodyDlg::OnDrivesChanged() {
@@ -135,6 +130,8 @@ void CBodyDlg::OnDrivesChanged() {
     RegisterBinNotices();
 }
 
+// The shell's announcements reach the worker as a wake-up; the fixed drives' roots are
+// registered again whenever drives come or go.
 void CBodyDlg::RegisterBinNotices() {
     std::vector<std::wstring> roots;
     for (const FixedDrive& drive : ListFixedDrives(*drives, false)) roots.push_back(Widen(drives->RootFolder(drive.root.c_str())));

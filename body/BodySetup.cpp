@@ -1,7 +1,7 @@
-// The body window's set-up, and the trimming of the working set that its messages use again.
+// The body window's set-up.
 #include "BodyDlg.h"
-#include "StandardIcon.h"
 #include "BodyTitle.h"
+#include "StandardIcon.h"
 
 #include "framework/Text.h"
 #include "framework/Trace.h"
@@ -50,7 +50,7 @@ BOOL CBodyDlg::OnInitDialog() {
 
     // The layered style must be in place before the first drawing.
     ModifyStyleEx(WS_EX_CONTROLPARENT, WS_EX_LAYERED | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-    ApplySize(settings.size);
+    picture.Choose(settings, binView.IsEmpty());
     const POINT position = ReachableStoredPosition();
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
     // Under Wine the move's own position messages then move it there explicitly.
@@ -58,17 +58,17 @@ BOOL CBodyDlg::OnInitDialog() {
     SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
     CreateLabel();
 
-    MeasurePicture();
+    picture.Measure();
     if (settings.effect)
         StartStartupFade();
     else
-        DrawCan(GetSafeHwnd(), currentPicture, settings.size, BYTE(settings.alpha));
+        DrawCan(BYTE(settings.alpha));
     SetTimer(IDT_POLL, UINT(settings.interval));
     BringStartupShortcutInLine(settings.startup);
 
     // Switched off, nothing is written: a value left by an earlier run stays as it is.
     if (settings.hideTrashCan) WriteHideTrashCan(1);
-    TrimWorkingSet();
+    TrimWorkingSetOf(hwnd);
     return TRUE;
 }
 
@@ -85,5 +85,3 @@ void CBodyDlg::StartStartupFade() {
     TraceFailure("CreateThread");
     PostMessageW(GetSafeHwnd(), WM_FADEINDONE, 0, settings.alpha);
 }
-
-void CBodyDlg::TrimWorkingSet() const { TrimWorkingSetOf(GetSafeHwnd()); }

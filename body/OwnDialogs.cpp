@@ -1,21 +1,21 @@
-// The can's own windows (its dialogs and its menu): one of each at a time, and none left open to
-// hold the program when it ends.
-#include "BodyDlg.h"
+// The can's own dialogs while they run: one of each at a time, and none left open, nor the can's
+// menu, to hold the program when it ends.
+#include "OwnDialogs.h"
 
 #include "framework/OwnedDialogs.h"
 #include "framework/Trace.h"
 
 #include <algorithm>
 
-INT_PTR CBodyDlg::RunOwnDialog(CDialog& dialog) {
-    openDialogs.push_back(&dialog);
+INT_PTR COwnDialogs::Run(CDialog& dialog) {
+    running.push_back(&dialog);
     const INT_PTR result = dialog.DoModal();
-    openDialogs.erase(std::find(openDialogs.begin(), openDialogs.end(), &dialog));
+    running.erase(std::find(running.begin(), running.end(), &dialog));
     return result;
 }
 
-bool CBodyDlg::BringOpenDialogToFront(UINT dialogTemplate) const {
-    for (const CDialog* dialog : openDialogs) {
+bool COwnDialogs::BringToFront(UINT dialogTemplate) const {
+    for (const CDialog* dialog : running) {
         if (dialog->TemplateId() != dialogTemplate) continue;
         // Another program's window may lie over it; the user asked for it again, so it comes up.
         if (!BringWindowToTop(dialog->GetSafeHwnd())) TraceFailure("BringWindowToTop");
@@ -25,10 +25,10 @@ bool CBodyDlg::BringOpenDialogToFront(UINT dialogTemplate) const {
     return false;
 }
 
-void CBodyDlg::CloseOwnWindows() const {
+void COwnDialogs::CloseAll(HWND owner) const {
     // Each runs a message loop of its own below the can's: left open, it would keep the program
     // running after the can's own loop was told to end. The menu ends without a command; false
     // only tells that no menu was open.
     EndMenu();
-    RefuseOwnedDialogs(GetSafeHwnd());
+    RefuseOwnedDialogs(owner);
 }
