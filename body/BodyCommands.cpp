@@ -40,8 +40,7 @@ bool CBodyDlg::OnCommand(WPARAM command) {
         return true;
     case IDM_OPEN:
     case IDM_EXPLORE:
-        OpenRecycleBin(command == IDM_EXPLORE);
-        TrimWorkingSetOf(hwnd);
+        OnOpenRecycleBin(command);
         return true;
     case IDM_PROPERTIES:
         OnRecycleBinProperties();
@@ -106,6 +105,11 @@ LRESULT CBodyDlg::OnEmptyingDone(WPARAM emptied) {
     emptying.Ended(emptied != 0, settings.sound != 0, GetTickCount());
     AwaitShellSettling();
     return 0;
+}
+
+void CBodyDlg::OnOpenRecycleBin(WPARAM command) {
+    OpenRecycleBin(command == IDM_EXPLORE);
+    TrimWorkingSetOf(hwnd);
 }
 
 void CBodyDlg::OnRecycleBinProperties() {

@@ -97,6 +97,8 @@ private:
     void OnChooseLanguage(int position);
     void OnEmptyRecycleBin();
     LRESULT OnEmptyingDone(WPARAM emptied);
+    // Open and Explore; a double-click opens.
+    void OnOpenRecycleBin(WPARAM command);
     void OnRecycleBinProperties();
     void AwaitShellSettling();
     void OnShellSettled();

@@ -3,9 +3,7 @@
 #include "Fades.h"
 
 #include "framework/Trace.h"
-#include "framework/WorkingSet.h"
 #include "res/resource.h"
-#include "shell/RecycleBinVerbs.h"
 
 #include <windowsx.h>
 
@@ -16,11 +14,6 @@ void RepaintBeneath(HWND window) {
     RECT rect{};
     if (!GetWindowRect(window, &rect)) TraceFailure("GetWindowRect");
     RedrawWindow(GetDesktopWindow(), &rect, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-}
-
-void OpenOnDoubleClick(HWND window) {
-    OpenRecycleBin(false);
-    TrimWorkingSetOf(window);
 }
 
 }  // namespace
@@ -60,7 +53,7 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_NCLBUTTONDBLCLK:
     case WM_LBUTTONDBLCLK:
-        OpenOnDoubleClick(hwnd);
+        OnOpenRecycleBin(IDM_OPEN);
         break;
     case WM_NCRBUTTONUP:
         OnNcRButtonUp();

@@ -27,7 +27,9 @@ FolderScan MakeFolderScan(const DriveSystem& system, HWND window, ScanFlag scanD
 
 }  // namespace
 
-RecycleFolderState CBodyDlg::FolderState() const { return RecycleFolderState{settings.useShellQuery != 0, settings.recycleFolders}; }
+RecycleFolderState CBodyDlg::FolderState() const {
+    return RecycleFolderState{settings.useShellQuery != 0, settings.recycleFolders};
+}
 
 // Rebuilds the recycle-folder list with the busy icon showing; may turn to the shell for good.
 void CBodyDlg::ScanRecycleFolders(int verify) {

@@ -54,7 +54,8 @@ BOOL CBodyDlg::OnInitDialog() {
     const POINT position = ReachableStoredPosition();
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
     // Under Wine the move's own position messages then move it there explicitly.
-    SetWindowPos(settings.windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, settings.size, settings.size, 0);
+    SetWindowPos(settings.windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, settings.size,
+                 settings.size, 0);
     SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
     CreateLabel();
 

@@ -102,7 +102,8 @@ void AppendRow(HMENU menu, const MenuRow& row, const CanMenuState& state, const 
     case Row::Item:
     case Row::DefaultItem:
         AppendItem(menu, row.flags ? row.flags(state) : 0, row.command, text);
-        if (row.row == Row::DefaultItem && !SetMenuDefaultItem(menu, row.command, FALSE)) TraceFailure("SetMenuDefaultItem");
+        if (row.row == Row::DefaultItem && !SetMenuDefaultItem(menu, row.command, FALSE))
+            TraceFailure("SetMenuDefaultItem");
         break;
     case Row::Separator: AppendSeparator(menu); break;
     case Row::Program: AppendSubmenu(menu, BuildRows(kProgramRows, state, texts), text); break;
@@ -123,4 +124,6 @@ MenuHandle BuildRows(const MenuRow (&rows)[count], const CanMenuState& state, co
 
 }  // namespace
 
-MenuHandle BuildCanMenu(const CanMenuState& state, const CLanguageTable& texts) { return BuildRows(kTopRows, state, texts); }
+MenuHandle BuildCanMenu(const CanMenuState& state, const CLanguageTable& texts) {
+    return BuildRows(kTopRows, state, texts);
+}

@@ -108,7 +108,8 @@ void WriteRecycleFolders(CWinApp& app, const CStringList& folders) {
     for (int i = 0; i < kTrashSlotsCleared; ++i) app.WriteProfileString(kStatus, TrashKey(i).c_str(), nullptr);
     int index = 0;
     for (const std::string& folder : folders)
-        if (!app.WriteProfileString(kStatus, TrashKey(index++).c_str(), folder.c_str())) TraceFailure("WriteProfileString");
+        if (!app.WriteProfileString(kStatus, TrashKey(index++).c_str(), folder.c_str()))
+            TraceFailure("WriteProfileString");
 }
 
 void CorrectSettings(CanSettings& s, const MachineFacts& machine) {
@@ -153,7 +154,8 @@ CanSettings ReadCanSettings(const CWinApp& app, const MachineFacts& machine) {
     CorrectSettings(s, machine);
     // The default needs the corrected size.
     const POINT fallback = DefaultCanPosition(s.size, machine.primaryScreen.cx, machine.primaryScreen.cy);
-    s.position = POINT{ReadValue(app, kPosition, "left", int(fallback.x)), ReadValue(app, kPosition, "top", int(fallback.y))};
+    s.position = POINT{ReadValue(app, kPosition, "left", int(fallback.x)),
+                       ReadValue(app, kPosition, "top", int(fallback.y))};
     s.label.format = s.storedLabel;
     return s;
 }

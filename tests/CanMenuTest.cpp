@@ -17,8 +17,8 @@ std::wstring SizeItems(int checked) {
         {96, IDM_SIZE_96}, {128, IDM_SIZE_128}, {192, IDM_SIZE_192}, {256, IDM_SIZE_256},
     };
     for (const auto& s : sizes)
-        items += L"    " + std::to_wstring(s.pixels) + L" x " + std::to_wstring(s.pixels) + L" " + std::to_wstring(s.command) +
-                 (s.pixels == checked ? L" checked\n" : L"\n");
+        items += L"    " + std::to_wstring(s.pixels) + L" x " + std::to_wstring(s.pixels) + L" " +
+                 std::to_wstring(s.command) + (s.pixels == checked ? L" checked\n" : L"\n");
     return items;
 }
 

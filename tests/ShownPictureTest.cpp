@@ -26,7 +26,10 @@ TEST(ShownPicture, ChoosesByTheBinAndTellsWhenAnotherShows) {
     settings.fullPicture = L"full.png";
     CShownPicture picture;
     const struct { bool binEmpty; const wchar_t* path; bool changed; } steps[] = {
-        {true, L"empty.png", true}, {true, L"empty.png", false}, {false, L"full.png", true}, {false, L"full.png", false},
+        {true, L"empty.png", true},
+        {true, L"empty.png", false},
+        {false, L"full.png", true},
+        {false, L"full.png", false},
     };
     for (const auto& s : steps) {
         EXPECT_EQ(picture.Choose(settings, s.binEmpty), s.changed) << Narrow(s.path);
