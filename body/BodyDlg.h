@@ -21,6 +21,7 @@
 #include "render/LabelWnd.h"
 #include "shell/DropWorker.h"
 #include "shell/FileOperation.h"
+#include "shell/SearchIndicator.h"
 #include "shell/Sound.h"
 
 #include <memory>
@@ -45,7 +46,7 @@ public:
     const CanSettings& Settings() const { return settings; }
     const CLanguageTable& Texts() const { return languageTable; }
     const CLabelWnd& Label() const { return label; }
-    bool Scanning() const { return *scanDone == 0; }
+    bool Scanning() const { return searchIndicator.Showing(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -111,6 +112,8 @@ private:
     void LookAnew();
     void OnRecycleBinEmptied();
     bool AskAnew(DWORD milliseconds);
+    // A recycle-folder scan began or is over: the busy icon shows or goes.
+    LRESULT OnFolderScan(bool scanning);
     bool AwaitFreshAnswer(DWORD milliseconds);
     bool TakeRecycleBinAnswer();
     LRESULT OnRecycleBinAnswer();
@@ -132,8 +135,8 @@ private:
     std::unique_ptr<CRecycleBinWorker> recycleBin;
     CBinView binView;
     CShellBinNotices binNotices;
-    // 0 exactly while a recycle-folder scan runs; the busy icon's thread reads it.
-    ScanFlag scanDone = std::make_shared<std::atomic<int>>(1);
+    // Shows while a recycle-folder scan runs, stepped by the window's own timer.
+    CSearchIndicator searchIndicator;
     // From the first drop on.
     std::unique_ptr<CDropWorker> dropWorker;
     COwnDialogs ownDialogs;

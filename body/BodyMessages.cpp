@@ -63,6 +63,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_RECYCLEBINANSWER:
         return OnRecycleBinAnswer();
+    case WM_FOLDERSCAN:
+        return OnFolderScan(wParam != 0);
     case WM_DROPDONE:
         return OnDropDone();
     case WM_KEYDOWN:
@@ -97,6 +99,7 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
     if (id == IDT_POLL && recycleBin) recycleBin->Poll();
     if (id == IDT_DESKTOP_WATCH) OnDesktopWatch();
     if (id == IDT_SHELL_SETTLE) OnShellSettled();
+    if (id == IDT_SEARCH_STEP) searchIndicator.Step();
 }
 
 void CBodyDlg::DrawCan(BYTE opacity) const { picture.Draw(hwnd, settings.size, opacity); }
@@ -128,6 +131,8 @@ void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
 void CBodyDlg::OnDestroy() {
     KillTimer(IDT_POLL);
     KillTimer(IDT_DESKTOP_WATCH);
+    // A scan in flight goes on without the window; its icon must not stay behind in the tray.
+    searchIndicator.Hide();
     // A question in flight runs on without the window; its answer goes nowhere.
     binNotices.Deregister();
     recycleBin.reset();

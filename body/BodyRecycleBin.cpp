@@ -3,7 +3,6 @@
 #include "RegistryHelper.h"
 
 #include "framework/Text.h"
-#include "framework/WorkingSet.h"
 #include "res/resource.h"
 
 namespace {
@@ -14,15 +13,15 @@ constexpr DWORD kFirstAnswerMilliseconds = 500;
 // The user's SIDs, as the names of the subkeys of this key.
 constexpr char kProtectedStorageKey[] = "Software\\Microsoft\\Protected Storage System Provider";
 
-// Everything in it is a copy or a share, so the worker's thread may run it while the window
+// Nothing in it points into the window, so the worker's thread may run it while the window
 // goes on, and after the window has gone.
-FolderScan MakeFolderScan(const DriveSystem& system, HWND window, ScanFlag scanDone) {
+FolderScan MakeFolderScan(const DriveSystem& system) {
     auto listUserSids = [] {
         CStringList sids;
         CRegistryHelper().ListUserSids(HKEY_CURRENT_USER, kProtectedStorageKey, sids);
         return sids;
     };
-    return FolderScan{system, listUserSids, window, std::move(scanDone), [window] { TrimWorkingSetOf(window); }};
+    return FolderScan{system, listUserSids};
 }
 
 }  // namespace
@@ -34,23 +33,33 @@ RecycleFolderState CBodyDlg::FolderState() const {
 // Rebuilds the recycle-folder list with the busy icon showing; may turn to the shell for good.
 void CBodyDlg::ScanRecycleFolders(int verify) {
     RecycleFolderState state = FolderState();
-    RunFolderScan(MakeFolderScan(*drives, GetSafeHwnd(), scanDone), verify != 0, state);
+    RunFolderScan(MakeFolderScan(*drives), verify != 0, state, [this](bool scanning) { OnFolderScan(scanning); });
     settings.useShellQuery = state.useShellQuery ? 1 : 0;
     settings.recycleFolders = state.recycleFolders;
 }
 
 // The folder way's question as the worker runs it, on its own thread.
 CSystemRecycleBin::FolderWay CBodyDlg::MakeFolderWay() const {
-    return [system = drives, window = GetSafeHwnd(), flag = scanDone](const FixedDriveList& fixed,
-                                                                       RecycleFolderState& folders) {
-        return IsRecycleBinEmptyByFolders(MakeFolderScan(*system, window, flag), fixed, folders);
+    return [system = drives](const FixedDriveList& fixed, RecycleFolderState& folders, const ScanReport& report) {
+        return IsRecycleBinEmptyByFolders(MakeFolderScan(*system), fixed, folders, report);
     };
+}
+
+LRESULT CBodyDlg::OnFolderScan(bool scanning) {
+    if (scanning) {
+        searchIndicator.Show(GetSafeHwnd());
+        return 0;
+    }
+    searchIndicator.Hide();
+    // A search reads the directories of whole drives; what it touched need not stay in memory.
+    TrimWorkingSet();
+    return 0;
 }
 
 void CBodyDlg::StartRecycleBinWorker() {
     // The worker's first question starts at once.
     recycleBin = std::make_unique<CRecycleBinWorker>(std::make_unique<CSystemRecycleBin>(drives, MakeFolderWay()),
-                                                     FolderState(), GetSafeHwnd(), WM_RECYCLEBINANSWER);
+                                                     FolderState(), GetSafeHwnd(), WM_RECYCLEBINANSWER, WM_FOLDERSCAN);
     RegisterBinNotices();
     // The label's first showing then has totals to tell.
     if (settings.toolTip) recycleBin->WantTotals();

@@ -30,7 +30,7 @@ LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const CKnownTotals> known) {
 CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
                    const SoundOutput& soundOutput, std::shared_ptr<const FileOperation> files)
     : CDialog(IDD_BODY), drives(std::move(driveSystem)), displays(displaySystem), sounds(soundOutput),
-      fileOperation(std::move(files)), label(LabelTotalsFrom(knownTotals), displays) {}
+      fileOperation(std::move(files)), searchIndicator(IDT_SEARCH_STEP), label(LabelTotalsFrom(knownTotals), displays) {}
 
 CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput,
                    std::shared_ptr<const FileOperation> files)

@@ -14,7 +14,8 @@ struct CRecycleBinWorker::Shared {
     // The worker's thread alone touches these after the start.
     std::unique_ptr<RecycleBinQuestions> questions;
     HWND window = nullptr;
-    UINT message = 0;
+    UINT answerMessage = 0;
+    UINT scanMessage = 0;
     KernelHandle stop{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
     // Set from the start, for the first question.
     KernelHandle wake{CreateEventA(nullptr, FALSE, TRUE, nullptr)};
@@ -158,7 +159,10 @@ private:
         const FixedDriveList& fixed = Drives();
         const bool wasShell = folders.useShellQuery;
         const int listed = folders.recycleFolders.GetCount();
-        answer.empty = shared->questions->IsEmpty(fixed, folders);
+        const auto report = [window = shared->window, message = shared->scanMessage](bool scanning) {
+            if (!PostMessageA(window, message, scanning ? 1 : 0, 0)) TraceFailure("PostMessageA");
+        };
+        answer.empty = shared->questions->IsEmpty(fixed, folders, report);
         if (request.withTotals) {
             answer.hasTotals = true;
             answer.totals = shared->questions->Totals(Drives());
@@ -176,7 +180,7 @@ private:
             shared->answer = answer;
             shared->hasAnswer = true;
         }
-        if (!PostMessageA(shared->window, shared->message, request.number, 0)) TraceFailure("PostMessageA");
+        if (!PostMessageA(shared->window, shared->answerMessage, request.number, 0)) TraceFailure("PostMessageA");
         return true;
     }
 
@@ -204,12 +208,13 @@ DWORD WINAPI WorkerThread(void* parameter) {
 }  // namespace
 
 CRecycleBinWorker::CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questions, RecycleFolderState folders,
-                                     HWND window, UINT message)
+                                     HWND window, UINT answerMessage, UINT scanMessage)
     : shared(std::make_shared<Shared>()) {
     shared->questions = std::move(questions);
     shared->folders = std::move(folders);
     shared->window = window;
-    shared->message = message;
+    shared->answerMessage = answerMessage;
+    shared->scanMessage = scanMessage;
     // Without its thread the can keeps the picture it started with.
     if (!shared->stop || !shared->wake) {
         TraceFailure("CreateEventA");

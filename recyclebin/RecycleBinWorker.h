@@ -14,13 +14,15 @@ class RecycleBinQuestions {
 public:
     virtual ~RecycleBinQuestions() = default;
     virtual FixedDriveList ListDrives(bool withFileSystems) = 0;
-    virtual bool IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders) = 0;
+    // A question that searches for the recycle folders on the way says so through `report`.
+    virtual bool IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders, const ScanReport& report) = 0;
     virtual RecycleBinTotals Totals(const FixedDriveList& drives) = 0;
     virtual BinPlaces Places(const FixedDriveList& drives, const RecycleFolderState& folders) = 0;
 };
 
-// Answers are posted to the window as `message` with the answer's number as wParam; the window
-// then takes the newest answer with TakeAnswer. Change notices on the bin's folders and the
+// Answers are posted to the window as `answerMessage` with the answer's number as wParam; the
+// window then takes the newest answer with TakeAnswer. A search for the recycle folders on the
+// way is posted as `scanMessage` with wParam 1 when it begins and 0 when it is over. Change notices on the bin's folders and the
 // shell's announcements make the worker look at once, or, within the spacing after a question,
 // once the spacing is over; Poll is the safety net, skipped while notices cover every place of
 // the bin and nothing was announced, with one full question all the same at the end of each
@@ -34,7 +36,7 @@ public:
     static constexpr DWORD kNoticeSpacingMilliseconds = 2000;
 
     CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questions, RecycleFolderState folders, HWND window,
-                      UINT message);
+                      UINT answerMessage, UINT scanMessage);
     // Never waits for a question in flight: the thread holds what it reads and ends after it.
     ~CRecycleBinWorker();
     CRecycleBinWorker(const CRecycleBinWorker&) = delete;

@@ -3,7 +3,6 @@
 #pragma once
 #include "FixedDrives.h"
 #include "RecycleBinAnswer.h"
-#include "SearchIndicator.h"
 
 #include <functional>
 
@@ -12,20 +11,15 @@ struct FolderScan {
     const DriveSystem& system;
     // The user's SIDs, read afresh by every scan.
     std::function<CStringList()> listUserSids;
-    // The busy icon's window and flag.
-    HWND indicatorWindow = nullptr;
-    ScanFlag scanDone;
-    // Runs after each scan (the body trims its working set there).
-    std::function<void()> afterScan;
-    const IndicatorPlatform& indicator = SystemIndicatorPlatform();
 };
 
-// One scan with the busy icon showing: rebuilds the list, and turns to the shell for good when
-// the list does not hold exactly one folder per fixed drive. The flag is 0 exactly while it runs.
-void RunFolderScan(const FolderScan& scan, bool verify, RecycleFolderState& folders);
+// One scan, reported before it starts and once it is over: rebuilds the list, and turns to the
+// shell for good when the list does not hold exactly one folder per fixed drive.
+void RunFolderScan(const FolderScan& scan, bool verify, RecycleFolderState& folders, const ScanReport& report);
 
 // Answers for a state whose shell switch is off: scans first when the list's length differs
 // from the number of fixed drives (and lets the shell answer if that scan turned to it); then
 // the folders in list order. A folder that cannot be searched makes this call scan again and
 // answer empty; the next call decides with the new list.
-bool IsRecycleBinEmptyByFolders(const FolderScan& scan, const FixedDriveList& fixed, RecycleFolderState& folders);
+bool IsRecycleBinEmptyByFolders(const FolderScan& scan, const FixedDriveList& fixed, RecycleFolderState& folders,
+                                const ScanReport& report);

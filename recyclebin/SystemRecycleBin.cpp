@@ -15,8 +15,8 @@ FixedDriveList CSystemRecycleBin::ListDrives(bool withFileSystems) {
     return ListFixedDrives(*system, withFileSystems || layout == BinLayout::Legacy);
 }
 
-bool CSystemRecycleBin::IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders) {
-    if (!folders.useShellQuery && folderWay) return folderWay(drives, folders);
+bool CSystemRecycleBin::IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders, const ScanReport& report) {
+    if (!folders.useShellQuery && folderWay) return folderWay(drives, folders, report);
     return IsRecycleBinEmptyByShell(*system, drives);
 }
 

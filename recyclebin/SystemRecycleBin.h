@@ -9,14 +9,15 @@
 class CSystemRecycleBin : public RecycleBinQuestions {
 public:
     // The folder way's question: the recycle folders decide, and may be scanned again on the way.
-    using FolderWay = std::function<bool(const FixedDriveList& drives, RecycleFolderState& folders)>;
+    using FolderWay =
+        std::function<bool(const FixedDriveList& drives, RecycleFolderState& folders, const ScanReport& report)>;
 
     // Without a folder way the shell decides whatever the settings say. The user and the layout of
     // the shell's own folders are the process's and the system's.
     explicit CSystemRecycleBin(std::shared_ptr<const DriveSystem> drives, FolderWay folderWay = nullptr);
 
     FixedDriveList ListDrives(bool withFileSystems) override;
-    bool IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders) override;
+    bool IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders, const ScanReport& report) override;
     RecycleBinTotals Totals(const FixedDriveList& drives) override;
     BinPlaces Places(const FixedDriveList& drives, const RecycleFolderState& folders) override;
 

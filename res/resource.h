@@ -83,6 +83,8 @@
 #define IDT_DESKTOP_WATCH 2
 // The pause after a shell command, before the working set is trimmed.
 #define IDT_SHELL_SETTLE 3
+// The busy icon's next frame while the recycle folders are searched.
+#define IDT_SEARCH_STEP 4
 
 // Private window messages
 // The start-up fade is over; lParam is the final opacity.
@@ -103,6 +105,8 @@
 #define WM_KEEPREACHABLE (WM_USER + 16)
 // The emptying thread is done; wParam is 1 when the bin was emptied, 0 when refused or failed.
 #define WM_RECYCLEBINEMPTIED (WM_USER + 17)
+// The recycle-bin worker began (wParam 1) or ended (wParam 0) a search for the recycle folders.
+#define WM_FOLDERSCAN (WM_USER + 18)
 // A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
 // 1 full), lParam the dropped file's path (UTF-16, valid during the call).
 #define WM_IMAGEDROP (WM_USER + 101)

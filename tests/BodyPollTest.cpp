@@ -1,7 +1,9 @@
-// The real body window's poll timer runs at the stored "Interval", and the shell's announcements
-// of the bin bring an answer without one.
+// The real body window's timers and the worker's reports: the poll runs at the stored "Interval",
+// the shell's announcements of the bin bring an answer without one, and a search for the recycle
+// folders shows the busy icon, stepped by the window's own timer.
 #include "framework/WinApp.h"
 #include "res/resource.h"
+#include "shell/SearchIndicator.h"
 #include "support/BodyWindow.h"
 #include "support/Profile.h"
 #include "support/Wait.h"
@@ -34,20 +36,41 @@ LRESULT CALLBACK CountAnswers(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// Busy-icon steps taken by the body window's thread.
+std::atomic<int> searchSteps{0};
+
+LRESULT CALLBACK CountSearchSteps(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == WM_TIMER && message->wParam == IDT_SEARCH_STEP)
+        ++searchSteps;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
-TEST(BodyPoll, TimerRunsAtTheStoredInterval) {
+// A profile without the start-up fade, for a body window whose thread a hook watches.
+class BodyPoll : public ::testing::Test {
+protected:
+    BodyPoll() {
+        app.SetRegistryKey(PAILWICK_COMPANY);
+        profile.SetInt("Status", "Effect", 0);
+    }
+    static HHOOK HookThreadOf(const BodyWindow& body, HOOKPROC counter) {
+        return SetWindowsHookExA(WH_GETMESSAGE, counter, nullptr, GetWindowThreadProcessId(body.window(), nullptr));
+    }
+
     CWinApp app{kAppName};
-    app.SetRegistryKey(PAILWICK_COMPANY);
     Profile profile{kAppName};
-    profile.SetInt("Status", "Effect", 0);
-    profile.SetInt("Status", "Interval", 50);
     RecordedSounds sounds;
+};
+
+TEST_F(BodyPoll, TimerRunsAtTheStoredInterval) {
+    profile.SetInt("Status", "Interval", 50);
     BodyWindow body(sounds);
     ASSERT_TRUE(body.window());
 
     pollTicks = 0;
-    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, CountPollTicks, nullptr, GetWindowThreadProcessId(body.window(), nullptr));
+    HHOOK hook = HookThreadOf(body, CountPollTicks);
     ASSERT_TRUE(hook);
     // Ten ticks take half a second at 50 ms; at the default 2000 ms they would take twenty.
     WaitUntil([] { return pollTicks >= 10; });
@@ -55,15 +78,10 @@ TEST(BodyPoll, TimerRunsAtTheStoredInterval) {
     EXPECT_GE(pollTicks, 10);
 }
 
-TEST(BodyPoll, TheShellsAnnouncementOfTheBinBringsAnAnswerBetweenPolls) {
-    CWinApp app{kAppName};
-    app.SetRegistryKey(PAILWICK_COMPANY);
-    Profile profile{kAppName};
-    profile.SetInt("Status", "Effect", 0);
-    RecordedSounds sounds;
+TEST_F(BodyPoll, TheShellsAnnouncementOfTheBinBringsAnAnswerBetweenPolls) {
     BodyWindow body(sounds);
     ASSERT_TRUE(body.window());
-    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, CountAnswers, nullptr, GetWindowThreadProcessId(body.window(), nullptr));
+    HHOOK hook = HookThreadOf(body, CountAnswers);
     ASSERT_TRUE(hook);
 
     // As Windows announces an item moved into a drive's recycle folder, and a file elsewhere;
@@ -86,5 +104,25 @@ TEST(BodyPoll, TheShellsAnnouncementOfTheBinBringsAnAnswerBetweenPolls) {
             EXPECT_EQ(answers, before);
         }
     }
+    UnhookWindowsHookEx(hook);
+}
+
+TEST_F(BodyPoll, AFolderSearchShowsTheBusyIconOnTheWindowsOwnTimerUntilItIsOver) {
+    BodyWindow body(sounds);
+    ASSERT_TRUE(body.window());
+    HHOOK hook = HookThreadOf(body, CountSearchSteps);
+    ASSERT_TRUE(hook);
+    searchSteps = 0;
+
+    // As the worker posts them; sent, they are handled before the call returns.
+    body.Send(WM_FOLDERSCAN, 1);
+    EXPECT_TRUE(body.body().Scanning());
+    EXPECT_TRUE(WaitUntil([] { return searchSteps >= 3; })) << "the bar does not move on";
+
+    body.Send(WM_FOLDERSCAN, 0);
+    EXPECT_FALSE(body.body().Scanning());
+    const int stepsAtTheEnd = searchSteps;
+    // Three steps' time without one: the timer is gone with the icon.
+    EXPECT_FALSE(WaitUntil([&] { return searchSteps > stepsAtTheEnd; }, 3 * kIndicatorStepMilliseconds));
     UnhookWindowsHookEx(hook);
 }

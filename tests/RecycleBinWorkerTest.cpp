@@ -22,11 +22,13 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr UINT kAnswerMessage = WM_APP + 12;
+constexpr UINT kScanMessage = WM_APP + 15;
 constexpr UINT kBinMessage = WM_APP + 13;
 constexpr UINT kDriveMessage = WM_APP + 14;
 constexpr DWORD kPatience = 10000;
@@ -41,6 +43,8 @@ struct Script {
     KernelHandle gate{CreateEventA(nullptr, TRUE, TRUE, nullptr)};
     std::vector<std::wstring> places;
     bool complete = false;
+    // Each question searches for the recycle folders while it waits at the gate.
+    bool scans = false;
 };
 
 class ScriptedQuestions : public RecycleBinQuestions {
@@ -49,11 +53,13 @@ public:
     ~ScriptedQuestions() override { script->released = true; }
 
     FixedDriveList ListDrives(bool) override { return {FixedDrive{"C:\\", ""}}; }
-    bool IsEmpty(const FixedDriveList&, RecycleFolderState&) override {
+    bool IsEmpty(const FixedDriveList&, RecycleFolderState&, const ScanReport& report) override {
         // What the bin holds when the question looks; the wait stands for a slow answer.
         const bool empty = script->empty;
         ++script->asked;
+        if (script->scans) report(true);
         WaitForSingleObject(script->gate.get(), kPatience);
+        if (script->scans) report(false);
         ++script->finished;
         return empty;
     }
@@ -90,6 +96,8 @@ public:
     const CShellBinNotices* notices = nullptr;
     std::vector<unsigned> posted;          // wParam of every message
     std::vector<RecycleBinAnswer> taken;   // what TakeAnswer gave for them
+    // "scan 1" and "scan 0" for the scan reports, "answer" for each answer, in the order they came.
+    std::vector<std::string> arrived;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,7 +106,12 @@ private:
             sink->worker->Announced();
             return 0;
         }
+        if (message == kScanMessage && sink) {
+            sink->arrived.push_back("scan " + std::to_string(wParam));
+            return 0;
+        }
         if (message != kAnswerMessage || !sink) return DefWindowProcA(window, message, wParam, lParam);
+        sink->arrived.push_back("answer");
         sink->posted.push_back(unsigned(wParam));
         RecycleBinAnswer answer;
         if (sink->worker && sink->worker->TakeAnswer(answer)) sink->taken.push_back(answer);
@@ -111,7 +124,8 @@ std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), p
 
 std::unique_ptr<CRecycleBinWorker> StartWorker(std::shared_ptr<Script> script, AnswerSink& sink) {
     auto worker = std::make_unique<CRecycleBinWorker>(std::make_unique<ScriptedQuestions>(std::move(script)),
-                                                      RecycleFolderState{}, sink.get(), kAnswerMessage);
+                                                      RecycleFolderState{}, sink.get(), kAnswerMessage,
+                                                      kScanMessage);
     sink.worker = worker.get();
     return worker;
 }
@@ -254,6 +268,22 @@ TEST(RecycleBinWorker, AnswersAreNumberedSoAStaleOneIsKnownAndPollsInFlightCoale
     EXPECT_EQ(sink.taken[2].totals.itemCount, 1);
 }
 
+TEST(RecycleBinWorker, ASearchOnTheWayIsReportedWhileItRunsAndBeforeItsAnswer) {
+    auto script = std::make_shared<Script>();
+    script->scans = true;
+    ResetEvent(script->gate.get());
+    AnswerSink sink;
+    auto worker = StartWorker(script, sink);
+    // The window hears of the search while the question is still held inside it.
+    ASSERT_TRUE(WaitUntil([&] { return !sink.arrived.empty(); }));
+    EXPECT_EQ(sink.arrived, std::vector<std::string>{"scan 1"});
+    EXPECT_EQ(script->finished, 0);
+
+    SetEvent(script->gate.get());
+    ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 1; }));
+    EXPECT_EQ(sink.arrived, (std::vector<std::string>{"scan 1", "scan 0", "answer"}));
+}
+
 TEST(RecycleBinWorker, PollsAskUnlessNoticesCoverTheBinAndANoticeAsksAtOnce) {
     TempFolder folder;
     const struct {
@@ -340,7 +370,7 @@ TEST(RecycleBinWorker, WakesOnTheRealTrashWithoutAPoll) {
     const std::shared_ptr<const DriveSystem> drives(&SystemDrives(), [](const DriveSystem*) {});
     AnswerSink sink;
     CRecycleBinWorker worker(std::make_unique<CSystemRecycleBin>(drives), RecycleFolderState{}, sink.get(),
-                             kAnswerMessage);
+                             kAnswerMessage, kScanMessage);
     sink.worker = &worker;
     ASSERT_TRUE(WaitUntil([&] { return !sink.taken.empty(); }));
     EXPECT_TRUE(sink.taken.back().empty);
@@ -474,7 +504,7 @@ TEST(RecycleBinWorker, WakesOnTheShellsOwnFoldersOfDrivesThatComeAndGo) {
 
     AnswerSink sink;
     CRecycleBinWorker worker(std::make_unique<CSystemRecycleBin>(drives), RecycleFolderState{}, sink.get(),
-                             kAnswerMessage);
+                             kAnswerMessage, kScanMessage);
     sink.worker = &worker;
     ASSERT_TRUE(WaitUntil([&] { return !sink.posted.empty(); }));
     // Each change must bring an answer of its own, with no poll at all; the pause lets any

@@ -2,7 +2,6 @@
 #include "recyclebin/RecycleFolderCount.h"
 #include "recyclebin/RecycleFolderScan.h"
 #include "recyclebin/RecycleFolderWay.h"
-#include "framework/WorkerThread.h"
 #include "recyclebin/DriveSystem.h"
 #include "support/DriveTable.h"
 #include "support/SymbolicLink.h"
@@ -10,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -147,15 +145,18 @@ TEST(RecycleFolderScan, AVolumeThatDoesNotAnswerHasNoFileSystemName) {
 
 namespace {
 
-// Counts the busy icons shown, one per scan, without touching the notification area.
-class ScanCounter : public IndicatorPlatform {
-public:
-    BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA*) const override {
-        if (message == NIM_ADD) ++scans;
-        return TRUE;
+// Counts the scans a question reports, begun and over, in the order they come.
+struct ScanReports {
+    int begun = 0;
+    int over = 0;
+    bool overBeforeBegun = false;
+    ScanReport Report() {
+        return [this](bool scanning) {
+            if (scanning) ++begun;
+            else ++over;
+            if (over > begun) overBeforeBegun = true;
+        };
     }
-    void Pause(DWORD) const override {}
-    mutable std::atomic<int> scans{0};
 };
 
 std::vector<std::string> OnDisk(const TempFolder& disk, const std::vector<std::string>& relative) {
@@ -207,18 +208,16 @@ TEST(RecycleFolderWay, RescansWhenTheListNoLongerFitsAndTurnsToTheShellWhenNoSca
         for (const std::string& file : c.files) disk.WriteFile(file);
         std::filesystem::create_directories(disk / "D\\Recycled");
         DriveTable drives(c.drives, disk.path());
-        ScanCounter counter;
-        int trims = 0;
-        const FolderScan scan{drives, [] { return List({"S"}); }, nullptr, std::make_shared<std::atomic<int>>(1),
-                              [&] { ++trims; }, counter};
+        ScanReports reports;
+        const FolderScan scan{drives, [] { return List({"S"}); }};
         RecycleFolderState state{false, List(OnDisk(disk, c.listed))};
 
-        EXPECT_EQ(IsRecycleBinEmptyByFolders(scan, ListFixedDrives(drives, false), state), c.empty);
+        EXPECT_EQ(IsRecycleBinEmptyByFolders(scan, ListFixedDrives(drives, false), state, reports.Report()), c.empty);
         EXPECT_EQ(state.useShellQuery, c.shell);
         EXPECT_EQ(Items(state.recycleFolders), OnDisk(disk, c.after));
-        EXPECT_EQ(*scan.scanDone, 1);
-        EXPECT_EQ(trims, c.scans);
-        ASSERT_TRUE(WaitForWorkerThreads(10000));
-        EXPECT_EQ(counter.scans, c.scans);
+        // Every scan reported before it begins and once it is over, so the busy icon never stays.
+        EXPECT_EQ(reports.begun, c.scans);
+        EXPECT_EQ(reports.over, c.scans);
+        EXPECT_FALSE(reports.overBeforeBegun);
     }
 }

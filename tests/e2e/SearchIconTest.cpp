@@ -2,7 +2,7 @@
 // notification area while the recycle folders are searched, and leaves it when the search ends.
 #include "SlowScan.h"
 #include "framework/Handles.h"
-#include "recyclebin/SearchIndicator.h"
+#include "shell/SearchIndicator.h"
 #include "support/Framebuffer.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
