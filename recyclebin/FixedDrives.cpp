@@ -1,7 +1,31 @@
-// The machine's fixed drives, walked once and kept until drives come or go.
+// The machine's fixed drives: visited in the system's order, or walked once and kept until drives come or go.
 #include "FixedDrives.h"
 
-#include "RecycleBinQuery.h"
+namespace {
+
+// Every root with its terminator ("C:\" and NUL) takes exactly four characters.
+constexpr DWORD kDriveStringsLength = 128;
+constexpr int kRootStride = 4;
+
+}  // namespace
+
+void ForEachFixedDrive(const DriveSystem& drives, const std::function<bool(const char*)>& visit) {
+    char roots[kDriveStringsLength + 1] = {};
+    drives.LogicalDriveStrings(kDriveStringsLength, roots);
+    for (DWORD at = 0; at + kRootStride <= kDriveStringsLength && roots[at]; at += kRootStride) {
+        const char* root = roots + at;
+        if (drives.DriveType(root) == DRIVE_FIXED && !visit(root)) return;
+    }
+}
+
+int CountFixedDrives(const DriveSystem& drives) {
+    int count = 0;
+    ForEachFixedDrive(drives, [&](const char*) {
+        ++count;
+        return true;
+    });
+    return count;
+}
 
 FixedDriveList ListFixedDrives(const DriveSystem& drives, bool withFileSystems) {
     FixedDriveList list;

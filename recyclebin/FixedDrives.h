@@ -1,4 +1,4 @@
-// The machine's fixed drives, walked once and kept until drives come or go.
+// The machine's fixed drives: visited in the system's order, or walked once and kept until drives come or go.
 #pragma once
 #include "DriveSystem.h"
 
@@ -11,6 +11,11 @@ struct FixedDrive {
     std::string fileSystem;  // "NTFS", "FAT32"; empty when not asked for or the volume does not answer
 };
 using FixedDriveList = std::vector<FixedDrive>;
+
+// Visits the root ("C:\") of every fixed drive, in the order the system lists them,
+// for as long as the visitor answers true.
+void ForEachFixedDrive(const DriveSystem& drives, const std::function<bool(const char* root)>& visit);
+int CountFixedDrives(const DriveSystem& drives = SystemDrives());
 
 // The fixed-drive walk: every root the system lists, in its order, kept when it is a fixed drive.
 // File systems cost a volume query each, so they are read only when asked for.

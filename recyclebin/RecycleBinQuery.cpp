@@ -3,10 +3,6 @@
 
 namespace {
 
-// Every root with its terminator ("C:\" and NUL) takes exactly four characters.
-constexpr DWORD kDriveStringsLength = 128;
-constexpr int kRootStride = 4;
-
 // A drive whose query fails counts as empty: the record starts from zero on every call, so a
 // failed drive can neither repeat another drive's numbers nor contribute values never written.
 SHQUERYRBINFO QueryDrive(const DriveSystem& drives, const char* root) {
@@ -20,24 +16,6 @@ SHQUERYRBINFO QueryDrive(const DriveSystem& drives, const char* root) {
 }
 
 }  // namespace
-
-void ForEachFixedDrive(const DriveSystem& drives, const std::function<bool(const char*)>& visit) {
-    char roots[kDriveStringsLength + 1] = {};
-    drives.LogicalDriveStrings(kDriveStringsLength, roots);
-    for (DWORD at = 0; at + kRootStride <= kDriveStringsLength && roots[at]; at += kRootStride) {
-        const char* root = roots + at;
-        if (drives.DriveType(root) == DRIVE_FIXED && !visit(root)) return;
-    }
-}
-
-int CountFixedDrives(const DriveSystem& drives) {
-    int count = 0;
-    ForEachFixedDrive(drives, [&](const char*) {
-        ++count;
-        return true;
-    });
-    return count;
-}
 
 bool IsRecycleBinEmptyByShell(const DriveSystem& drives) {
     return IsRecycleBinEmptyByShell(drives, ListFixedDrives(drives, false));

@@ -4,17 +4,12 @@
 #include "FixedDrives.h"
 
 #include <cstdint>
-#include <functional>
 
 struct RecycleBinTotals {
     int32_t itemCount = 0;
     int64_t totalBytes = 0;
 };
 
-// Visits the root ("C:\") of every fixed drive, in the order the system lists them,
-// for as long as the visitor answers true.
-void ForEachFixedDrive(const DriveSystem& drives, const std::function<bool(const char* root)>& visit);
-int CountFixedDrives(const DriveSystem& drives = SystemDrives());
 // Stops at the first fixed drive that holds an item.
 bool IsRecycleBinEmptyByShell(const DriveSystem& drives);
 // Touches nothing but the shell, so any thread may call it.

@@ -1,7 +1,7 @@
 // Finds the recycle folder of each fixed drive.
 #include "RecycleFolderScan.h"
 
-#include "RecycleBinQuery.h"
+#include "FixedDrives.h"
 #include "framework/FileFind.h"
 #include "framework/Text.h"
 #include "framework/Trace.h"
