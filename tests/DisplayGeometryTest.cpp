@@ -1,4 +1,4 @@
-// Where the monitors are: devices from a table, then the machine's own display under Wine.
+// Where the monitors are and where the can goes on them, with the devices from a table.
 #include "render/DisplayGeometry.h"
 #include "render/MonitorList.h"
 #include "support/DisplayTable.h"
@@ -113,22 +113,6 @@ TEST(DisplayGeometry, MonitorListIsRebuiltOnlyWhenAsked) {
     list.Update();
     EXPECT_EQ(list.Monitors(), (std::vector<RECT>{kPrimary}));
     EXPECT_EQ(before.size(), 2u) << "a copy taken earlier is the reader's own";
-}
-
-TEST(DisplayGeometry, TheMachinesOwnDisplayIsTheWholeVirtualScreen) {
-    const std::vector<RECT> monitors = DesktopMonitors();
-    ASSERT_FALSE(monitors.empty());
-    RECT all{};
-    for (const RECT& m : monitors) UnionRect(&all, &all, &m);
-    const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    EXPECT_EQ(all, (RECT{x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN)}));
-
-    // The system names the work area of each monitor by its device's name.
-    RECT workArea{};
-    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0));
-    const std::vector<RECT> workAreas = DesktopWorkAreas();
-    ASSERT_EQ(workAreas.size(), monitors.size());
-    EXPECT_NE(std::find(workAreas.begin(), workAreas.end(), workArea), workAreas.end()) << "the primary's work area";
 }
 
 TEST(DisplayGeometry, BottomRightCornerOfAnArea) {

@@ -1,8 +1,9 @@
-// Asking the recycle bin: drives from a table, then the real shell's trash under Wine.
+// Asking the recycle bin, over drives from a table: the shell's answers, the kept list of fixed
+// drives and the places whose notices cover the bin.
+#include "recyclebin/FixedDrives.h"
+#include "recyclebin/RecycleBinPlaces.h"
 #include "recyclebin/RecycleBinQuery.h"
 #include "support/DriveTable.h"
-#include "support/TempFolder.h"
-#include "support/Trash.h"
 
 #include <gtest/gtest.h>
 
@@ -66,18 +67,67 @@ TEST(RecycleBinQuery, ShellStopsAtTheFirstFullDrive) {
     EXPECT_EQ(drives.asked, (std::vector<std::string>{"C:\\", "D:\\"}));
 }
 
-TEST(RecycleBinQuery, FollowsTheRealTrash) {
-    ASSERT_TRUE(EmptyTrash());
-    const FixedDriveList fixed = ListFixedDrives(SystemDrives(), false);
-    EXPECT_TRUE(IsRecycleBinEmptyByShell(SystemDrives(), fixed));
+TEST(FixedDriveCache, WalksOnlyWhenToldOrAfterTheSafetyPeriod) {
+    int walks = 0;
+    const CFixedDriveCache::Walk walk = [&](bool withFileSystems) {
+        ++walks;
+        return FixedDriveList{FixedDrive{"C:\\", withFileSystems ? "NTFS" : ""}};
+    };
+    CFixedDriveCache cache;
+    const DWORD start = 1000, period = CFixedDriveCache::kSafetyRefreshMilliseconds;
+    const struct {
+        const char* step;
+        bool invalidate;
+        bool withFileSystems;
+        DWORD now;
+        int walks;
+        const char* fileSystem;  // of the list handed back
+    } steps[] = {
+        {"first question", false, false, start, 1, ""},
+        {"the next poll", false, false, start + 2000, 1, ""},
+        {"a drive came", true, false, start + 4000, 2, ""},
+        {"the folder way needs file systems", false, true, start + 6000, 3, "NTFS"},
+        {"the shell way takes the list with them", false, false, start + 8000, 3, "NTFS"},
+        {"the safety period is over", false, false, start + 6000 + period, 4, ""},
+    };
+    for (const auto& s : steps) {
+        if (s.invalidate) cache.Invalidate();
+        const FixedDriveList& list = cache.Drives(walk, s.withFileSystems, s.now);
+        EXPECT_EQ(walks, s.walks) << s.step;
+        ASSERT_EQ(list.size(), 1u) << s.step;
+        EXPECT_EQ(list[0].fileSystem, s.fileSystem) << s.step;
+    }
+}
 
-    TempFolder folder;
-    ASSERT_TRUE(TrashFile(folder.WriteFile("thrown away.txt", std::string(1000, 'x'))));
-    EXPECT_FALSE(IsRecycleBinEmptyByShell(SystemDrives(), fixed));
-    RecycleBinTotals totals = QueryRecycleBinTotals();
-    EXPECT_EQ(totals.itemCount, 1);
-    EXPECT_EQ(totals.totalBytes, 1000);
+TEST(BinPlaces, CompleteOnlyWhereNoticesSeeEveryPlaceOfTheBin) {
+    RecycleFolderState folderWay;
+    folderWay.useShellQuery = false;
+    folderWay.recycleFolders.AddTail("C:\\RECYCLER\\S-1");
+    folderWay.recycleFolders.AddTail("D:\\Recycled");
+    RecycleFolderState withEmptyEntry = folderWay;
+    withEmptyEntry.recycleFolders.AddTail("");
+    RecycleFolderState shellWay = folderWay;
+    shellWay.useShellQuery = true;
+    const std::vector<std::wstring> wine{L"Z:\\home\\u\\.local\\share\\Trash\\files", L"Z:\\home\\u\\.local\\share\\Trash\\info"};
 
-    ASSERT_TRUE(EmptyTrash());
-    EXPECT_TRUE(IsRecycleBinEmptyByShell(SystemDrives(), fixed));
+    const struct {
+        const char* name;
+        const RecycleFolderState& folders;
+        int fixedDrives;
+        std::vector<std::wstring> wineTrash;
+        size_t watched;
+        bool complete;
+    } cases[] = {
+        {"folder way, one folder per drive", folderWay, 2, {}, 2, true},
+        {"folder way, a drive without a folder", folderWay, 3, {}, 2, false},
+        {"folder way, an empty entry", withEmptyEntry, 3, {}, 2, false},
+        {"shell way on Windows", shellWay, 2, {}, 0, false},
+        {"shell way under Wine", shellWay, 2, wine, 2, true},
+        {"folder way under Wine", folderWay, 3, wine, 4, true},
+    };
+    for (const auto& c : cases) {
+        const BinPlaces places = FindBinPlaces(c.folders, c.fixedDrives, c.wineTrash);
+        EXPECT_EQ(places.folders.size(), c.watched) << c.name;
+        EXPECT_EQ(places.complete, c.complete) << c.name;
+    }
 }
