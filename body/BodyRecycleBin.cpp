@@ -10,9 +10,6 @@ namespace {
 // for long: after this the can starts with what it has and changes when the answer comes.
 constexpr DWORD kFirstAnswerMilliseconds = 500;
 
-// The user's SIDs, as the names of the subkeys of this key.
-constexpr char kProtectedStorageKey[] = "Software\\Microsoft\\Protected Storage System Provider";
-
 // Nothing in it points into the window, so the worker's thread may run it while the window
 // goes on, and after the window has gone.
 FolderScan MakeFolderScan(const DriveSystem& system) {

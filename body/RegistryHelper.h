@@ -3,6 +3,9 @@
 #include "framework/Handles.h"
 #include "framework/StringList.h"
 
+// Below HKEY_CURRENT_USER: its subkeys name the users' SIDs.
+constexpr char kProtectedStorageKey[] = "Software\\Microsoft\\Protected Storage System Provider";
+
 class CRegistryHelper {
 public:
     virtual ~CRegistryHelper() = default;

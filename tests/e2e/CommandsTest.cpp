@@ -1,5 +1,6 @@
 // The can's commands, sent to the real Pailwick.exe as its menu sends them.
 #include "body/SizeCommands.h"
+#include "res/PailwickVersion.h"
 #include "res/resource.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
@@ -84,7 +85,7 @@ TEST_F(Commands, AboutShowsNameAndVersionAndOkClosesItWhileTheCanRunsOn) {
 
     HWND version = nullptr, ok = GetDlgItem(about, IDOK), icon = nullptr;
     for (HWND child = GetWindow(about, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (Text(child) == "Pailwick Version 1.5.7") version = child;
+        if (Text(child) == PAILWICK_ABOUT_TEXT) version = child;
         if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) icon = child;
     }
     EXPECT_TRUE(version) << "the version line";

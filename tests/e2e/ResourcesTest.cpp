@@ -1,4 +1,5 @@
 // What the shipped executable carries: the program icon, the can's template and the manifest.
+#include "res/PailwickVersion.h"
 #include "support/IconPixels.h"
 #include "support/PailwickProcess.h"
 
@@ -107,7 +108,7 @@ TEST_F(Resources, ManifestAsksForCommonControls6DeclaresDpiAwarenessAndTheSuppor
     const std::string manifest(reinterpret_cast<const char*>(bytes), size);
     for (const char* part : {
              "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-             "name=\"Orvo.Pailwick\" version=\"1.5.7.0\"",
+             "name=\"Orvo.Pailwick\" version=\"" PAILWICK_VERSION_TEXT ".0\"",
              "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
              "<supportedOS Id=\"{e2011457-1546-43c5-a5fe-008deee3d3f0}\"/>",  // Vista
              "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",  // 7
@@ -129,15 +130,17 @@ TEST(Version, ExplorerAndTaskManagerShowPailwick157) {
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed->dwFileVersionMS, DWORD(MAKELONG(5, 1)));
-    EXPECT_EQ(fixed->dwFileVersionLS, DWORD(MAKELONG(0, 7)));
-    EXPECT_EQ(fixed->dwProductVersionMS, DWORD(MAKELONG(5, 1)));
-    EXPECT_EQ(fixed->dwProductVersionLS, DWORD(MAKELONG(0, 7)));
+    EXPECT_EQ(fixed->dwFileVersionMS, DWORD(MAKELONG(PAILWICK_VERSION_MINOR, PAILWICK_VERSION_MAJOR)));
+    EXPECT_EQ(fixed->dwFileVersionLS, DWORD(MAKELONG(0, PAILWICK_VERSION_PATCH)));
+    EXPECT_EQ(fixed->dwProductVersionMS, DWORD(MAKELONG(PAILWICK_VERSION_MINOR, PAILWICK_VERSION_MAJOR)));
+    EXPECT_EQ(fixed->dwProductVersionLS, DWORD(MAKELONG(0, PAILWICK_VERSION_PATCH)));
     EXPECT_EQ(fixed->dwFileType, DWORD(VFT_APP));
 
     const struct { const wchar_t* name; const wchar_t* value; } strings[] = {
-        {L"ProductName", L"Pailwick"},       {L"FileVersion", L"1.5.7"},
-        {L"ProductVersion", L"1.5.7"},       {L"OriginalFilename", L"Pailwick.exe"},
+        {L"ProductName", L"Pailwick"},
+        {L"FileVersion", L"" PAILWICK_VERSION_TEXT},
+        {L"ProductVersion", L"" PAILWICK_VERSION_TEXT},
+        {L"OriginalFilename", L"Pailwick.exe"},
         {L"FileDescription", L"Pailwick trash can on the desktop"},
     };
     for (const auto& s : strings) {

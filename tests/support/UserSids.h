@@ -1,10 +1,10 @@
 // The Protected Storage key of the test prefix's HKCU, whose subkeys the program reads as the
 // user's SIDs: written for one test and removed afterwards.
 #pragma once
+#include "body/RegistryHelper.h"
+
 #include <string>
 #include <vector>
-
-constexpr char kProtectedStorageKey[] = "Software\\Microsoft\\Protected Storage System Provider";
 
 class UserSids {
 public:
