@@ -94,6 +94,8 @@ bool CBodyDlg::AwaitFreshAnswer(DWORD milliseconds) {
     const DWORD start = GetTickCount();
     for (;;) {
         MSG message;
+        // A search the question begins meanwhile shows its busy icon at once.
+        while (PeekMessageW(&message, GetSafeHwnd(), WM_FOLDERSCAN, WM_FOLDERSCAN, PM_REMOVE)) OnFolderScan(message.wParam != 0);
         while (PeekMessageW(&message, GetSafeHwnd(), WM_RECYCLEBINANSWER, WM_RECYCLEBINANSWER, PM_REMOVE))
             if (TakeRecycleBinAnswer()) return true;
         const DWORD spent = GetTickCount() - start;

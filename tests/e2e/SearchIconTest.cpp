@@ -101,7 +101,8 @@ TEST(SearchIcon, ShowsInTheTrayWhileTheSearchRunsAndLeavesWhenItEnds) {
         RECT trayRect{};
         ASSERT_TRUE(GetWindowRect(tray, &trayRect));
 
-        EXPECT_TRUE(TrayHolds(window)) << "no icon while the search runs";
+        // The worker's first slow answer may be the roots it watches, just before its search.
+        EXPECT_TRUE(WaitUntil([&] { return TrayHolds(window); }, 2 * kSlowScanMilliseconds)) << "no icon while the search runs";
         EXPECT_TRUE(WaitUntil([&] { return BarPixels(screen, trayRect) > 0; }, 2000)) << "the icon is not on screen";
         EXPECT_EQ(WaitForSingleObject(searching.get(), 0), WAIT_OBJECT_0) << "the search ended before the icon was seen";
 

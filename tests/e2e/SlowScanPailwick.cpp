@@ -5,7 +5,7 @@
 
 namespace {
 
-// The machine's own drives; a search asks where each root lies, and that answer arrives after the
+// The machine's own drives; the worker asks where each root lies, and that answer arrives after the
 // wait. A named event is set while one is awaited, so the test sees from outside when a search runs.
 class SlowScanDrives : public DriveSystem {
 public:
@@ -15,6 +15,9 @@ public:
     UINT DriveType(const char* root) const override { return SystemDrives().DriveType(root); }
     std::string FileSystemName(const char* root) const override { return SystemDrives().FileSystemName(root); }
     std::string RootFolder(const char* root) const override {
+        // The can's own thread asks too, to register for the shell's notices; a real root answers
+        // at once, and only the worker's questions are to be slow.
+        if (GetCurrentThreadId() == windowThread) return SystemDrives().RootFolder(root);
         SetEvent(searching.get());
         Sleep(kSlowScanMilliseconds);
         ResetEvent(searching.get());
@@ -25,6 +28,8 @@ public:
     }
 
 private:
+    // Made with the application object, on the thread that then runs the can's window.
+    const DWORD windowThread = GetCurrentThreadId();
     KernelHandle searching{CreateEventA(nullptr, TRUE, FALSE, kSlowScanSearchingEvent)};
 };
 
