@@ -4,6 +4,7 @@
 //   pailwick_folder_bench search DIR    the drive-wide search below DIR, for a SID it never finds
 //   pailwick_folder_bench walk DIR      a plain recursive FindFirstFileA walk below DIR
 // Each of the last two runs in a process of its own, so its peak working set is its own.
+#include "framework/Text.h"
 #include "recyclebin/RecycleFolderCount.h"
 #include "recyclebin/RecycleFolderScan.h"
 #include "support/TempFolder.h"
@@ -46,7 +47,7 @@ void BenchPoll() {
     std::printf("%-28s %8s %12s\n", "folder-way poll (median of 200)", "entries", "poll ms");
     TempFolder folder;
     CStringList folders;
-    folders.AddTail(folder / "RECYCLER");
+    folders.AddTail(Widen(folder / "RECYCLER"));
     int files = 0;
     for (int entries : {5, 10000}) {
         // The two dot entries count too.
@@ -62,7 +63,7 @@ void BenchTree(const char* mode, const std::string& tree) {
     const double ms = Median(kTreeRuns, [&] {
         if (search) {
             CStringList found;
-            FindRecycleFolder(tree, "S-1-5-21-0-0-0-1000", found);
+            FindRecycleFolder(Widen(tree), L"S-1-5-21-0-0-0-1000", found);
         } else {
             directories = BareWalk(tree);
         }

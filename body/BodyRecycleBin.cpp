@@ -3,6 +3,7 @@
 #include "RegistryHelper.h"
 
 #include "framework/Text.h"
+#include "framework/WorkingSet.h"
 #include "res/resource.h"
 
 namespace {
@@ -49,7 +50,7 @@ LRESULT CBodyDlg::OnFolderScan(bool scanning) {
     }
     searchIndicator.Hide();
     // A search reads the directories of whole drives; what it touched need not stay in memory.
-    TrimWorkingSet();
+    TrimWorkingSetOf(hwnd);
     return 0;
 }
 

@@ -1,8 +1,10 @@
 // The registry helper's SID listing: the user's SIDs as the leaf subkeys of a key.
 #include "RegistryHelper.h"
 
+#include "framework/Text.h"
 #include "framework/Trace.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -13,9 +15,9 @@ RegKey OpenForReading(HKEY root, const char* path) {
 }
 
 // The name of the subkey at `index`, or false when there is none (or the registry fails).
-bool SubkeyName(HKEY key, DWORD index, char* name, DWORD capacity) {
+bool SubkeyName(HKEY key, DWORD index, wchar_t* name, DWORD capacity) {
     DWORD length = capacity;
-    return RegEnumKeyExA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    return RegEnumKeyExW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -24,9 +26,9 @@ void CRegistryHelper::ListUserSids(HKEY root, const char* path, CStringList& sid
     // A missing key is a machine without Protected Storage: no SIDs, nothing to trace.
     RegKey key = OpenForReading(root, path);
     if (!key) return;
-    char name[256];
-    for (DWORD index = 0; SubkeyName(key.get(), index, name, sizeof name); ++index) {
-        const std::string subkey = std::string(path) + "\\" + name;
+    wchar_t name[256];
+    for (DWORD index = 0; SubkeyName(key.get(), index, name, DWORD(std::size(name))); ++index) {
+        const std::string subkey = std::string(path) + "\\" + Narrow(name);
         if (CountSubkeys(root, subkey.c_str()) == 0) sids.AddTail(name);
     }
 }
@@ -34,8 +36,8 @@ void CRegistryHelper::ListUserSids(HKEY root, const char* path, CStringList& sid
 int CRegistryHelper::CountSubkeys(HKEY root, const char* path) const {
     RegKey key = OpenForReading(root, path);
     if (!key) return 0;
-    char name[1024];
+    wchar_t name[1024];
     int count = 0;
-    while (SubkeyName(key.get(), DWORD(count), name, sizeof name)) ++count;
+    while (SubkeyName(key.get(), DWORD(count), name, DWORD(std::size(name)))) ++count;
     return count;
 }

@@ -80,9 +80,9 @@ BinPlaces FindBinPlaces(const RecycleFolderState& folders, int fixedDriveCount, 
     BinPlaces places;
     if (!folders.useShellQuery) {
         bool everyDrive = folders.recycleFolders.GetCount() == fixedDriveCount;
-        for (const std::string& folder : folders.recycleFolders) {
+        for (const std::wstring& folder : folders.recycleFolders) {
             if (folder.empty()) everyDrive = false;
-            else AddOnce(places.folders, Widen(folder));
+            else AddOnce(places.folders, folder);
         }
         places.complete = everyDrive;
     } else {

@@ -8,20 +8,20 @@
 
 namespace {
 
-void AddUnlisted(CStringList& folders, const std::string& folder) {
+void AddUnlisted(CStringList& folders, const std::wstring& folder) {
     if (!ListContains(folders, folder)) folders.AddTail(folder);
 }
 
 // A plain path matches the entry itself.
-bool Exists(const std::string& path) {
+bool Exists(const std::wstring& path) {
     CFileFind find;
-    return find.FindFile(Widen(path));
+    return find.FindFile(path);
 }
 
 // Adds the NTFS drive's folder for the first SID that has one; without `verify`, every SID's.
-void ListNtfsFolder(const std::string& rootFolder, const CStringList& sids, bool verify, CStringList& folders) {
-    for (const std::string& sid : sids) {
-        const std::string candidate = rootFolder + "RECYCLER\\" + sid;
+void ListNtfsFolder(const std::wstring& rootFolder, const CStringList& sids, bool verify, CStringList& folders) {
+    for (const std::wstring& sid : sids) {
+        const std::wstring candidate = rootFolder + L"RECYCLER\\" + sid;
         if (!verify) {
             AddUnlisted(folders, candidate);
         } else if (Exists(candidate)) {
@@ -39,23 +39,23 @@ bool ScanRecycleFolders(const DriveSystem& drives, const CStringList& sids, bool
     folders.RemoveAll();
     int fixedDrives = 0;
     ForEachFixedDrive(drives, [&](const char* root) {
-        const std::string rootFolder = drives.RootFolder(root);
+        const std::wstring rootFolder = Widen(drives.RootFolder(root));
         // A volume that does not answer has no name, so it is taken for a FAT drive.
         if (drives.FileSystemName(root) == "NTFS")
             ListNtfsFolder(rootFolder, sids, verify, folders);
         else
-            AddUnlisted(folders, rootFolder + "Recycled");
+            AddUnlisted(folders, rootFolder + L"Recycled");
         ++fixedDrives;
         return true;
     });
     return folders.GetCount() == fixedDrives;
 }
 
-bool FindRecycleFolder(const std::string& dir, const std::string& name, CStringList& folders) {
+bool FindRecycleFolder(const std::wstring& dir, const std::wstring& name, CStringList& folders) {
     // A drive root already ends in its backslash.
-    const bool endsInSlash = !dir.empty() && dir.back() == '\\';
+    const bool endsInSlash = !dir.empty() && dir.back() == L'\\';
     CFileFind find;
-    bool more = find.FindFile(Widen(dir + (endsInSlash ? "*.*" : "\\*.*")));
+    bool more = find.FindFile(dir + (endsInSlash ? L"*.*" : L"\\*.*"));
     // A directory that cannot be listed holds nothing for the search; its siblings still count.
     if (!more) TraceFailure("FindFirstFileW");
     while (more) {
@@ -63,10 +63,9 @@ bool FindRecycleFolder(const std::string& dir, const std::string& name, CStringL
         if (find.IsDots() || !find.IsDirectory()) continue;
         // A junction or link may lead back up the tree: following it could go round for ever.
         if (find.MatchesMask(FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-        // The folders are listed in 8-bit text, as the profile keeps them.
-        const std::string path = Narrow(find.GetFilePath());
-        if (Narrow(find.GetFileTitle()) == name) {
-            if (!Exists(path + "\\INFO2")) return false;
+        const std::wstring path = find.GetFilePath();
+        if (find.GetFileTitle() == name) {
+            if (!Exists(path + L"\\INFO2")) return false;
             AddUnlisted(folders, path);
             return true;
         }

@@ -16,4 +16,4 @@ bool ScanRecycleFolders(const DriveSystem& drives, const CStringList& sids, bool
 // Searches the tree below `dir`, depth first, for a directory titled `name` that holds INFO2 and
 // appends its path to `folders` (unless listed). A directory titled `name` without INFO2 ends the
 // search of its parent; the levels above go on. Junctions and symbolic links are not entered.
-bool FindRecycleFolder(const std::string& dir, const std::string& name, CStringList& folders);
+bool FindRecycleFolder(const std::wstring& dir, const std::wstring& name, CStringList& folders);

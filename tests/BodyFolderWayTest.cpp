@@ -2,6 +2,7 @@
 // that a profile without a folder list gets at start-up.
 #include "body/BodyDlg.h"
 #include "body/RegistryHelper.h"
+#include "framework/Text.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
 #include "support/DriveTable.h"
@@ -15,7 +16,11 @@
 
 namespace {
 
-std::vector<std::string> Items(const CStringList& list) { return std::vector<std::string>(list.begin(), list.end()); }
+std::vector<std::string> Items(const CStringList& list) {
+    std::vector<std::string> items;
+    for (const std::wstring& item : list) items.push_back(Narrow(item));
+    return items;
+}
 
 }  // namespace
 
@@ -33,7 +38,7 @@ TEST(RegistryHelper, SidsAreTheSubkeysWithoutSubkeysOfTheirOwn) {
     for (const auto& c : cases) {
         UserSids written(c.subkeys);
         CStringList sids;
-        sids.AddTail("kept");
+        sids.AddTail(L"kept");
         registry.ListUserSids(HKEY_CURRENT_USER, kProtectedStorageKey, sids);
         EXPECT_EQ(Items(sids), c.sids) << c.name;
     }

@@ -102,10 +102,10 @@ TEST(FixedDriveCache, WalksOnlyWhenToldOrAfterTheSafetyPeriod) {
 TEST(BinPlaces, CompleteOnlyWhereNoticesSeeEveryPlaceOfTheBin) {
     RecycleFolderState folderWay;
     folderWay.useShellQuery = false;
-    folderWay.recycleFolders.AddTail("C:\\RECYCLER\\S-1");
-    folderWay.recycleFolders.AddTail("D:\\Recycled");
+    folderWay.recycleFolders.AddTail(L"C:\\RECYCLER\\S-1");
+    folderWay.recycleFolders.AddTail(L"D:\\Recycled");
     RecycleFolderState withEmptyEntry = folderWay;
-    withEmptyEntry.recycleFolders.AddTail("");
+    withEmptyEntry.recycleFolders.AddTail(L"");
     RecycleFolderState shellWay = folderWay;
     shellWay.useShellQuery = true;
     const std::vector<std::wstring> wine{L"Z:\\home\\u\\.local\\share\\Trash\\files", L"Z:\\home\\u\\.local\\share\\Trash\\info"};

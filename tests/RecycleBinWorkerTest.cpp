@@ -419,7 +419,7 @@ TEST(ShellBinPlaces, TheShellsOwnFoldersOfTheUserOnEveryFixedDrive) {
     const std::vector<std::wstring> shellBin{L"C:\\$Recycle.Bin\\S-1", L"D:\\$Recycle.Bin\\S-1"};
     RecycleFolderState folderWay;
     folderWay.useShellQuery = false;
-    folderWay.recycleFolders.AddTail("C:\\RECYCLER\\S-1");
+    folderWay.recycleFolders.AddTail(L"C:\\RECYCLER\\S-1");
     const struct {
         const char* name;
         const RecycleFolderState& folders;

@@ -2,6 +2,7 @@
 #include "recyclebin/RecycleFolderCount.h"
 #include "recyclebin/RecycleFolderScan.h"
 #include "recyclebin/RecycleFolderWay.h"
+#include "framework/Text.h"
 #include "recyclebin/DriveSystem.h"
 #include "support/DriveTable.h"
 #include "support/SymbolicLink.h"
@@ -21,11 +22,15 @@ constexpr int kBlank = -2;    // the list holds an empty string
 
 CStringList List(const std::vector<std::string>& items) {
     CStringList list;
-    for (const std::string& item : items) list.AddTail(item);
+    for (const std::string& item : items) list.AddTail(Widen(item));
     return list;
 }
 
-std::vector<std::string> Items(const CStringList& list) { return std::vector<std::string>(list.begin(), list.end()); }
+std::vector<std::string> Items(const CStringList& list) {
+    std::vector<std::string> items;
+    for (const std::wstring& item : list) items.push_back(Narrow(item));
+    return items;
+}
 
 }  // namespace
 
@@ -52,7 +57,7 @@ TEST(RecycleFolderCount, FiveEntriesMakeAFolderFull) {
             const std::string folder = disk / ("bin" + std::to_string(i));
             if (c.files[i] >= 0) std::filesystem::create_directories(folder);
             for (int f = 0; f < c.files[i]; ++f) disk.WriteFile("bin" + std::to_string(i) + "\\Dc" + std::to_string(f) + ".txt");
-            folders.AddTail(c.files[i] == kBlank ? std::string() : folder);
+            folders.AddTail(c.files[i] == kBlank ? std::wstring() : Widen(folder));
         }
         EXPECT_EQ(InspectRecycleFolders(folders), c.verdict) << c.name;
     }
@@ -65,6 +70,21 @@ TEST(RecycleFolderCount, HiddenAndSystemEntriesCount) {
     const std::string desktopIni = disk.WriteFile("bin\\desktop.ini");
     ASSERT_TRUE(SetFileAttributesA(desktopIni.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
     EXPECT_EQ(InspectRecycleFolders(List({disk / "bin"})), FolderVerdict::Full);
+}
+
+// The system's code page cannot spell the folder, so only a wide search finds and counts it.
+TEST(RecycleFolderCount, AFolderNamedOutsideTheCodePageIsFoundAndCountedAsItIs) {
+    TempFolder disk;
+    const std::wstring root = Widen(disk.path()) + L"\\ごみ箱";
+    std::filesystem::create_directories(std::filesystem::path(root + L"\\S"));
+    for (const wchar_t* file : {L"ごみ箱\\S\\INFO2", L"ごみ箱\\S\\Dc1.txt", L"ごみ箱\\S\\Dc2.txt"})
+        disk.WriteFile(std::wstring(file), "x");
+
+    CStringList found;
+    ASSERT_TRUE(FindRecycleFolder(root, L"S", found));
+    ASSERT_EQ(found.GetCount(), 1);
+    EXPECT_EQ(found.GetAt(0), root + L"\\S");
+    EXPECT_EQ(InspectRecycleFolders(found), FolderVerdict::Full) << "three files and the two dot entries";
 }
 
 namespace {

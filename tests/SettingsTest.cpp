@@ -233,7 +233,8 @@ TEST_F(Settings, TrashListSkipsRepeatsSoMissingValuesCountOnceWhateverTheDrive) 
         profile.SetInt("Status", "Drive", DWORD(c.drive));
         for (const auto& [name, value] : c.stored) profile.SetString("Status", name, value);
         CanSettings b = Loaded();
-        std::vector<std::string> list(b.recycleFolders.begin(), b.recycleFolders.end());
+        std::vector<std::string> list;
+        for (const std::wstring& folder : b.recycleFolders) list.push_back(Narrow(folder));
         EXPECT_EQ(list, c.list) << c.drive;
     }
 }
@@ -278,6 +279,24 @@ TEST_F(Settings, SaveRewritesTheTrashSlotsAndLeavesTheRestAlone) {
     EXPECT_EQ(reloaded.label.fontName, L"Verdana");
 }
 
+// Earlier runs wrote the list as 8-bit strings in the system's code page; a folder named outside
+// it can only be stored in UTF-16. Both come back from a load and a save as they were.
+TEST_F(Settings, RecycleFoldersStoredIn8BitOrInUtf16SurviveLoadAndSave) {
+    const std::string ansi = "C:\\RECYCLER\\Ordner \xE9\xFC";  // in code page 1252
+    const std::wstring wide = L"D:\\ごみ箱\\Recycled";
+    profile.SetInt("Status", "Drive", 2);
+    profile.SetString("Status", "Trash0", ansi);
+    profile.SetWideString("Status", "Trash1", wide);
+
+    CanSettings b = Loaded();
+    ASSERT_EQ(b.recycleFolders.GetCount(), 2);
+    EXPECT_EQ(b.recycleFolders.GetAt(0), Widen(ansi));
+    EXPECT_EQ(b.recycleFolders.GetAt(1), wide);
+    WriteCanSettings(app, b);
+    EXPECT_EQ(profile.String("Status", "Trash0"), ansi) << "the same bytes, read as 8-bit text";
+    EXPECT_EQ(profile.WideString("Status", "Trash1"), wide);
+}
+
 TEST_F(Settings, SaveWritesTheSavedKeys) {
     CanSettings b = Loaded();
     b.size = 104;
@@ -289,7 +308,7 @@ TEST_F(Settings, SaveWritesTheSavedKeys) {
     b.startup = 0;
     b.hideTrashCan = 1;
     b.emptySound = L"C:\\chime.wav";
-    b.recycleFolders.AddTail("C:\\Recycled");
+    b.recycleFolders.AddTail(L"C:\\Recycled");
     WriteCanSettings(app, b);
     const struct { const char* name; DWORD value; } numbers[] = {
         {"Size", 104}, {"Alpha", 200}, {"WindowLevel", 2}, {"Sound", 0}, {"NoMove", 1},
@@ -350,8 +369,8 @@ TEST_F(Settings, HandWrittenProfileIsCorrectedAndItsEightBitTextsReadBackUnchang
     EXPECT_EQ(s.label.format, L"%F Dateien \u2013 %S \u00BC");
     EXPECT_EQ(s.language, L"fran\u00E7ais");
     EXPECT_EQ(s.emptySound, L"C:\\Kl\u00E4nge\\leer.wav");
-    EXPECT_EQ(std::vector<std::string>(s.recycleFolders.begin(), s.recycleFolders.end()),
-              (std::vector<std::string>{"C:\\RECYCLER\\S-1", "D:\\Recycled"}));
+    EXPECT_EQ(std::vector<std::wstring>(s.recycleFolders.begin(), s.recycleFolders.end()),
+              (std::vector<std::wstring>{L"C:\\RECYCLER\\S-1", L"D:\\Recycled"}));
 
     // A language table's own template gives way to the stored one.
     ChooseLabelTemplate(s, CLanguageTable());
