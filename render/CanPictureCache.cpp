@@ -1,7 +1,7 @@
 // The can's picture, rendered once and kept while it shows, so a fade step costs one update.
 #include "CanPictureCache.h"
 
-CCanPictureCache::CCanPictureCache(Renderer renderer) : render(std::move(renderer)) {}
+CCanPictureCache::CCanPictureCache(Renderer renderer, Clock ticks) : render(std::move(renderer)), clock(std::move(ticks)) {}
 
 bool CCanPictureCache::Key::operator==(const Key& other) const {
     return picture == other.picture && width == other.width && height == other.height && exists == other.exists &&
@@ -23,14 +23,23 @@ CCanPictureCache::Key CCanPictureCache::KeyOf(const std::wstring& picture, Fitte
     return key;
 }
 
+bool CCanPictureCache::IsFurtherStep(const std::wstring& picture, FittedSize fitted, DWORD now) const {
+    return kept && now - lastDrawn < kFadeGapMilliseconds && picture == key.picture && fitted.width == key.width &&
+           fitted.height == key.height;
+}
+
 void CCanPictureCache::Use(const std::wstring& picture, FittedSize fitted, const std::function<void(const CanFrame&)>& use) {
-    Key wanted = KeyOf(picture, fitted);
-    if (!kept || !(wanted == key)) {
-        // The old frame goes first, so no more than one is ever held.
-        frame = CanFrame();
-        frame = render(picture, fitted);
-        key = std::move(wanted);
-        kept = frame.bitmap.get() != nullptr;
+    const DWORD now = clock();
+    if (!IsFurtherStep(picture, fitted, now)) {
+        Key wanted = KeyOf(picture, fitted);
+        if (!kept || !(wanted == key)) {
+            // The old frame goes first, so no more than one is ever held.
+            frame = CanFrame();
+            frame = render(picture, fitted);
+            key = std::move(wanted);
+            kept = frame.bitmap.get() != nullptr;
+        }
     }
+    lastDrawn = now;
     use(frame);
 }

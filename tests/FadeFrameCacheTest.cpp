@@ -41,6 +41,16 @@ void MoveWriteTimeOn(const std::string& path, int seconds) {
     SetWriteTime(path, FILETIME{time.LowPart, time.HighPart});
 }
 
+// A cache of real renderings that counts them, on the clock given.
+CCanPictureCache CountingCache(int& renders, CCanPictureCache::Clock clock = GetTickCount) {
+    return CCanPictureCache(
+        [&renders](const std::wstring& path, FittedSize fitted) {
+            ++renders;
+            return RenderCan(path, fitted);
+        },
+        std::move(clock));
+}
+
 }  // namespace
 
 TEST(CanPictureCache, RendersOncePerFileSizeAndVersion) {
@@ -51,10 +61,9 @@ TEST(CanPictureCache, RendersOncePerFileSizeAndVersion) {
     ASSERT_TRUE(WriteSolid(other, 0xFF00FF00u));
 
     int renders = 0;
-    CCanPictureCache cache([&](const std::wstring& path, FittedSize fitted) {
-        ++renders;
-        return RenderCan(path, fitted);
-    });
+    // Every drawing stands alone, a second after the one before: none is a step of a fade.
+    DWORD now = 0;
+    CCanPictureCache cache = CountingCache(renders, [&] { return now += 1000; });
     const struct {
         const char* step;
         std::function<void()> change;
@@ -113,10 +122,7 @@ TEST(CanPictureCache, AFadeDecodesThePictureOnce) {
     const std::string picture = folder / "can.png";
     ASSERT_TRUE(WriteSolid(picture, 0xFFFF0000u));
     int renders = 0;
-    CCanPictureCache cache([&](const std::wstring& path, FittedSize fitted) {
-        ++renders;
-        return RenderCan(path, fitted);
-    });
+    CCanPictureCache cache = CountingCache(renders);
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -129,6 +135,45 @@ TEST(CanPictureCache, AFadeDecodesThePictureOnce) {
         UpdateCanWindow(window, cache, Widen(picture), PictureBounds{0, 0, kSide, kSide}, kSide, BYTE(opacity));
     EXPECT_EQ(renders, 1);
     DestroyWindow(window);
+}
+
+TEST(CanPictureCache, APictureReplacedDuringAFadeShowsFromTheNextFade) {
+    TempFolder folder;
+    const std::string picture = folder / "can.png";
+    ASSERT_TRUE(WriteSolid(picture, 0xFFFF0000u));
+    int renders = 0;
+    DWORD now = 0;
+    CCanPictureCache cache = CountingCache(renders, [&] { return now; });
+    const auto draw = [&](DWORD after) {
+        now += after;
+        int red = -1;
+        cache.Use(Widen(picture), FittedSize{kSide, kSide},
+                  [&](const CanFrame& frame) { red = PixelAt(frame.pixels, kSide, kSide, kSide / 2, kSide / 2).r; });
+        return red;
+    };
+    const DWORD step = 20, pause = CCanPictureCache::kFadeGapMilliseconds;
+    EXPECT_EQ(draw(0), 255);
+    EXPECT_EQ(draw(step), 255);
+    // Replaced with a picture of the same length and a later write time: only the look at the
+    // file tells, and the fade's first step took it.
+    const auto length = std::filesystem::file_size(picture);
+    ASSERT_TRUE(WriteSolid(picture, 0xFFFE0000u));
+    ASSERT_EQ(std::filesystem::file_size(picture), length);
+    MoveWriteTimeOn(picture, 2);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(draw(step), 255) << "step " << i;
+    EXPECT_EQ(renders, 1);
+    // The steps chain on from each other, however long the fade: the last one was just drawn.
+    EXPECT_EQ(draw(pause - 1), 255);
+    // A pause as long as the gap ends the fade; the next drawing looks at the file again.
+    EXPECT_EQ(draw(pause), 254);
+    EXPECT_EQ(renders, 2);
+    EXPECT_EQ(draw(step), 254);
+    EXPECT_EQ(renders, 2);
+    // Another size within a fade's time is not a step of it.
+    int width = 0;
+    cache.Use(Widen(picture), FittedSize{kSide / 2, kSide / 2}, [&](const CanFrame& frame) { width = frame.width; });
+    EXPECT_EQ(width, kSide / 2);
+    EXPECT_EQ(renders, 3);
 }
 
 TEST(LabelFrameCache, RendersOncePerTextFontAndSize) {
