@@ -274,7 +274,8 @@ void BenchMenu() {
 
 }  // namespace
 
-// With "menu", only the menu's table runs; with "idle", only the idle CPU's (a quarter of an hour).
+// With "menu", only the menu's table runs; with "idle", only the idle CPU's (a quarter of an hour);
+// with "fade", only the fade frame's.
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
     if (argc > 1 && std::string(argv[1]) == "menu") {
@@ -285,6 +286,10 @@ int main(int argc, char** argv) {
     gdiplus.Startup();
     if (argc > 1 && std::string(argv[1]) == "idle") {
         BenchIdleCpu();
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "fade") {
+        BenchFadeFrame();
         return 0;
     }
     BenchTheCanInUse();

@@ -1,6 +1,8 @@
 // Keeps the real can in steady use for a number of minutes and prints its resident memory each
 // minute, with the slope after the warm-up: a file trashed every second by another program, the
 // information label shown by a hover, the context menu opened and closed, a file dropped through X.
+// With PAILWICK_SOAK_ASKED naming a file that scripts/soak.sh keeps the count in, each minute also
+// tells how often the can asked the shell what the recycle bin holds (Wine's trace of each call).
 #include "ResidentMemory.h"
 #include "Timing.h"
 #include "framework/Text.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -53,7 +56,16 @@ struct Sample {
     long endKilobytes, lowestKilobytes;
     int threads;
     Counts counts;
+    long asked;  // the shell's recycle-bin questions so far, -1 when not counted
 };
+
+// The calls the trace filter has counted so far, written over as it counts; -1 without one.
+long AskedSoFar(const char* countFile) {
+    if (!countFile) return -1;
+    std::ifstream file(countFile);
+    long asked = 0;
+    return file >> asked ? asked : 0;
+}
 
 // Kilobytes a minute: the least-squares line through the samples from the warm-up on.
 double Slope(const std::vector<Sample>& samples, int fromMinute, long Sample::*value) {
@@ -67,7 +79,8 @@ double Slope(const std::vector<Sample>& samples, int fromMinute, long Sample::*v
 }
 
 void PrintSample(const Sample& s) {
-    std::printf("%6d %10ld %10ld %8d %8d %8d %8d %8d\n", s.minute, s.endKilobytes, s.lowestKilobytes, s.threads, s.counts.trashed, s.counts.labels, s.counts.menus, s.counts.drops);
+    std::printf("%6d %10ld %10ld %8d %8d %8d %8d %8d %8ld\n", s.minute, s.endKilobytes, s.lowestKilobytes, s.threads,
+                s.counts.trashed, s.counts.labels, s.counts.menus, s.counts.drops, s.asked);
     std::fflush(stdout);
 }
 
@@ -171,7 +184,11 @@ int main(int argc, char** argv) {
     // The bare baseline instead of the can, for telling Wine's memory from the program's.
     const bool bare = std::getenv("PAILWICK_SOAK_BARE") != nullptr;
     PailwickProcess can(bare ? "BareBin" : "Pailwick", !bare, bare ? "bench\\pailwick_bare_bin.exe" : "Pailwick.exe");
-    if (!can.Start()) return std::printf("%s did not start\n", can.name().c_str()), 1;
+    // Only the can's own calls are traced; the soak's emptying asks the bin too.
+    const char* askedFile = std::getenv("PAILWICK_SOAK_ASKED");
+    Environment traced;
+    if (askedFile) traced.push_back({"WINEDEBUG", "-all,trace+recyclebin"});
+    if (!can.Start(traced)) return std::printf("%s did not start\n", can.name().c_str()), 1;
     const HWND body = can.WaitForWindow();
     const int linuxId = FindLinuxProcess(can.folder() + "\\" + can.name() + ".exe");
     if (!body || !linuxId) return std::printf("no window or no Linux process of the can\n"), 1;
@@ -179,11 +196,11 @@ int main(int argc, char** argv) {
     std::printf("soak of %s, %d minutes:%s%s%s%s; the bin emptied at %d items (0: never)\n", can.name().c_str(), minutes,
                 activities.trash ? " trash" : "", activities.hover ? " hover" : "", activities.menu ? " menu" : "",
                 activities.drop ? " drop" : "", binHeld);
-    std::printf("%6s %10s %10s %8s %8s %8s %8s %8s\n", "minute", "VmRSS kB", "lowest kB", "threads", "trashed", "labels",
-                "menus", "drops");
+    std::printf("%6s %10s %10s %8s %8s %8s %8s %8s %8s\n", "minute", "VmRSS kB", "lowest kB", "threads", "trashed", "labels",
+                "menus", "drops", "asked");
     Soak soak(activities, binHeld, can, body);
     const LinuxProcessStatus begin = ReadLinuxProcessStatus(linuxId);
-    std::vector<Sample> samples{{0, begin.residentKilobytes, begin.residentKilobytes, begin.threads, soak.counts()}};
+    std::vector<Sample> samples{{0, begin.residentKilobytes, begin.residentKilobytes, begin.threads, soak.counts(), AskedSoFar(askedFile)}};
     PrintSample(samples.back());
     long lowest = LONG_MAX;
     const double start = Now();
@@ -195,7 +212,7 @@ int main(int argc, char** argv) {
         if (now.residentKilobytes < 0) return std::printf("the can ended\n"), 1;
         lowest = std::min(lowest, now.residentKilobytes);
         if ((second + 1) % 60 == 0) {
-            samples.push_back({(second + 1) / 60, now.residentKilobytes, lowest, now.threads, soak.counts()});
+            samples.push_back({(second + 1) / 60, now.residentKilobytes, lowest, now.threads, soak.counts(), AskedSoFar(askedFile)});
             PrintSample(samples.back());
             lowest = LONG_MAX;
         }
@@ -206,6 +223,12 @@ int main(int argc, char** argv) {
     std::printf("slope after a warm-up of %d minutes: %.1f kB a minute at the minutes' ends, %.1f kB a minute of "
                 "their lowest\n",
                 warmUp, Slope(samples, warmUp, &Sample::endKilobytes), Slope(samples, warmUp, &Sample::lowestKilobytes));
+    if (askedFile) {
+        const double minutesCounted = samples.back().minute - warmUp;
+        const long asked = samples.back().asked - samples[size_t(warmUp)].asked;
+        std::printf("the shell asked what the bin holds %ld times after the warm-up, %.1f a minute\n", asked,
+                    minutesCounted > 0 ? asked / minutesCounted : 0.0);
+    }
     EmptyTrash();
     return 0;
 }

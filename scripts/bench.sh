@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmark in a throwaway Wine environment; it prints its figures.
-# `scripts/bench.sh menu` runs the menu's table alone, `scripts/bench.sh idle` the idle CPU's.
+# `scripts/bench.sh menu` runs the menu's table alone, `scripts/bench.sh idle` the idle CPU's,
+# `scripts/bench.sh fade` the fade frame's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
