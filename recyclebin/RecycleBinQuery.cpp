@@ -32,12 +32,17 @@ bool IsRecycleBinEmptyByShell(const DriveSystem& drives, const FixedDriveList& f
 }
 
 RecycleBinTotals QueryRecycleBinTotals(const DriveSystem& drives, const FixedDriveList& fixed) {
-    RecycleBinTotals totals;
+    return AskShellWithTotals(drives, fixed).totals;
+}
+
+ShellBinAnswer AskShellWithTotals(const DriveSystem& drives, const FixedDriveList& fixed) {
+    ShellBinAnswer answer;
     for (const FixedDrive& drive : fixed) {
         const SHQUERYRBINFO info = QueryDrive(drives, drive.root.c_str());
-        // The count keeps only the low 32 bits of the sum.
-        totals.itemCount = int32_t(uint32_t(totals.itemCount) + uint32_t(uint64_t(info.i64NumItems)));
-        totals.totalBytes += info.i64Size;
+        // The count keeps only the low 32 bits of the sum; the emptiness goes by each drive's own.
+        answer.totals.itemCount = int32_t(uint32_t(answer.totals.itemCount) + uint32_t(uint64_t(info.i64NumItems)));
+        answer.totals.totalBytes += info.i64Size;
+        if (info.i64NumItems > 0) answer.empty = false;
     }
-    return totals;
+    return answer;
 }

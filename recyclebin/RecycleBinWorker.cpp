@@ -162,11 +162,10 @@ private:
         const auto report = [window = shared->window, message = shared->scanMessage](bool scanning) {
             if (!PostMessageA(window, message, scanning ? 1 : 0, 0)) TraceFailure("PostMessageA");
         };
-        answer.empty = shared->questions->IsEmpty(fixed, folders, report);
-        if (request.withTotals) {
-            answer.hasTotals = true;
-            answer.totals = shared->questions->Totals(Drives());
-        }
+        answer.hasTotals = request.withTotals;
+        answer.empty = request.withTotals
+                           ? shared->questions->IsEmptyWithTotals(fixed, folders, report, answer.totals)
+                           : shared->questions->IsEmpty(fixed, folders, report);
         answer.folders = folders;
         lastQuestion = GetTickCount();
         if (forSafety && answered) safety.SafetyAnswered(answer.empty != lastEmpty);

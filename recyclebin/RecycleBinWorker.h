@@ -17,6 +17,13 @@ public:
     // A question that searches for the recycle folders on the way says so through `report`.
     virtual bool IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders, const ScanReport& report) = 0;
     virtual RecycleBinTotals Totals(const FixedDriveList& drives) = 0;
+    // IsEmpty and Totals of one question; a bin that tells both from one asking overrides it.
+    virtual bool IsEmptyWithTotals(const FixedDriveList& drives, RecycleFolderState& folders, const ScanReport& report,
+                                   RecycleBinTotals& totals) {
+        const bool empty = IsEmpty(drives, folders, report);
+        totals = Totals(drives);
+        return empty;
+    }
     virtual BinPlaces Places(const FixedDriveList& drives, const RecycleFolderState& folders) = 0;
 };
 

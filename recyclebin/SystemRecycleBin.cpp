@@ -22,6 +22,15 @@ bool CSystemRecycleBin::IsEmpty(const FixedDriveList& drives, RecycleFolderState
 
 RecycleBinTotals CSystemRecycleBin::Totals(const FixedDriveList& drives) { return QueryRecycleBinTotals(*system, drives); }
 
+bool CSystemRecycleBin::IsEmptyWithTotals(const FixedDriveList& drives, RecycleFolderState& folders,
+                                          const ScanReport& report, RecycleBinTotals& totals) {
+    if (!folders.useShellQuery && folderWay)
+        return RecycleBinQuestions::IsEmptyWithTotals(drives, folders, report, totals);
+    const ShellBinAnswer answer = AskShellWithTotals(*system, drives);
+    totals = answer.totals;
+    return answer.empty;
+}
+
 BinPlaces CSystemRecycleBin::Places(const FixedDriveList& drives, const RecycleFolderState& folders) {
     const std::vector<std::wstring> shellBin = ShellBinFolders(*system, drives, sid, layout);
     // Without a folder way the folders decide nothing, so notices on them would cover nothing.

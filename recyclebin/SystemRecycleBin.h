@@ -19,6 +19,9 @@ public:
     FixedDriveList ListDrives(bool withFileSystems) override;
     bool IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders, const ScanReport& report) override;
     RecycleBinTotals Totals(const FixedDriveList& drives) override;
+    // Where the shell decides, one asking of each drive tells both.
+    bool IsEmptyWithTotals(const FixedDriveList& drives, RecycleFolderState& folders, const ScanReport& report,
+                           RecycleBinTotals& totals) override;
     BinPlaces Places(const FixedDriveList& drives, const RecycleFolderState& folders) override;
 
 private:

@@ -46,6 +46,8 @@ TEST(RecycleBinQuery, ShellAnswersFullOrEmptyByItemCountOnFixedDrivesOnly) {
     for (const auto& c : cases) {
         DriveTable drives(c.drives);
         EXPECT_EQ(IsRecycleBinEmptyByShell(drives), c.empty) << c.name;
+        // The question that tells the totals as well answers alike.
+        EXPECT_EQ(AskShellWithTotals(drives, ListFixedDrives(drives, false)).empty, c.empty) << c.name << ", with totals";
     }
 }
 

@@ -1,7 +1,7 @@
 // The recycle-bin worker: numbered answers, polls skipped where change notices cover the bin, a
 // burst of notices asked about once a spacing, an owner that never waits for a question, the real
 // trash of Wine, the shell's own folders on every drive and the shell's announcements waking it,
-// and the safety period it asks in full after.
+// the safety period it asks in full after, and an answer with the totals asking the shell once.
 #include "recyclebin/FixedDrives.h"
 #include "recyclebin/FolderWatch.h"
 #include "recyclebin/RecycleBinWorker.h"
@@ -565,4 +565,28 @@ TEST(RecycleBinWorker, FollowedTotalsComeWithEveryAnswerWithoutMoreQuestions) {
     worker->LookNow();
     ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 4; }));
     EXPECT_FALSE(sink.taken.back().hasTotals);
+}
+
+// Where the shell decides, an answer with the totals asks each fixed drive once for both: under
+// Wine every call reads the whole bin and keeps memory for good.
+TEST(RecycleBinWorker, AnAnswerWithTotalsAsksTheShellOncePerDrive) {
+    auto drives = std::make_shared<DriveTable>(std::vector<FakeDrive>{
+        {"C:\\", DRIVE_FIXED, 3, 100}, {"D:\\", DRIVE_FIXED, 0, 0}, {"N:\\", DRIVE_REMOTE, 5, 50}});
+    AnswerSink sink;
+    CRecycleBinWorker worker(std::make_unique<CSystemRecycleBin>(drives), RecycleFolderState{}, sink.get(),
+                             kAnswerMessage, kScanMessage);
+    sink.worker = &worker;
+    ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 1; }));
+    EXPECT_FALSE(sink.taken[0].empty);
+    PumpMessages(300);
+    drives->asked.clear();
+
+    worker.WantTotals();
+    ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 2; }));
+    const RecycleBinAnswer& answer = sink.taken.back();
+    EXPECT_TRUE(answer.hasTotals);
+    EXPECT_FALSE(answer.empty);
+    EXPECT_EQ(answer.totals.itemCount, 3);
+    EXPECT_EQ(answer.totals.totalBytes, 100);
+    EXPECT_EQ(drives->asked, (std::vector<std::string>{"C:\\", "D:\\"}));
 }
