@@ -63,14 +63,21 @@ public:
                 }
             } else if (result >= WAIT_OBJECT_0 + kFirstWatch && result < WAIT_OBJECT_0 + kFirstWatch + watched) {
                 noticed = true;
+                totalsHold = false;
                 if (watch.Rearm(result - WAIT_OBJECT_0 - kFirstWatch)) watchesDue = true;
             } else if (result == WAIT_FAILED) {
                 TraceFailure("WaitForMultipleObjects");
+                totalsHold = false;
                 watch.Watch({});
                 places = BinPlaces();
             }
             const Request request = TakeRequest(covered);
-            if (!(ask || request.ask || (noticed && SpacingLeft() == 0))) continue;
+            const bool due = ask || request.ask || (noticed && SpacingLeft() == 0);
+            if (!due && request.withTotals && request.totalsAsked && KeptTotalsHold(covered)) {
+                if (!RepeatKeptAnswer(request)) return;
+                continue;
+            }
+            if (!due && !request.totalsAsked) continue;
             // Only the period asked: what it finds tells whether the notices can be trusted longer.
             const bool forSafety = (ask || request.periodOver) && !request.looked && !noticed && covered;
             // Watches first: a change made while the question runs then wakes the next one.
@@ -89,6 +96,8 @@ private:
         bool looked = false;
         bool periodOver = false;
         bool withTotals = false;
+        // The totals were asked for and are not answered yet (the label is about to show).
+        bool totalsAsked = false;
         unsigned number = 0;
     };
 
@@ -101,6 +110,16 @@ private:
         places = shared->questions->Places(Drives(), folders);
         watch.Watch(places.folders);
         watchesDue = false;
+    }
+
+    // The totals of the last answer still hold: they were asked for within the spacing, and no
+    // notice has come or waits since, on folders that cover every place of the bin. A label shown
+    // again (a hover, a right-click that hides and shows it) then tells them without a question.
+    bool KeptTotalsHold(bool covered) const {
+        if (!covered || !totalsHold || noticed || GetTickCount() - lastQuestion >= CRecycleBinWorker::kNoticeSpacingMilliseconds)
+            return false;
+        std::vector<HANDLE> notices = watch.Handles();
+        return notices.empty() || WaitForMultipleObjects(DWORD(notices.size()), notices.data(), FALSE, 0) == WAIT_TIMEOUT;
     }
 
     bool PeriodOver() const { return GetTickCount() - lastQuestion >= safety.Milliseconds(); }
@@ -148,6 +167,7 @@ private:
             safety.Restart();
         }
         request.withTotals = shared->totalsWanted || shared->totalsFollowed;
+        request.totalsAsked = shared->totalsWanted;
         request.number = shared->requested;
         return request;
     }
@@ -172,6 +192,20 @@ private:
         answered = true;
         lastEmpty = answer.empty;
         if (folders.useShellQuery != wasShell || folders.recycleFolders.GetCount() != listed) watchesDue = true;
+        totalsHold = request.withTotals;
+        lastAnswer = answer;
+        return Post(request, answer);
+    }
+
+    // The last answer again, under the number asked for now: its totals still hold.
+    bool RepeatKeptAnswer(const Request& request) {
+        RecycleBinAnswer answer = lastAnswer;
+        answer.number = request.number;
+        return Post(request, answer);
+    }
+
+    // False when the owner has gone meanwhile.
+    bool Post(const Request& request, const RecycleBinAnswer& answer) {
         if (WaitForSingleObject(shared->stop.get(), 0) == WAIT_OBJECT_0) return false;
         {
             LockHeld hold(shared->lock);
@@ -196,6 +230,9 @@ private:
     DWORD lastQuestion = GetTickCount() - CSafetyPeriod::kFirstMilliseconds;
     bool answered = false;
     bool lastEmpty = true;
+    RecycleBinAnswer lastAnswer;
+    // The last answer carried the totals and no notice has come since.
+    bool totalsHold = false;
 };
 
 DWORD WINAPI WorkerThread(void* parameter) {
@@ -271,7 +308,6 @@ void CRecycleBinWorker::WantTotals() {
     {
         LockHeld hold(shared->lock);
         shared->totalsWanted = true;
-        shared->lookPending = true;
     }
     SetEvent(shared->wake.get());
 }

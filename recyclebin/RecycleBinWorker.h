@@ -62,7 +62,8 @@ public:
     unsigned LookNow();
     // Like LookNow, and the question starts from these folder settings.
     unsigned LookNow(const RecycleFolderState& folders);
-    // The next answer carries the totals too.
+    // An answer with the totals comes soon: a fresh question's, or the last answer again while its
+    // totals hold (asked within the spacing, and no notice since on folders that cover the bin).
     void WantTotals();
     // While on, every answer carries the totals too; no question is added for them.
     void FollowTotals(bool follow);

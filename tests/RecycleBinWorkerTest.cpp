@@ -590,3 +590,38 @@ TEST(RecycleBinWorker, AnAnswerWithTotalsAsksTheShellOncePerDrive) {
     EXPECT_EQ(answer.totals.totalBytes, 100);
     EXPECT_EQ(drives->asked, (std::vector<std::string>{"C:\\", "D:\\"}));
 }
+
+// Totals asked for again while the last ones hold are that answer again; a notice, the end of the
+// spacing or a place left unwatched bring a fresh question.
+TEST(RecycleBinWorker, TotalsAskedAgainSoonAfterAreTheLastOnesWhileNothingChanged) {
+    constexpr DWORD kSpacing = CRecycleBinWorker::kNoticeSpacingMilliseconds;
+    for (const bool complete : {true, false}) {
+        TempFolder folder;
+        auto script = std::make_shared<Script>();
+        script->places = {Wide(folder.path())};
+        script->complete = complete;
+        script->empty = false;
+        AnswerSink sink;
+        auto worker = StartWorker(script, sink);
+        ASSERT_TRUE(WaitUntil([&] { return sink.taken.size() == 1; }));
+        PumpMessages(kSpacing + 200);
+        // What each asking of the totals costs in questions.
+        const auto questionsFor = [&](const char* step) {
+            const int before = script->asked;
+            const size_t answers = sink.taken.size();
+            worker->WantTotals();
+            EXPECT_TRUE(WaitUntil([&] { return sink.taken.size() > answers; })) << step;
+            EXPECT_TRUE(sink.taken.back().hasTotals) << step;
+            EXPECT_EQ(sink.taken.back().totals.itemCount, 1) << step;
+            return script->asked - before;
+        };
+        EXPECT_EQ(questionsFor("the first"), 1);
+        EXPECT_EQ(questionsFor("again at once"), complete ? 0 : 1) << "complete: " << complete;
+        // Within the spacing the notice alone would wait; the totals do not.
+        folder.WriteFile("item.txt");
+        PumpMessages(200);
+        EXPECT_EQ(questionsFor("after a notice"), 1);
+        PumpMessages(kSpacing + 200);
+        EXPECT_EQ(questionsFor("once the spacing is over"), 1);
+    }
+}
