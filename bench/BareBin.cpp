@@ -1,18 +1,30 @@
-// The soak's baseline: a bare window of the can's title that does what the can asks of the system
-// and nothing else: it asks the shell what the recycle bin holds once a second (more often than
-// the can asks while a file a second is trashed) and throws dropped files into the bin.
-// Its memory is Wine's and the C++ runtime's alone.
+// The least program that does the can's job, the baseline of the start-up table and of the soak:
+// a layered popup of the can's title that accepts dropped files (they go into the recycle bin),
+// asks the bin once, decodes one PNG, draws it once with GDI+ and updates the window once, then
+// only takes its messages until Exit. Its memory is Wine's, GDI+'s and the C++ runtime's alone.
+// Started in the folder that holds icon\. With PAILWICK_BARE_EVERY_SECOND set it also asks the bin
+// once a second (more often than the can asks while a file a second is trashed), for the soak.
 #include "body/BodyTitle.h"
+#include "framework/Handles.h"
 #include "res/resource.h"
 
 #include <windows.h>
+#include <gdiplus.h>
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr UINT_PTR kQuestionTimer = 1;
+constexpr int kSize = 128;  // the can's own size unless told otherwise
+
+bool IsBinEmpty() {
+    SHQUERYRBINFO info{};
+    info.cbSize = sizeof info;
+    return FAILED(SHQueryRecycleBinA("C:\\", &info)) || info.i64NumItems == 0;
+}
 
 void Drop(HWND window, HDROP drop) {
     std::wstring list;
@@ -38,12 +50,9 @@ LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_DROPFILES:
         Drop(window, reinterpret_cast<HDROP>(wParam));
         return 0;
-    case WM_TIMER: {
-        SHQUERYRBINFO info{};
-        info.cbSize = sizeof info;
-        SHQueryRecycleBinA("C:\\", &info);
+    case WM_TIMER:
+        IsBinEmpty();
         return 0;
-    }
     case WM_COMMAND:
         if (LOWORD(wParam) == IDM_EXIT) DestroyWindow(window);
         return 0;
@@ -54,19 +63,56 @@ LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-}  // namespace
+// The picture drawn once with GDI+ into a top-down bitmap and handed to the window once.
+bool ShowPicture(HWND window, const wchar_t* picture) {
+    Gdiplus::Bitmap image(picture);
+    if (image.GetLastStatus() != Gdiplus::Ok) return false;
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = kSize;
+    format.bmiHeader.biHeight = -kSize;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    WindowDC screen(nullptr);
+    MemoryDC memory(CreateCompatibleDC(screen.get()));
+    BitmapHandle bitmap(CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!memory || !bitmap) return false;
+    SelectGuard select(memory.get(), bitmap.get());
+    {
+        Gdiplus::Graphics graphics(memory.get());
+        graphics.DrawImage(&image, 0, 0, kSize, kSize);
+    }
+    POINT source{0, 0};
+    SIZE extent{kSize, kSize};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    return UpdateLayeredWindow(window, screen.get(), nullptr, &extent, memory.get(), &source, 0, &blend, ULW_ALPHA) != FALSE;
+}
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int Run(HINSTANCE instance) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = BareProc;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "PailwickBareBin";
     RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_ACCEPTFILES, windowClass.lpszClassName, kBodyTitle, WS_POPUP | WS_VISIBLE, 100, 100,
-                                  128, 128, nullptr, nullptr, instance, nullptr);
-    if (!window) return 1;
-    SetTimer(window, kQuestionTimer, 1000, nullptr);
+    HWND window = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_ACCEPTFILES,
+                                  windowClass.lpszClassName, kBodyTitle, WS_POPUP, 0, 0, kSize, kSize, nullptr, nullptr,
+                                  instance, nullptr);
+    if (!window || !ShowPicture(window, IsBinEmpty() ? L"icon\\empty.png" : L"icon\\full.png")) return 1;
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    if (std::getenv("PAILWICK_BARE_EVERY_SECOND")) SetTimer(window, kQuestionTimer, 1000, nullptr);
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
     return 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    Gdiplus::GdiplusStartupInput startup;
+    ULONG_PTR token = 0;
+    if (Gdiplus::GdiplusStartup(&token, &startup, nullptr) != Gdiplus::Ok) return 1;
+    const int result = Run(instance);
+    Gdiplus::GdiplusShutdown(token);
+    return result;
 }

@@ -2,6 +2,7 @@
 // the recycle bin is asked, one poll, one fade frame, its idle CPU time and its menu's opening
 // among many language files, each beside a baseline.
 #include "BenchSupport.h"
+#include "StartupBench.h"
 #include "body/BodyDlg.h"
 #include "body/BodyTitle.h"
 #include "framework/WinApp.h"
@@ -115,11 +116,6 @@ double ProcessCpuMilliseconds() {
     GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
     const auto ms = [](FILETIME t) { return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0; };
     return ms(kernel) + ms(user);
-}
-
-double MedianOf(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 // The can's own code, its body window run in this process (Wine reports no CPU time of another
@@ -275,7 +271,7 @@ void BenchMenu() {
 }  // namespace
 
 // With "menu", only the menu's table runs; with "idle", only the idle CPU's (a quarter of an hour);
-// with "fade", only the fade frame's.
+// with "fade", only the fade frame's; with "startup", only the start-up table.
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
     if (argc > 1 && std::string(argv[1]) == "menu") {
@@ -292,11 +288,16 @@ int main(int argc, char** argv) {
         BenchFadeFrame();
         return 0;
     }
+    if (argc > 1 && std::string(argv[1]) == "startup") {
+        BenchStartup();
+        return 0;
+    }
     BenchTheCanInUse();
     BenchIdleCpu();
     BenchPoll();
     BenchFadeFrame();
     BenchQuestions();
     BenchMenu();
+    BenchStartup();
     return 0;
 }

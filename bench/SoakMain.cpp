@@ -183,12 +183,13 @@ int main(int argc, char** argv) {
     EmptyTrash();
     // The bare baseline instead of the can, for telling Wine's memory from the program's.
     const bool bare = std::getenv("PAILWICK_SOAK_BARE") != nullptr;
-    PailwickProcess can(bare ? "BareBin" : "Pailwick", !bare, bare ? "bench\\pailwick_bare_bin.exe" : "Pailwick.exe");
+    PailwickProcess can(bare ? "BareBin" : "Pailwick", true, bare ? "bench\\pailwick_bare_bin.exe" : "Pailwick.exe");
     // Only the can's own calls are traced; the soak's emptying asks the bin too.
     const char* askedFile = std::getenv("PAILWICK_SOAK_ASKED");
-    Environment traced;
-    if (askedFile) traced.push_back({"WINEDEBUG", "-all,trace+recyclebin"});
-    if (!can.Start(traced)) return std::printf("%s did not start\n", can.name().c_str()), 1;
+    Environment environment;
+    if (askedFile) environment.push_back({"WINEDEBUG", "-all,trace+recyclebin"});
+    if (bare) environment.push_back({"PAILWICK_BARE_EVERY_SECOND", "1"});
+    if (!can.Start(environment)) return std::printf("%s did not start\n", can.name().c_str()), 1;
     const HWND body = can.WaitForWindow();
     const int linuxId = FindLinuxProcess(can.folder() + "\\" + can.name() + ".exe");
     if (!body || !linuxId) return std::printf("no window or no Linux process of the can\n"), 1;

@@ -1,4 +1,4 @@
-// The benchmarks' clock: milliseconds from the performance counter, and the median of many runs.
+// The benchmarks' clock: milliseconds from the performance counter, and medians.
 #pragma once
 #include <windows.h>
 
@@ -11,6 +11,13 @@ inline double Now() {
     QueryPerformanceCounter(&counter);
     QueryPerformanceFrequency(&frequency);
     return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
+}
+
+// The middle one of the values; -1 when there are none.
+inline double MedianOf(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 // Median milliseconds of `runs` calls, after one call to warm caches up.

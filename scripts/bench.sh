@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmark in a throwaway Wine environment; it prints its figures.
 # `scripts/bench.sh menu` runs the menu's table alone, `scripts/bench.sh idle` the idle CPU's,
-# `scripts/bench.sh fade` the fade frame's.
+# `scripts/bench.sh fade` the fade frame's, `scripts/bench.sh startup` the start-up table.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 export BUILD_DIR=${BUILD_DIR:-$root/build}
-"$root/scripts/build.sh" --target pailwick_bench pailwick_folder_bench Pailwick menu_reader_hook >/dev/null
+"$root/scripts/build.sh" --target pailwick_bench pailwick_folder_bench pailwick_bare_bin Pailwick menu_reader_hook >/dev/null
 
 run=$(mktemp -d "${TMPDIR:-/tmp}/pailwick-bench.XXXXXX")
 source "$root/scripts/wine-env.sh"

@@ -26,6 +26,8 @@ count_asked() {
     while IFS= read -r line; do
         case $line in
         *:trace:recyclebin:SHQueryRecycleBinW*) echo $((++n)) >"$asked" ;;
+        # The drop's listing of the bin is traced on the same channel.
+        *:trace:recyclebin:*) ;;
         *) printf '%s\n' "$line" >&2 ;;
         esac
     done
