@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     if (askedFile) {
         const double minutesCounted = samples.back().minute - warmUp;
         const long asked = samples.back().asked - samples[size_t(warmUp)].asked;
-        std::printf("the shell asked what the bin holds %ld times after the warm-up, %.1f a minute\n", asked,
+        std::printf("the can asked the shell what the bin holds %ld times after the warm-up, %.1f a minute\n", asked,
                     minutesCounted > 0 ? asked / minutesCounted : 0.0);
     }
     EmptyTrash();
