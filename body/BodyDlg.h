@@ -59,6 +59,8 @@ protected:
 private:
     // Set-up, the settings and the end.
     void CreateLabel();
+    // What set-up leaves until the can shows.
+    void FinishSetUp();
     void StartStartupFade();
     POINT ReachableStoredPosition() const;
     void SaveSettings();

@@ -38,6 +38,9 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEEPREACHABLE:
         KeepReachable();
         return 0;
+    case WM_FINISHSETUP:
+        FinishSetUp();
+        return 0;
     case WM_ACTIVATE:
         levelKeeper.OnActivate(hwnd, LOWORD(wParam));
         break;

@@ -65,12 +65,17 @@ BOOL CBodyDlg::OnInitDialog() {
     else
         DrawCan(BYTE(settings.alpha));
     SetTimer(IDT_POLL, UINT(settings.interval));
-    BringStartupShortcutInLine(settings.startup);
+    // Taken by the dialog's loop, which runs once the can shows: making the Startup shortcut
+    // takes the shell's COM objects, about half a second at a first start.
+    if (!PostMessageW(hwnd, WM_FINISHSETUP, 0, 0)) FinishSetUp();
+    return TRUE;
+}
 
+void CBodyDlg::FinishSetUp() {
+    BringStartupShortcutInLine(settings.startup);
     // Switched off, nothing is written: a value left by an earlier run stays as it is.
     if (settings.hideTrashCan) WriteHideTrashCan(1);
     TrimWorkingSetOf(hwnd);
-    return TRUE;
 }
 
 void CBodyDlg::CreateLabel() {
