@@ -64,11 +64,6 @@ struct IconTraits {
     static Type Invalid() { return nullptr; }
     static void Close(Type h) { DestroyIcon(h); }
 };
-struct ModuleTraits {
-    using Type = HMODULE;
-    static Type Invalid() { return nullptr; }
-    static void Close(Type h) { FreeLibrary(h); }
-};
 struct BitmapTraits {
     using Type = HBITMAP;
     static Type Invalid() { return nullptr; }
@@ -101,7 +96,6 @@ using FindHandle = UniqueHandle<FindHandleTraits>;
 using ChangeNotification = UniqueHandle<ChangeNotificationTraits>;
 using RegKey = UniqueHandle<RegKeyTraits>;
 using IconHandle = UniqueHandle<IconTraits>;
-using Module = UniqueHandle<ModuleTraits>;
 using BitmapHandle = UniqueHandle<BitmapTraits>;
 using BrushHandle = UniqueHandle<BrushTraits>;
 using FontHandle = UniqueHandle<FontTraits>;

@@ -2,12 +2,13 @@
 #include "DisplaySystem.h"
 
 #include "framework/Handles.h"
+#include "framework/SystemLibrary.h"
 #include "framework/Trace.h"
 
 namespace {
 
-using EnumDisplayDevicesProc = BOOL(WINAPI*)(LPCSTR device, DWORD index, PDISPLAY_DEVICEA record, DWORD flags);
-using GetDpiForMonitorProc = HRESULT(WINAPI*)(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY);
+using EnumDisplayDevicesFunction = BOOL WINAPI(LPCSTR device, DWORD index, PDISPLAY_DEVICEA record, DWORD flags);
+using GetDpiForMonitorFunction = HRESULT WINAPI(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY);
 constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
 
 // The screen's own, the same on every monitor: all that systems before Windows 8.1 tell.
@@ -22,10 +23,8 @@ public:
     bool Device(DWORD index, DISPLAY_DEVICEA* device) const override {
         // Looked up by name: systems before Windows 2000 have no such entry, and then there
         // are simply no monitors to list.
-        Module user32(LoadLibraryW(L"USER32"));
-        if (!user32) return false;
-        auto enumDevices = reinterpret_cast<EnumDisplayDevicesProc>(
-            reinterpret_cast<void*>(GetProcAddress(user32.get(), "EnumDisplayDevicesA")));
+        static const auto enumDevices =
+            SystemLibraryFunction<EnumDisplayDevicesFunction>(L"user32.dll", "EnumDisplayDevicesA");
         return enumDevices && enumDevices(nullptr, index, device, 0);
     }
     bool CurrentMode(const char* deviceName, DEVMODEA* mode) const override {
@@ -51,10 +50,9 @@ public:
     }
     UINT DpiAt(POINT point) const override {
         // Looked up by name: Windows 8.1 brought the call, and Wine 8 may lack it.
-        Module shcore(LoadLibraryW(L"SHCORE"));
-        auto dpiForMonitor = shcore ? reinterpret_cast<GetDpiForMonitorProc>(reinterpret_cast<void*>(
-                                          GetProcAddress(shcore.get(), "GetDpiForMonitor")))
-                                    : nullptr;
+        // Looked up once, from the system's folder: each label placement asks.
+        static const auto dpiForMonitor =
+            SystemLibraryFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
         if (!dpiForMonitor) return ScreenDpi();
         UINT dpiX = 0, dpiY = 0;
         if (SUCCEEDED(dpiForMonitor(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &dpiX, &dpiY)) &&
