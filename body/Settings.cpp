@@ -98,7 +98,7 @@ void ReadRecycleFolders(const CWinApp& app, CStringList& folders) {
     // Only the values that exist cost time, whatever "Drive" claims.
     for (int i : TrashIndicesToRead(app.GetProfileInt(kStatus, kDrive, 0), app.GetProfileEntries(kStatus))) {
         // Read wide, as the folder way searches for it: a folder named outside the code page stays whole.
-        const std::wstring folder = app.GetProfileString(kStatus, TrashKey(i).c_str(), L"");
+        const std::wstring folder = ReadValue(app, kStatus, TrashKey(i).c_str(), std::wstring());
         if (!ListContains(folders, folder)) folders.AddTail(folder);
     }
 }
@@ -108,9 +108,7 @@ void WriteRecycleFolders(CWinApp& app, const CStringList& folders) {
     // Most slots do not exist; deleting those fails, as it should.
     for (int i = 0; i < kTrashSlotsCleared; ++i) app.WriteProfileString(kStatus, TrashKey(i).c_str(), nullptr);
     int index = 0;
-    for (const std::wstring& folder : folders)
-        if (!app.WriteProfileString(kStatus, TrashKey(index++).c_str(), folder))
-            TraceFailure("WriteProfileString");
+    for (const std::wstring& folder : folders) WriteValue(app, kStatus, TrashKey(index++).c_str(), folder);
 }
 
 void CorrectSettings(CanSettings& s, const MachineFacts& machine) {
