@@ -85,7 +85,7 @@ void CBodyDlg::OnExit() { EndProgram(kFadeStepMilliseconds); }
 
 void CBodyDlg::OnSize(int pixels) {
     settings.size = pixels;
-    if (picture.Choose(settings, binView.IsEmpty())) picture.Measure();
+    if (picture.Choose(settings, bin.IsEmpty())) picture.Measure();
     DrawCan(BYTE(settings.alpha));
 }
 

@@ -1,7 +1,7 @@
 // The body window: the trash can on the desktop, with the settings it runs by. Its handlers are
 // spread over the Body*.cpp files by what they serve; pieces with state of their own are members.
 #pragma once
-#include "BinView.h"
+#include "BinLink.h"
 #include "Emptying.h"
 #include "OwnDialogs.h"
 #include "Settings.h"
@@ -12,16 +12,10 @@
 #include "framework/Dialog.h"
 #include "framework/Handles.h"
 #include "lang/LanguageTable.h"
-#include "recyclebin/DriveSystem.h"
-#include "recyclebin/RecycleBinWorker.h"
-#include "recyclebin/RecycleFolderWay.h"
-#include "recyclebin/ShellBinNotices.h"
-#include "recyclebin/SystemRecycleBin.h"
 #include "render/DisplaySystem.h"
 #include "render/LabelWnd.h"
 #include "shell/DropWorker.h"
 #include "shell/FileOperation.h"
-#include "shell/SearchIndicator.h"
 #include "shell/Sound.h"
 
 #include <memory>
@@ -46,7 +40,7 @@ public:
     const CanSettings& Settings() const { return settings; }
     const CLanguageTable& Texts() const { return languageTable; }
     const CLabelWnd& Label() const { return label; }
-    bool Scanning() const { return searchIndicator.Showing(); }
+    bool Scanning() const { return bin.Scanning(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -106,24 +100,16 @@ private:
     void AwaitShellSettling();
     void OnShellSettled();
 
-    // The recycle bin through its worker; the window's thread never asks the bin itself.
+    // The recycle bin through its link; the window's thread never asks the bin itself.
     RecycleFolderState FolderState() const;
+    void TakeFolderState(const RecycleFolderState& state);
     void ScanRecycleFolders(int verify);
-    CSystemRecycleBin::FolderWay MakeFolderWay() const;
     void StartRecycleBinWorker();
-    void LookAnew();
     void OnRecycleBinEmptied();
     bool AskAnew(DWORD milliseconds);
-    // A recycle-folder scan began or is over: the busy icon shows or goes.
-    LRESULT OnFolderScan(bool scanning);
-    bool AwaitFreshAnswer(DWORD milliseconds);
-    bool TakeRecycleBinAnswer();
+    void TakeRecycleBinAnswer(const RecycleBinAnswer& answer);
     LRESULT OnRecycleBinAnswer();
-    void RegisterBinNotices();
-    LRESULT OnBinAnnounced(UINT message, WPARAM wParam, LPARAM lParam);
-    void OnDrivesChanged();
 
-    std::shared_ptr<const DriveSystem> drives;
     const DisplaySystem& displays;
     const SoundOutput& sounds;
     std::shared_ptr<const FileOperation> fileOperation;
@@ -134,11 +120,7 @@ private:
     // While the start-up fade may still send steps.
     std::shared_ptr<StartupFadeControl> startupFade;
     CShownPicture picture;
-    std::unique_ptr<CRecycleBinWorker> recycleBin;
-    CBinView binView;
-    CShellBinNotices binNotices;
-    // Shows while a recycle-folder scan runs, stepped by the window's own timer.
-    CSearchIndicator searchIndicator;
+    CBinLink bin;
     // From the first drop on.
     std::unique_ptr<CDropWorker> dropWorker;
     COwnDialogs ownDialogs;
@@ -147,8 +129,6 @@ private:
     bool programEnding = false;
     // The settings were deleted from the registry: the exit must not write them back.
     bool settingsRemoved = false;
-    // Shared with the label's fade-in, which shows the newest totals the worker answered.
-    std::shared_ptr<CKnownTotals> knownTotals = std::make_shared<CKnownTotals>();
     // Last: its totals source holds the drives, and at destruction it goes first, with
     // whatever fade is still running.
     CLabelWnd label;

@@ -24,7 +24,7 @@ void CBodyDlg::OnDropFiles(HDROP drop) {
 
 // What the last drop recycled is still to be put back: the bin is not empty, nothing has put it
 // back or emptied the bin since, and some item's place is still free.
-bool CBodyDlg::CanPutBack() const { return dropWorker && !binView.IsEmpty() && dropWorker->CanPutBack(); }
+bool CBodyDlg::CanPutBack() const { return dropWorker && !bin.IsEmpty() && dropWorker->CanPutBack(); }
 
 void CBodyDlg::OnPutBack() {
     // The shell may take its time over the bin, so the worker does it, after any drop still running.

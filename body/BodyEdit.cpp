@@ -21,7 +21,7 @@ void CBodyDlg::TakeSettings(const DialogSettings& edited) {
     // The dialog's part whole; the rest of the record it neither shows nor changes.
     static_cast<DialogSettings&>(settings) = edited;
 
-    picture.Choose(settings, binView.IsEmpty());
+    picture.Choose(settings, bin.IsEmpty());
     picture.Measure();
     DrawCan(BYTE(settings.alpha));
     // On the bottom (level 0) the window's own WM_WINDOWPOSCHANGING turns this into the bottom.
@@ -31,5 +31,5 @@ void CBodyDlg::TakeSettings(const DialogSettings& edited) {
     WriteHideTrashCan(DWORD(settings.hideTrashCan));
     // The worker keeps its own copy of the folder way's settings and hands it back with every
     // answer; without this the next answer would undo a change of the shell-query switch.
-    if (recycleBin) binView.RefuseAnswersBefore(recycleBin->LookNow(FolderState()));
+    bin.LookAnew(FolderState());
 }

@@ -18,7 +18,7 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     if (programEnding) return;
     // Reads only the language files that are new or changed since the last opening.
     languageTable.ListLanguages(WorkingDirectory());
-    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, binView.IsEmpty(), CanPutBack()}, languageTable);
+    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, bin.IsEmpty(), CanPutBack()}, languageTable);
     // The chosen command reaches the owner as WM_COMMAND once the menu has closed.
     const POINT at = MenuPoint(point, GetWindowRect(), PopupMenuSize(menu.get()));
     if (!TrackPopupMenu(menu.get(), 0, at.x, at.y, 0, owner, nullptr)) TraceFailure("TrackPopupMenu");

@@ -67,18 +67,18 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RECYCLEBINANSWER:
         return OnRecycleBinAnswer();
     case WM_FOLDERSCAN:
-        return OnFolderScan(wParam != 0);
+        return bin.OnFolderScan(wParam != 0);
     case WM_DROPDONE:
         return OnDropDone();
     case WM_KEYDOWN:
         return OnKeyDown(wParam);
     case WM_BINANNOUNCED:
     case WM_DRIVEANNOUNCED:
-        return OnBinAnnounced(message, wParam, lParam);
+        return bin.OnAnnounced(message, wParam, lParam);
     case WM_RECYCLEBINEMPTIED:
         return OnEmptyingDone(wParam);
     case WM_DEVICECHANGE:
-        OnDrivesChanged();
+        bin.OnDrivesChanged();
         break;
     case WM_SETTINGCHANGE:
     case WM_DISPLAYCHANGE:
@@ -99,10 +99,10 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CBodyDlg::OnTimer(UINT_PTR id) {
     // The poll's answer comes as WM_RECYCLEBINANSWER.
-    if (id == IDT_POLL && recycleBin) recycleBin->Poll();
+    if (id == IDT_POLL) bin.Poll();
     if (id == IDT_DESKTOP_WATCH) OnDesktopWatch();
     if (id == IDT_SHELL_SETTLE) OnShellSettled();
-    if (id == IDT_SEARCH_STEP) searchIndicator.Step();
+    if (id == IDT_SEARCH_STEP) bin.OnSearchStep();
 }
 
 void CBodyDlg::DrawCan(BYTE opacity) const { picture.Draw(hwnd, settings.size, opacity); }
@@ -134,11 +134,7 @@ void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
 void CBodyDlg::OnDestroy() {
     KillTimer(IDT_POLL);
     KillTimer(IDT_DESKTOP_WATCH);
-    // A scan in flight goes on without the window; its icon must not stay behind in the tray.
-    searchIndicator.Hide();
-    // A question in flight runs on without the window; its answer goes nowhere.
-    binNotices.Deregister();
-    recycleBin.reset();
+    bin.Stop();
     // A drop the shell still works on ends alone, or with the process; no sound follows it.
     dropWorker.reset();
     if (!settingsRemoved) SaveSettings();
@@ -188,6 +184,6 @@ void CBodyDlg::OnDesktopWatch() {
 void CBodyDlg::OnSettingChange() {
     label.UpdateMonitors();
     KeepReachable();
-    OnDrivesChanged();
+    bin.OnDrivesChanged();
 }
 

@@ -29,8 +29,8 @@ LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const CKnownTotals> known) {
 
 CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
                    const SoundOutput& soundOutput, std::shared_ptr<const FileOperation> files)
-    : CDialog(IDD_BODY), drives(std::move(driveSystem)), displays(displaySystem), sounds(soundOutput),
-      fileOperation(std::move(files)), searchIndicator(IDT_SEARCH_STEP), label(LabelTotalsFrom(knownTotals), displays) {}
+    : CDialog(IDD_BODY), displays(displaySystem), sounds(soundOutput), fileOperation(std::move(files)),
+      bin(std::move(driveSystem)), label(LabelTotalsFrom(bin.Totals()), displays) {}
 
 CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput,
                    std::shared_ptr<const FileOperation> files)
@@ -50,7 +50,7 @@ BOOL CBodyDlg::OnInitDialog() {
 
     // The layered style must be in place before the first drawing.
     ModifyStyleEx(WS_EX_CONTROLPARENT, WS_EX_LAYERED | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-    picture.Choose(settings, binView.IsEmpty());
+    picture.Choose(settings, bin.IsEmpty());
     const POINT position = ReachableStoredPosition();
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
     // Under Wine the move's own position messages then move it there explicitly.

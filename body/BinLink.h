@@ -1,0 +1,67 @@
+// The can's link to the recycle bin: the worker that asks it, the shell's notices that wake the
+// worker, and the busy icon while the recycle folders are searched. The window's thread never
+// asks the bin itself; it takes the answers handed to it here and decides what they change.
+#pragma once
+#include "BinView.h"
+
+#include "recyclebin/DriveSystem.h"
+#include "recyclebin/RecycleBinWorker.h"
+#include "recyclebin/RecycleFolderWay.h"
+#include "recyclebin/ShellBinNotices.h"
+#include "shell/SearchIndicator.h"
+
+#include <memory>
+
+class CBinLink {
+public:
+    // The worker and the questions it leaves behind at exit share the drives.
+    explicit CBinLink(std::shared_ptr<const DriveSystem> drives);
+
+    // Rebuilds the recycle-folder list with the busy icon on the window; may turn to the shell for good.
+    void ScanFolders(HWND window, bool verify, RecycleFolderState& folders);
+    // The worker's first question starts at once; with `wantTotals` its answer carries the totals.
+    void Start(HWND window, const RecycleFolderState& folders, bool wantTotals);
+    // A question in flight runs on without the window; its answer goes nowhere, and the busy icon goes.
+    void Stop();
+
+    bool IsEmpty() const { return view.IsEmpty(); }
+    bool Scanning() const { return searchIndicator.Showing(); }
+    // What the worker last answered, for the label's fade-in.
+    std::shared_ptr<const CKnownTotals> Totals() const { return totals; }
+
+    // Answers begun before this are stale from now on.
+    void LookAnew();
+    // Like LookAnew, and the next question starts from these folder settings.
+    void LookAnew(const RecycleFolderState& folders);
+    // The shell has just emptied the bin: it shows so at once, and a fresh answer confirms it.
+    void Emptied();
+    // The newest answer, unless it is stale; its totals become the known ones.
+    bool TakeAnswer(RecycleBinAnswer& answer);
+    // Waits, for at most that long, for an answer that is not stale and takes it. Only the answers
+    // are taken from the queue; messages sent meanwhile are still answered, so the window never
+    // stops responding while it waits.
+    bool AwaitFreshAnswer(DWORD milliseconds, RecycleBinAnswer& answer);
+    // As the worker's: an answer with the totals soon, and totals with every answer while followed.
+    void WantTotals();
+    void FollowTotals(bool follow);
+    void Poll();
+
+    // The window's messages for the link.
+    LRESULT OnFolderScan(bool scanning);
+    void OnSearchStep() { searchIndicator.Step(); }
+    LRESULT OnAnnounced(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnDrivesChanged();
+
+private:
+    void RegisterNotices();
+
+    std::shared_ptr<const DriveSystem> drives;
+    HWND window = nullptr;
+    std::unique_ptr<CRecycleBinWorker> worker;
+    CBinView view;
+    CShellBinNotices notices;
+    // Stepped by the window's own timer.
+    CSearchIndicator searchIndicator;
+    // Shared with the label's fade-in, which shows the newest totals the worker answered.
+    std::shared_ptr<CKnownTotals> totals = std::make_shared<CKnownTotals>();
+};
