@@ -52,8 +52,8 @@ protected:
 
 private:
     // Set-up, the settings and the end.
-    void CreateLabel();
     // What set-up leaves until the can shows.
+    void OnShown();
     void FinishSetUp();
     void StartStartupFade();
     POINT ReachableStoredPosition() const;
@@ -105,6 +105,7 @@ private:
     void TakeFolderState(const RecycleFolderState& state);
     void ScanRecycleFolders(int verify);
     void StartRecycleBinWorker();
+    void AwaitFirstAnswer();
     void OnRecycleBinEmptied();
     bool AskAnew(DWORD milliseconds);
     void TakeRecycleBinAnswer(const RecycleBinAnswer& answer);
@@ -125,6 +126,7 @@ private:
     std::unique_ptr<CDropWorker> dropWorker;
     COwnDialogs ownDialogs;
     CEmptying emptying;
+    enum class SetUpState { Running, Posted, Finished } setUpState = SetUpState::Running;
     // Set once Exit or the end of the session has begun.
     bool programEnding = false;
     // The settings were deleted from the registry: the exit must not write them back.

@@ -31,6 +31,7 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_WINDOWPOSCHANGED:
         levelKeeper.OnWindowPosChanged(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
+        if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) OnShown();
         break;
     case WM_EXITSIZEMOVE:
         KeepReachable();
@@ -126,6 +127,8 @@ void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
 // fades out and its dialog ends.
 void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
     programEnding = true;
+    // An Exit that comes before the rest of set-up still finds the shortcut and the icon in line.
+    FinishSetUp();
     ownDialogs.CloseAll(hwnd);
     if (settings.effect) RunExitFade(fadeStepMilliseconds);
     EndDialog(0);

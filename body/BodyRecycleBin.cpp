@@ -1,6 +1,8 @@
 // The body window's view of the recycle bin: what the answers of its link change.
 #include "BodyDlg.h"
 
+#include "framework/Trace.h"
+
 namespace {
 // The can's first drawing should show the right picture, but a slow bin must not hold the start
 // for long: after this the can starts with what it has and changes when the answer comes.
@@ -26,6 +28,9 @@ void CBodyDlg::TakeFolderState(const RecycleFolderState& state) {
 void CBodyDlg::StartRecycleBinWorker() {
     // The label's first showing then has totals to tell.
     bin.Start(GetSafeHwnd(), FolderState(), settings.toolTip != 0);
+}
+
+void CBodyDlg::AwaitFirstAnswer() {
     RecycleBinAnswer answer;
     if (bin.AwaitFreshAnswer(kFirstAnswerMilliseconds, answer)) TakeRecycleBinAnswer(answer);
 }
@@ -79,5 +84,8 @@ void CBodyDlg::ShowLabel() {
     bin.WantTotals();
     // Shown, it follows the bin.
     bin.FollowTotals(true);
+    // Made when first wanted: until the pointer rests on the can no label is needed, and making its
+    // window at set-up would keep the can that much longer off the screen.
+    if (!label.GetSafeHwnd() && !programEnding && !label.Create()) TraceFailure("CreateWindowExW");
     label.Show();
 }

@@ -40,48 +40,55 @@ CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displayS
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(FromAscii(kBodyTitle));
-    icon = SetIconFromResource(IDI_PROGRAM);
 
     LoadSettings();
     languageTable.LoadLanguage(settings.language, WorkingDirectory());
     ChooseLabelTemplate(settings, languageTable);
     CorrectMediaPaths(settings);
+    // The first question runs while the window is made ready; its answer chooses the first picture.
     StartRecycleBinWorker();
 
     // The layered style must be in place before the first drawing.
     ModifyStyleEx(WS_EX_CONTROLPARENT, WS_EX_LAYERED | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-    picture.Choose(settings, bin.IsEmpty());
     const POINT position = ReachableStoredPosition();
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
-    // Under Wine the move's own position messages then move it there explicitly.
+    // Under Wine the move's own position messages then move it there explicitly. The window is
+    // still hidden: it is activated once, when the dialog's loop shows it.
     SetWindowPos(settings.windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, settings.size,
-                 settings.size, 0);
+                 settings.size, SWP_NOACTIVATE);
     SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
-    CreateLabel();
+    label.Configure(GetSafeHwnd(), settings.label);
 
+    AwaitFirstAnswer();
+    picture.Choose(settings, bin.IsEmpty());
     picture.Measure();
     if (settings.effect)
         StartStartupFade();
     else
         DrawCan(BYTE(settings.alpha));
     SetTimer(IDT_POLL, UINT(settings.interval));
-    // Taken by the dialog's loop, which runs once the can shows: making the Startup shortcut
-    // takes the shell's COM objects, about half a second at a first start.
-    if (!PostMessageW(hwnd, WM_FINISHSETUP, 0, 0)) FinishSetUp();
+    // The rest of set-up waits until the dialog's loop has shown the can (OnShown).
     return TRUE;
 }
 
+// The dialog's loop shows the can only once no message waits, so what set-up posted would run
+// first; making the Startup shortcut takes the shell's COM objects, about half a second at a
+// first start.
+void CBodyDlg::OnShown() {
+    if (setUpState != SetUpState::Running) return;
+    setUpState = SetUpState::Posted;
+    if (!PostMessageW(hwnd, WM_FINISHSETUP, 0, 0)) FinishSetUp();
+}
+
 void CBodyDlg::FinishSetUp() {
+    if (setUpState == SetUpState::Finished) return;
+    setUpState = SetUpState::Finished;
+    // Nothing shows a tool window's icon while the can comes up.
+    icon = SetIconFromResource(IDI_PROGRAM);
     BringStartupShortcutInLine(settings.startup);
     // Switched off, nothing is written: a value left by an earlier run stays as it is.
     if (settings.hideTrashCan) WriteHideTrashCan(1);
     TrimWorkingSetOf(hwnd);
-}
-
-void CBodyDlg::CreateLabel() {
-    if (!label.Create()) TraceFailure("CreateWindowExW");
-    label.Configure(GetSafeHwnd(), settings.label);
-    label.ShowWindow(SW_HIDE);
 }
 
 void CBodyDlg::StartStartupFade() {

@@ -3,6 +3,7 @@
 
 #include "Dib.h"
 #include "Gdiplus.h"
+#include "PictureHeader.h"
 
 namespace {
 
@@ -32,12 +33,11 @@ void DrawPlaceholder(const CanFrame& frame, void* pixels) {
 }  // namespace
 
 std::optional<PictureBounds> MeasurePictureFile(const std::wstring& picture) {
-    GdipImage image(picture);
-    if (!image.get()) return std::nullopt;
-    Gdiplus::RectF bounds;
-    Gdiplus::Unit unit;
-    if (gdip::GdipGetImageBounds(image.get(), &bounds, &unit) != Gdiplus::Ok) return std::nullopt;
-    return PictureBounds{bounds.X, bounds.Y, bounds.Width, bounds.Height};
+    // For the kinds drawn, the decoder's bounds are the header's size at the origin: reading the
+    // header spares a whole decoding, which the drawing does again anyway.
+    if (!IsDrawablePicture(picture)) return std::nullopt;
+    const std::optional<PictureSize> size = ReadPictureSize(picture);
+    return PictureBounds{0, 0, float(size->width), float(size->height)};
 }
 
 FittedSize FitPicture(const PictureBounds& bounds, int size) {

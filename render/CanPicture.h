@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-// The picture's bounds as its decoder reports them; nothing when the file cannot be decoded.
+// The picture's bounds as its decoder would report them, read from its header; nothing for a file
+// that is not a picture of a kind drawn.
 std::optional<PictureBounds> MeasurePictureFile(const std::wstring& picture);
 
 struct FittedSize {

@@ -31,7 +31,9 @@ CLabelWnd::~CLabelWnd() { Destroy(); }
 
 bool CLabelWnd::Create() {
     if (!RegisterWindowClass(kLabelClass, CS_HREDRAW | CS_VREDRAW)) return false;
-    return CreateEx(kLabelExStyle, kLabelClass, kLabelTitle, WS_POPUP | WS_VISIBLE, RECT{0, 0, 0, 0}, nullptr, 0);
+    // Hidden: made when the pointer first rests on the can, a window made visible would take the
+    // activation from whatever window the user works in. Its fades show it without activating it.
+    return CreateEx(kLabelExStyle, kLabelClass, kLabelTitle, WS_POPUP, RECT{0, 0, 0, 0}, nullptr, 0);
 }
 
 bool CLabelWnd::PreCreateWindow(CREATESTRUCTW& create) {

@@ -34,8 +34,7 @@ public:
     // Destroys the window, as Destroy does.
     ~CLabelWnd() override;
 
-    // Creates the label's window, still without content (the body hides it after Configure);
-    // false when the system refuses.
+    // Creates the label's window, hidden and still without content; false when the system refuses.
     bool Create();
     // owner: the can's window, which gets the label's menu requests and commands and whose
     // title counts as the can under the pointer.

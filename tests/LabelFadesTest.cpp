@@ -113,13 +113,12 @@ protected:
     void SetUp() override { SetCursorPos(kOnCan.x, kOnCan.y); }
     void TearDown() override { SetCursorPos(kOffCan.x, kOffCan.y); }
 
-    // Made as the body window makes it: created, configured, hidden.
+    // Made as the body window makes it: created (hidden) and configured.
     std::unique_ptr<CLabelWnd> MakeLabel(RecordingStage& stage, int wait, int effect) {
         auto label =
             std::make_unique<CLabelWnd>([this] { return LabelTotals{++queries, 1572864}; }, noMonitors, &stage);
         EXPECT_TRUE(label->Create());
         label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"Tahoma", 18, 1, wait, effect});
-        label->ShowWindow(SW_HIDE);
         stage.label = label->GetSafeHwnd();
         return label;
     }
@@ -128,7 +127,6 @@ protected:
         auto label = std::make_unique<CLabelWnd>([shown] { return shown; }, noMonitors);
         EXPECT_TRUE(label->Create());
         label->Configure(can.GetSafeHwnd(), LabelStyle{format, L"Tahoma", 18, 1, wait, effect});
-        label->ShowWindow(SW_HIDE);
         return label;
     }
     // Runs work on the test's (the windows') thread from wherever the stage is called, and waits for it.

@@ -34,6 +34,43 @@ std::string TopDownBmp(int width, int height) {
     return bytes;
 }
 
+// A one-colour GIF written byte by byte (GDI+'s own GIF encoder writes files its decoder refuses
+// under Wine): a clear code before every second pixel keeps the codes at three bits.
+std::string SolidGif(int width, int height) {
+    std::string bytes = "GIF89a";
+    auto word = [&](int value) { bytes += char(value & 0xFF); bytes += char(value >> 8); };
+    word(width);
+    word(height);
+    bytes += std::string("\x80\x00\x00", 3);  // a global table of two colours
+    bytes += std::string("\x20\x40\xFF\x00\x00\x00", 6);
+    bytes += ',';
+    word(0);
+    word(0);
+    word(width);
+    word(height);
+    bytes += '\0';
+    bytes += '\x02';                            // the smallest code size
+    std::string codes;
+    unsigned buffer = 0, bits = 0;
+    auto put = [&](unsigned code) {
+        buffer |= code << bits;
+        for (bits += 3; bits >= 8; bits -= 8, buffer >>= 8) codes += char(buffer & 0xFF);
+    };
+    for (int pixel = 0; pixel < width * height; ++pixel) {
+        if (pixel % 2 == 0) put(4);
+        put(0);
+    }
+    put(5);
+    if (bits) codes += char(buffer & 0xFF);
+    for (size_t at = 0; at < codes.size(); at += 255) {
+        const std::string block = codes.substr(at, 255);
+        bytes += char(block.size());
+        bytes += block;
+    }
+    bytes += std::string("\0;", 2);
+    return bytes;
+}
+
 }  // namespace
 
 TEST(Render, FitKeepsProportionsAndTruncatesTheShorterSide) {
@@ -118,6 +155,35 @@ TEST(Render, PictureSizeComesFromTheFileHeader) {
     EXPECT_EQ(huge->height, 50000u);
     for (const std::string& unknown : {std::string(), std::string("\x89PNG"), std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF")})
         EXPECT_FALSE(ReadPictureSize(Widen(folder.WriteFile("unknown.png", unknown)))) << unknown.size() << " bytes";
+}
+
+// The can is measured from the file's header, without a decoding: the bounds must be the ones the
+// decoder would report, for every kind drawn; a file that is no picture has none.
+TEST(Render, MeasuredBoundsAreTheDecodersOwn) {
+    TempFolder folder;
+    const auto blue = [](int, int) { return 0xFF2040FFu; };
+    std::vector<std::string> pictures;
+    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Jpeg, PictureFormat::Bmp}) {
+        pictures.push_back(folder / ("kind" + std::to_string(int(format)) + ".png"));
+        ASSERT_TRUE(WritePicture(pictures.back(), 41, 17, blue, format)) << pictures.back();
+    }
+    pictures.push_back(folder.WriteFile("gif.png", SolidGif(41, 17)));
+    pictures.push_back(folder.WriteFile("top-down.png", TopDownBmp(41, 17)));
+    for (const std::string& picture : pictures) {
+        const std::optional<PictureBounds> measured = MeasurePictureFile(Widen(picture));
+        ASSERT_TRUE(measured) << picture;
+        GdipImage image(Widen(picture));
+        Gdiplus::RectF decoded;
+        Gdiplus::Unit unit;
+        ASSERT_EQ(gdip::GdipGetImageBounds(image.get(), &decoded, &unit), Gdiplus::Ok) << picture;
+        EXPECT_EQ(unit, Gdiplus::UnitPixel) << picture;
+        EXPECT_EQ(measured->x, decoded.X) << picture;
+        EXPECT_EQ(measured->y, decoded.Y) << picture;
+        EXPECT_EQ(measured->width, decoded.Width) << picture;
+        EXPECT_EQ(measured->height, decoded.Height) << picture;
+    }
+    EXPECT_FALSE(MeasurePictureFile(Widen(folder.WriteFile("text.png", "not a picture"))));
+    EXPECT_FALSE(MeasurePictureFile(Widen(folder / "missing.png")));
 }
 
 // Every picture that cannot be drawn, or not in reasonable time and memory, shows the placeholder.

@@ -92,8 +92,7 @@ TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
         ASSERT_TRUE(can.Start());
         const HWND body = can.WaitForWindow();
         ASSERT_TRUE(body);
-        ASSERT_TRUE(WaitUntil([] { return fs::exists(StartupShortcutFile()); }));
-        ASSERT_EQ(HiddenStandardIcon(), 1u);
+        ASSERT_TRUE(WaitUntil([] { return fs::exists(StartupShortcutFile()) && HiddenStandardIcon() == 1u; }));
         const LONG_PTR refreshes = desktop.Refreshes();
 
         {

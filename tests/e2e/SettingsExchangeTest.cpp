@@ -91,7 +91,7 @@ TEST_F(SettingsExchange, OkRedrawsTheCanAtOnceAndTheChoiceIsSavedAtExit) {
     const std::string ascii = (fs::path(can.folder()) / "wide.png").string();
     ASSERT_TRUE(WritePng(ascii, 100, 50, [](int, int) { return 0xFFC86432u; }));
     fs::rename(ascii, picture);
-    ASSERT_TRUE(fs::exists(StartupShortcutFile())) << "the start writes the shortcut";
+    ASSERT_TRUE(WaitUntil([] { return fs::exists(StartupShortcutFile()); })) << "the start writes the shortcut";
     ASSERT_FALSE(GetWindowLongW(body, GWL_EXSTYLE) & WS_EX_TOPMOST) << "a normal window to begin with";
 
     HWND settings = OpenSettings();

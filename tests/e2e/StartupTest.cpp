@@ -1,10 +1,14 @@
 // Starting the program: one copy per executable name, each with its own settings, and nothing
 // loaded before it is needed.
 #include "res/resource.h"
+#include "support/LabelWindow.h"
+#include "support/MouseInput.h"
 #include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
 #include "support/ProcessWindows.h"
 #include "support/Profile.h"
+#include "support/StandInDesktop.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
@@ -70,6 +74,36 @@ TEST(Startup, LibrariesOfLaterFeaturesLoadWhenTheyAreFirstUsed) {
     EXPECT_TRUE(open) << "the Open dialog came up";
     EXPECT_TRUE(IsLoaded(can.Id(), L"comdlg32.dll"));
     if (open) PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(can.Exit());
+}
+
+// Until the pointer rests on the can nothing needs the label: its window is made then, and being
+// made takes the activation from no one.
+TEST(Startup, TheLabelsWindowIsMadeWhenThePointerFirstRestsOnTheCan) {
+    Profile profile("Pailwick");
+    profile.SetInt("Status", "Effect", 0);
+    profile.SetInt("Status", "ToolTip", 1);
+    profile.SetInt("Position", "left", 600);
+    profile.SetInt("Position", "top", 400);
+    PailwickProcess can;
+    const HWND body = can.StartAndWaitForWindow();
+    ASSERT_TRUE(body);
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result));
+    const auto isLabel = [](HWND window) { return WindowTitle(window) == "PailwickLabelWnd"; };
+    EXPECT_FALSE(FindProcessWindow(can.Id(), isLabel)) << "a label window at start";
+
+    const HWND work = CreateTestWindow("PailwickUsersWork", "the user's work", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr);
+    ASSERT_TRUE(work);
+    SetForegroundWindow(work);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == work; }));
+    RECT rect{};
+    GetWindowRect(body, &rect);
+    SendMouse(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, 0);
+    EXPECT_TRUE(WaitForLabel(can.Id(), true)) << "the label came when the pointer rested on the can";
+    EXPECT_EQ(GetForegroundWindow(), work) << "the label's making took the activation";
+    SendMouse(POINT{0, 0}, 0);
+    DestroyWindow(work);
     EXPECT_TRUE(can.Exit());
 }
 

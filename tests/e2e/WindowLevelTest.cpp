@@ -109,10 +109,10 @@ TEST_F(WindowLevel, HiddenStandardIconIsWrittenAtEveryStartOnlyWhileTheOptionIsO
         PailwickProcess can;
         ASSERT_TRUE(can.Start());
         ASSERT_TRUE(can.WaitForWindow());
-        // Set-up is over before the can shows, so whatever it posted is already queued.
+        // The rest of set-up was posted before the can showed, so it comes before this Exit.
+        ASSERT_TRUE(can.Exit());
         EXPECT_EQ(HiddenStandardIcon(), c.after) << "HideTrashCan " << c.hide;
         EXPECT_EQ(desktop.Refreshes() - refreshes, c.refresh ? 1 : 0) << "HideTrashCan " << c.hide;
-        ASSERT_TRUE(can.Exit());
     }
     SetHiddenStandardIcon(std::nullopt);
 }
