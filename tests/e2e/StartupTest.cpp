@@ -45,6 +45,14 @@ bool IsSettingsDialog(HWND window) {
     return IsDialog(window) && IsWindowVisible(window) && GetDlgItem(window, IDC_SIZE_TRACKBAR);
 }
 
+// The can's window once its set-up has returned, which it has when it answers; null when it did
+// not come or not answer.
+HWND StartAndAwaitSetUp(PailwickProcess& can) {
+    const HWND body = can.StartAndWaitForWindow();
+    DWORD_PTR result = 0;
+    return body && SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) ? body : nullptr;
+}
+
 }  // namespace
 
 // The Open dialog's library brings the printing system and its network libraries with it, the
@@ -53,11 +61,8 @@ TEST(Startup, LibrariesOfLaterFeaturesLoadWhenTheyAreFirstUsed) {
     Profile profile("Pailwick");
     profile.SetInt("Status", "Effect", 0);
     PailwickProcess can;
-    const HWND body = can.StartAndWaitForWindow();
+    const HWND body = StartAndAwaitSetUp(can);
     ASSERT_TRUE(body);
-    // Set-up is over once the can answers.
-    DWORD_PTR result = 0;
-    ASSERT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result));
     ASSERT_TRUE(IsLoaded(can.Id(), L"gdiplus.dll")) << "the module list is read";
     for (const wchar_t* later : {L"comctl32.dll", L"comdlg32.dll", L"winmm.dll"})
         EXPECT_FALSE(IsLoaded(can.Id(), later)) << "at start: " << std::string(later, later + wcslen(later));
@@ -86,10 +91,8 @@ TEST(Startup, TheLabelsWindowIsMadeWhenThePointerFirstRestsOnTheCan) {
     profile.SetInt("Position", "left", 600);
     profile.SetInt("Position", "top", 400);
     PailwickProcess can;
-    const HWND body = can.StartAndWaitForWindow();
+    const HWND body = StartAndAwaitSetUp(can);
     ASSERT_TRUE(body);
-    DWORD_PTR result = 0;
-    ASSERT_TRUE(SendMessageTimeoutW(body, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result));
     const auto isLabel = [](HWND window) { return WindowTitle(window) == "PailwickLabelWnd"; };
     EXPECT_FALSE(FindProcessWindow(can.Id(), isLabel)) << "a label window at start";
 
