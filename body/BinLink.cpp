@@ -46,8 +46,14 @@ void CBinLink::Start(HWND target, const RecycleFolderState& folders, bool wantTo
     window = target;
     worker = std::make_unique<CRecycleBinWorker>(std::make_unique<CSystemRecycleBin>(drives, MakeFolderWay(drives)),
                                                  folders, window, WM_RECYCLEBINANSWER, WM_FOLDERSCAN);
-    RegisterNotices();
     if (wantTotals) worker->WantTotals();
+}
+
+void CBinLink::WatchNotices() {
+    if (!worker) return;
+    RegisterNotices();
+    // What changed between the first question and the registration was announced to no one.
+    worker->Announced();
 }
 
 void CBinLink::Stop() {

@@ -21,6 +21,9 @@ public:
     void ScanFolders(HWND window, bool verify, RecycleFolderState& folders);
     // The worker's first question starts at once; with `wantTotals` its answer carries the totals.
     void Start(HWND window, const RecycleFolderState& folders, bool wantTotals);
+    // From now on the shell's announcements wake the worker; it looks once more soon, for what
+    // changed before. Registering takes a few milliseconds, so it waits until the can shows.
+    void WatchNotices();
     // A question in flight runs on without the window; its answer goes nowhere, and the busy icon goes.
     void Stop();
 

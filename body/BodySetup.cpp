@@ -85,6 +85,7 @@ void CBodyDlg::FinishSetUp() {
     setUpState = SetUpState::Finished;
     // Nothing shows a tool window's icon while the can comes up.
     icon = SetIconFromResource(IDI_PROGRAM);
+    bin.WatchNotices();
     BringStartupShortcutInLine(settings.startup);
     // Switched off, nothing is written: a value left by an earlier run stays as it is.
     if (settings.hideTrashCan) WriteHideTrashCan(1);
