@@ -12,14 +12,16 @@
 // so a rebuild never frees what a placement is reading.
 class MonitorList {
 public:
-    // Built at once from the displays, which must outlive the list.
+    // Built from the displays, which must outlive the list, when first read: the program is made
+    // before its first window, and asking for the monitors then would start the display driver
+    // ahead of it.
     explicit MonitorList(const DisplaySystem& displays = SystemDisplays());
     MonitorList(const MonitorList&) = delete;
     MonitorList& operator=(const MonitorList&) = delete;
 
     // Lists the monitors afresh (the label's UpdateMonitors).
     void Update();
-    // The monitors of the last rebuild, in the order the system lists them.
+    // The monitors of the last rebuild (or of the first reading), in the order the system lists them.
     std::vector<RECT> Monitors() const;
     // Asked of the displays each time: a monitor's DPI changes without a display change.
     UINT DpiAt(POINT point) const { return displays.DpiAt(point); }
@@ -27,5 +29,6 @@ public:
 private:
     const DisplaySystem& displays;
     mutable std::mutex lock;
-    std::vector<RECT> monitors;
+    mutable std::vector<RECT> monitors;
+    mutable bool built = false;
 };

@@ -113,6 +113,12 @@ TEST(DisplayGeometry, MonitorListIsRebuiltOnlyWhenAsked) {
     list.Update();
     EXPECT_EQ(list.Monitors(), (std::vector<RECT>{kPrimary}));
     EXPECT_EQ(before.size(), 2u) << "a copy taken earlier is the reader's own";
+
+    // Made with the program, before any window: the displays are asked only when it is first read.
+    DisplayTable later({FakeDisplay{kPrimary}});
+    MonitorList unread(later);
+    later.displays.push_back(FakeDisplay{kRight});
+    EXPECT_EQ(unread.Monitors(), (std::vector<RECT>{kPrimary, kRight})) << "built when first read";
 }
 
 TEST(DisplayGeometry, BottomRightCornerOfAnArea) {
