@@ -83,12 +83,14 @@ void CBodyDlg::OnShown() {
 void CBodyDlg::FinishSetUp() {
     if (setUpState == SetUpState::Finished) return;
     setUpState = SetUpState::Finished;
-    // Nothing shows a tool window's icon while the can comes up.
-    icon = SetIconFromResource(IDI_PROGRAM);
-    bin.WatchNotices();
     BringStartupShortcutInLine(settings.startup);
     // Switched off, nothing is written: a value left by an earlier run stays as it is.
     if (settings.hideTrashCan) WriteHideTrashCan(1);
+    // The rest serves only a can that goes on running.
+    if (programEnding) return;
+    // Nothing shows a tool window's icon while the can comes up.
+    icon = SetIconFromResource(IDI_PROGRAM);
+    bin.WatchNotices();
     TrimWorkingSetOf(hwnd);
 }
 
