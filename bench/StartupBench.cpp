@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kRounds = 6;
+constexpr int kRounds = 10;
 constexpr int kCanSize = 128;  // the default size, which the floor draws at too
 constexpr DWORD kDrawnPatience = 10000;
 constexpr DWORD kSettledMilliseconds = 2000;
@@ -38,10 +38,20 @@ struct Figures {
     std::vector<double> drawn;
     std::vector<double> settled;
     std::vector<double> faded;
-    void Add(const Run& run) {
-        if (run.drawnMilliseconds >= 0) drawn.push_back(run.drawnMilliseconds);
-        if (run.settledKilobytes >= 0) settled.push_back(double(run.settledKilobytes));
-        if (run.fadedKilobytes >= 0) faded.push_back(double(run.fadedKilobytes));
+    // Each run beside the floor's run just before it: the machine's pace drifts between rounds
+    // by more than the distance to the floor, but hardly between two neighbouring runs.
+    std::vector<double> drawnRatios;
+    std::vector<double> settledRatios;
+    std::vector<double> fadedRatios;
+    void Add(const Run& run, const Run& floor) {
+        Keep(run.drawnMilliseconds, floor.drawnMilliseconds, drawn, drawnRatios);
+        Keep(double(run.settledKilobytes), double(floor.settledKilobytes), settled, settledRatios);
+        Keep(double(run.fadedKilobytes), double(floor.fadedKilobytes), faded, fadedRatios);
+    }
+    static void Keep(double figure, double floor, std::vector<double>& figures, std::vector<double>& ratios) {
+        if (figure < 0) return;
+        figures.push_back(figure);
+        if (floor > 0) ratios.push_back(figure / floor);
     }
 };
 
@@ -99,12 +109,12 @@ Run Measure(const char* name, const char* program, const Framebuffer& screen, PO
     return run;
 }
 
+// Medians of the figures, and the median of the ratios of the pairs.
 void PrintRow(const char* name, const Figures& figures, const Figures& floor) {
-    const double drawn = MedianOf(figures.drawn), floorDrawn = MedianOf(floor.drawn);
-    const double settled = MedianOf(figures.settled), floorSettled = MedianOf(floor.settled);
-    const double faded = MedianOf(figures.faded), floorFaded = MedianOf(floor.faded);
-    std::printf("%-26s %8.0f %8.0f %6.2f %9.0f %9.0f %6.2f %9.0f %9.0f %6.2f\n", name, drawn, floorDrawn,
-                drawn / floorDrawn, settled, floorSettled, settled / floorSettled, faded, floorFaded, faded / floorFaded);
+    std::printf("%-26s %8.0f %8.0f %6.2f %9.0f %9.0f %6.2f %9.0f %9.0f %6.2f\n", name, MedianOf(figures.drawn),
+                MedianOf(floor.drawn), MedianOf(figures.drawnRatios), MedianOf(figures.settled), MedianOf(floor.settled),
+                MedianOf(figures.settledRatios), MedianOf(figures.faded), MedianOf(floor.faded),
+                MedianOf(figures.fadedRatios));
 }
 
 }  // namespace
@@ -121,7 +131,8 @@ void BenchStartup() {
     Profile profile("Pailwick");
     Figures first, later, floorFirst, floorLater;
     for (int round = 0; round < kRounds; ++round) {
-        floorFirst.Add(Measure("BareBin", "bench\\pailwick_bare_bin.exe", screen, face));
+        const Run floorBeforeFirst = Measure("BareBin", "bench\\pailwick_bare_bin.exe", screen, face);
+        floorFirst.Add(floorBeforeFirst, Run());
         // A first start: no settings yet but those the table needs (no start-up fade, the label
         // for the hover, and the floor's place, where the screen is read), and no shortcut in the
         // Startup folder.
@@ -132,12 +143,13 @@ void BenchStartup() {
         profile.SetInt("Position", "top", 0);
         if (!DeleteFileW(StartupShortcutPath().c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
             std::printf("the Startup shortcut stays\n");
-        first.Add(Measure("Pailwick", "Pailwick.exe", screen, face));
-        floorLater.Add(Measure("BareBin", "bench\\pailwick_bare_bin.exe", screen, face));
+        first.Add(Measure("Pailwick", "Pailwick.exe", screen, face), floorBeforeFirst);
+        const Run floorBeforeLater = Measure("BareBin", "bench\\pailwick_bare_bin.exe", screen, face);
+        floorLater.Add(floorBeforeLater, Run());
         // What the first start saved at its exit, and the shortcut it made.
-        later.Add(Measure("Pailwick", "Pailwick.exe", screen, face));
+        later.Add(Measure("Pailwick", "Pailwick.exe", screen, face), floorBeforeLater);
     }
-    std::printf("\n%-26s %8s %8s %6s %9s %9s %6s %9s %9s %6s\n", "start-up (median of 6)", "shown ms", "floor", "ratio",
+    std::printf("\n%-26s %8s %8s %6s %9s %9s %6s %9s %9s %6s\n", "start-up (median of 10)", "shown ms", "floor", "ratio",
                 "2 s kB", "floor", "ratio", "fade kB", "floor", "ratio");
     PrintRow("first start", first, floorFirst);
     PrintRow("later start", later, floorLater);

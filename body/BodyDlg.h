@@ -53,7 +53,6 @@ protected:
 private:
     // Set-up, the settings and the end.
     // What set-up leaves until the can shows.
-    void OnShown();
     void FinishSetUp();
     void StartStartupFade();
     POINT ReachableStoredPosition() const;
@@ -126,7 +125,7 @@ private:
     std::unique_ptr<CDropWorker> dropWorker;
     COwnDialogs ownDialogs;
     CEmptying emptying;
-    enum class SetUpState { Running, Posted, Finished } setUpState = SetUpState::Running;
+    bool setUpFinished = false;
     // Set once Exit or the end of the session has begun.
     bool programEnding = false;
     // The settings were deleted from the registry: the exit must not write them back.

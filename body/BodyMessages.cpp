@@ -31,16 +31,12 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_WINDOWPOSCHANGED:
         levelKeeper.OnWindowPosChanged(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
-        if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) OnShown();
         break;
     case WM_EXITSIZEMOVE:
         KeepReachable();
         break;
     case WM_KEEPREACHABLE:
         KeepReachable();
-        return 0;
-    case WM_FINISHSETUP:
-        FinishSetUp();
         return 0;
     case WM_ACTIVATE:
         levelKeeper.OnActivate(hwnd, LOWORD(wParam));
@@ -104,6 +100,7 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
     if (id == IDT_DESKTOP_WATCH) OnDesktopWatch();
     if (id == IDT_SHELL_SETTLE) OnShellSettled();
     if (id == IDT_SEARCH_STEP) bin.OnSearchStep();
+    if (id == IDT_FINISH_SETUP) FinishSetUp();
 }
 
 void CBodyDlg::DrawCan(BYTE opacity) const { picture.Draw(hwnd, settings.size, opacity); }

@@ -53,7 +53,7 @@ BOOL CBodyDlg::OnInitDialog() {
     const POINT position = ReachableStoredPosition();
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
     // Under Wine the move's own position messages then move it there explicitly. The window is
-    // still hidden: it is activated once, when the dialog's loop shows it.
+    // still hidden: it shows once it is drawn.
     SetWindowPos(settings.windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, settings.size,
                  settings.size, SWP_NOACTIVATE);
     SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
@@ -67,22 +67,26 @@ BOOL CBodyDlg::OnInitDialog() {
     else
         DrawCan(BYTE(settings.alpha));
     SetTimer(IDT_POLL, UINT(settings.interval));
-    // The rest of set-up waits until the dialog's loop has shown the can (OnShown).
-    return TRUE;
-}
-
-// The dialog's loop shows the can only once no message waits, so what set-up posted would run
-// first; making the Startup shortcut takes the shell's COM objects, about half a second at a
-// first start.
-void CBodyDlg::OnShown() {
-    if (setUpState != SetUpState::Running) return;
-    setUpState = SetUpState::Posted;
-    if (!PostMessageW(hwnd, WM_FINISHSETUP, 0, 0)) FinishSetUp();
+    // Shown here, without the activation the dialog's loop would give it: a can that starts with
+    // Windows leaves the keyboard where the user is typing. The loop's own show then finds it
+    // visible and leaves it as it is.
+    ShowWindow(SW_SHOWNOACTIVATE);
+    // The rest waits until the thread has been idle once: Wine hands a window's new pixels to the
+    // X server then, and making the Startup shortcut takes the shell's COM objects, about half a
+    // second at a first start.
+    if (!::SetTimer(hwnd, IDT_FINISH_SETUP, USER_TIMER_MINIMUM, nullptr)) {
+        TraceFailure("SetTimer");
+        FinishSetUp();
+    }
+    // FALSE: the dialog manager would give the focus to the can itself, now visible, and so
+    // activate it.
+    return FALSE;
 }
 
 void CBodyDlg::FinishSetUp() {
-    if (setUpState == SetUpState::Finished) return;
-    setUpState = SetUpState::Finished;
+    KillTimer(IDT_FINISH_SETUP);
+    if (setUpFinished) return;
+    setUpFinished = true;
     BringStartupShortcutInLine(settings.startup);
     // Switched off, nothing is written: a value left by an earlier run stays as it is.
     if (settings.hideTrashCan) WriteHideTrashCan(1);

@@ -85,6 +85,8 @@
 #define IDT_SHELL_SETTLE 3
 // The busy icon's next frame while the recycle folders are searched.
 #define IDT_SEARCH_STEP 4
+// Set-up's remaining work, once the thread has been idle and the first frame is out.
+#define IDT_FINISH_SETUP 5
 
 // Private window messages
 // The start-up fade is over; lParam is the final opacity.
@@ -107,8 +109,6 @@
 #define WM_RECYCLEBINEMPTIED (WM_USER + 17)
 // The recycle-bin worker began (wParam 1) or ended (wParam 0) a search for the recycle folders.
 #define WM_FOLDERSCAN (WM_USER + 18)
-// The can shows: set-up's remaining work, which the first frame need not wait for (posted to itself).
-#define WM_FINISHSETUP (WM_USER + 19)
 // A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
 // 1 full), lParam the dropped file's path (UTF-16, valid during the call).
 #define WM_IMAGEDROP (WM_USER + 101)

@@ -6,6 +6,7 @@
 #include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
 #include "support/ProcessWindows.h"
+#include "support/ShortcutFile.h"
 #include "support/Profile.h"
 #include "support/StandInDesktop.h"
 #include "support/Wait.h"
@@ -14,11 +15,14 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cwctype>
 #include <string>
 #include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The names of the process's loaded modules, in lower case.
 std::vector<std::wstring> LoadedModules(DWORD processId) {
@@ -108,6 +112,30 @@ TEST(Startup, TheLabelsWindowIsMadeWhenThePointerFirstRestsOnTheCan) {
     SendMouse(POINT{0, 0}, 0);
     DestroyWindow(work);
     EXPECT_TRUE(can.Exit());
+}
+
+// A can that starts with Windows comes up while the user works in another window: it takes the
+// keyboard from no one, with its start-up fade or without.
+TEST(Startup, TheCanComesUpWithoutTakingTheActivation) {
+    const HWND work = CreateTestWindow("PailwickUsersWork", "the user's work", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr);
+    ASSERT_TRUE(work);
+    for (int effect : {0, 1}) {
+        SCOPED_TRACE(effect ? "with the start-up fade" : "without it");
+        Profile profile("Pailwick");
+        profile.SetInt("Status", "Effect", effect);
+        SetForegroundWindow(work);
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == work; }));
+        DeleteFileW(StartupShortcutFile().c_str());
+        PailwickProcess can;
+        const HWND body = StartAndAwaitSetUp(can);
+        ASSERT_TRUE(body);
+        // The shortcut comes with the rest of set-up, after the first frame.
+        EXPECT_TRUE(WaitUntil([] { return fs::exists(StartupShortcutFile()); })) << "the rest of set-up did not come";
+        EXPECT_TRUE(IsWindowVisible(body));
+        EXPECT_EQ(GetForegroundWindow(), work) << "the can took the activation";
+        EXPECT_TRUE(can.Exit());
+    }
+    DestroyWindow(work);
 }
 
 TEST(Startup, SecondCopyUnderTheSameNameExitsAtOnceWithoutAWindow) {
