@@ -1,7 +1,10 @@
 // The application object: one copy per executable name, GDI+ for its life, the can as its dialog.
 #include "PailwickApp.h"
 
+#include "dialogs/DialogSettings.h"
+#include "framework/Trace.h"
 #include "framework/WorkerThread.h"
+#include "render/DecoderWarmUp.h"
 #include "res/resource.h"
 
 namespace {
@@ -17,6 +20,8 @@ BOOL CPailwickApp::InitInstance() {
     if (!CreateMutexW(nullptr, TRUE, mutexName.c_str()) || GetLastError() == ERROR_ALREADY_EXISTS) return FALSE;
 
     gdiplus.Startup();
+    // Every picture the can shows is a PNG; the default one makes the decoder ready for any.
+    if (!BeginDecoderWarmUp(kDefaultEmptyPicture)) TraceFailure("CreateThread");
     SetRegistryKey(PAILWICK_COMPANY);
     CWinApp::InitInstance();
     body.DoModal();

@@ -42,11 +42,11 @@ BOOL CBodyDlg::OnInitDialog() {
     SetWindowText(FromAscii(kBodyTitle));
 
     LoadSettings();
+    // The first question runs while the window is made ready; its answer chooses the first picture.
+    StartRecycleBinWorker();
     languageTable.LoadLanguage(settings.language, WorkingDirectory());
     ChooseLabelTemplate(settings, languageTable);
     CorrectMediaPaths(settings);
-    // The first question runs while the window is made ready; its answer chooses the first picture.
-    StartRecycleBinWorker();
 
     // The layered style must be in place before the first drawing.
     ModifyStyleEx(WS_EX_CONTROLPARENT, WS_EX_LAYERED | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
