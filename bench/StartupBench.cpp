@@ -21,7 +21,10 @@
 
 namespace {
 
-constexpr int kRounds = 10;
+// The times of two neighbouring runs still differ by a fifth now and then: many rounds, most of
+// them quick, for the time; the memory from the first few, which wait for it.
+constexpr int kRounds = 30;
+constexpr int kMemoryRounds = 6;
 constexpr int kCanSize = 128;  // the default size, which the floor draws at too
 constexpr DWORD kDrawnPatience = 10000;
 constexpr DWORD kSettledMilliseconds = 2000;
@@ -89,8 +92,8 @@ void Hover(const PailwickProcess& program, HWND window) {
 }
 
 // Both windows come up in the screen's top-left corner: the floor puts itself there, and the
-// can's settings say so.
-Run Measure(const char* name, const char* program, const Framebuffer& screen, POINT face) {
+// can's settings say so. Without the memory the program is told to exit once it is drawn.
+Run Measure(const char* name, const char* program, const Framebuffer& screen, POINT face, bool withMemory) {
     PailwickProcess process(name, true, program);
     // The pointer away from where the window comes, so no hover starts before it is wanted.
     SendMouse(POINT{kCanSize + 300, kCanSize + 300}, 0);
@@ -101,6 +104,10 @@ Run Measure(const char* name, const char* program, const Framebuffer& screen, PO
     const HWND window = WaitUntilDrawn(process, screen, face, before);
     if (!window) return run;
     run.drawnMilliseconds = Now() - start;
+    if (!withMemory) {
+        if (!process.Exit(5000)) std::printf("%s did not exit\n", name);
+        return run;
+    }
     PumpMessages(DWORD(std::max(0.0, start + kSettledMilliseconds - Now())));
     run.settledKilobytes = ResidentKilobytes(process);
     Hover(process, window);
@@ -131,7 +138,8 @@ void BenchStartup() {
     Profile profile("Pailwick");
     Figures first, later, floorFirst, floorLater;
     for (int round = 0; round < kRounds; ++round) {
-        const Run floorBeforeFirst = Measure("BareBin", "bench\\pailwick_bare_bin.exe", screen, face);
+        const bool withMemory = round < kMemoryRounds;
+        const Run floorBeforeFirst = Measure("BareBin", "bench\\pailwick_bare_bin.exe", screen, face, withMemory);
         floorFirst.Add(floorBeforeFirst, Run());
         // A first start: no settings yet but those the table needs (no start-up fade, the label
         // for the hover, and the floor's place, where the screen is read), and no shortcut in the
@@ -143,13 +151,13 @@ void BenchStartup() {
         profile.SetInt("Position", "top", 0);
         if (!DeleteFileW(StartupShortcutPath().c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
             std::printf("the Startup shortcut stays\n");
-        first.Add(Measure("Pailwick", "Pailwick.exe", screen, face), floorBeforeFirst);
-        const Run floorBeforeLater = Measure("BareBin", "bench\\pailwick_bare_bin.exe", screen, face);
+        first.Add(Measure("Pailwick", "Pailwick.exe", screen, face, withMemory), floorBeforeFirst);
+        const Run floorBeforeLater = Measure("BareBin", "bench\\pailwick_bare_bin.exe", screen, face, withMemory);
         floorLater.Add(floorBeforeLater, Run());
         // What the first start saved at its exit, and the shortcut it made.
-        later.Add(Measure("Pailwick", "Pailwick.exe", screen, face), floorBeforeLater);
+        later.Add(Measure("Pailwick", "Pailwick.exe", screen, face, withMemory), floorBeforeLater);
     }
-    std::printf("\n%-26s %8s %8s %6s %9s %9s %6s %9s %9s %6s\n", "start-up (median of 10)", "shown ms", "floor", "ratio",
+    std::printf("\n%-26s %8s %8s %6s %9s %9s %6s %9s %9s %6s\n", "start-up (median of 30)", "shown ms", "floor", "ratio",
                 "2 s kB", "floor", "ratio", "fade kB", "floor", "ratio");
     PrintRow("first start", first, floorFirst);
     PrintRow("later start", later, floorLater);
