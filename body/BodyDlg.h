@@ -54,6 +54,7 @@ private:
     // Set-up, the settings and the end.
     // What set-up leaves until the can shows.
     void FinishSetUp();
+    void OnWindowPosChanging(WINDOWPOS& position);
     void StartStartupFade();
     POINT ReachableStoredPosition() const;
     void SaveSettings();
@@ -125,7 +126,9 @@ private:
     std::unique_ptr<CDropWorker> dropWorker;
     COwnDialogs ownDialogs;
     CEmptying emptying;
-    bool setUpFinished = false;
+    // Shown: set-up has shown the can; the dialog's loop may still show it, and the rest of set-up
+    // is still to come.
+    enum class SetUpState { Running, Shown, Finished } setUpState = SetUpState::Running;
     // Set once Exit or the end of the session has begun.
     bool programEnding = false;
     // The settings were deleted from the registry: the exit must not write them back.

@@ -27,7 +27,7 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnEndSession(wParam != FALSE);
         break;
     case WM_WINDOWPOSCHANGING:
-        levelKeeper.OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam));
+        OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam));
         break;
     case WM_WINDOWPOSCHANGED:
         levelKeeper.OnWindowPosChanged(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam));

@@ -68,9 +68,9 @@ BOOL CBodyDlg::OnInitDialog() {
         DrawCan(BYTE(settings.alpha));
     SetTimer(IDT_POLL, UINT(settings.interval));
     // Shown here, without the activation the dialog's loop would give it: a can that starts with
-    // Windows leaves the keyboard where the user is typing. The loop's own show then finds it
-    // visible and leaves it as it is.
+    // Windows leaves the keyboard where the user is typing.
     ShowWindow(SW_SHOWNOACTIVATE);
+    setUpState = SetUpState::Shown;
     // The rest waits until the thread has been idle once: Wine hands a window's new pixels to the
     // X server then, and making the Startup shortcut takes the shell's COM objects, about half a
     // second at a first start.
@@ -83,10 +83,17 @@ BOOL CBodyDlg::OnInitDialog() {
     return FALSE;
 }
 
+void CBodyDlg::OnWindowPosChanging(WINDOWPOS& position) {
+    // The loop shows the dialog with SW_SHOWNORMAL the first time no message waits, before the
+    // rest of set-up; Windows activates a visible window for it (Wine changes nothing).
+    if (setUpState == SetUpState::Shown && (position.flags & SWP_SHOWWINDOW)) position.flags |= SWP_NOACTIVATE;
+    levelKeeper.OnWindowPosChanging(position);
+}
+
 void CBodyDlg::FinishSetUp() {
     KillTimer(IDT_FINISH_SETUP);
-    if (setUpFinished) return;
-    setUpFinished = true;
+    if (setUpState == SetUpState::Finished) return;
+    setUpState = SetUpState::Finished;
     BringStartupShortcutInLine(settings.startup);
     // Switched off, nothing is written: a value left by an earlier run stays as it is.
     if (settings.hideTrashCan) WriteHideTrashCan(1);
