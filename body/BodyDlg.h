@@ -52,9 +52,9 @@ protected:
 
 private:
     // Set-up, the settings and the end.
+    void OnWindowPosChanging(WINDOWPOS& position);
     // What set-up leaves until the can shows.
     void FinishSetUp();
-    void OnWindowPosChanging(WINDOWPOS& position);
     void StartStartupFade();
     POINT ReachableStoredPosition() const;
     void SaveSettings();
