@@ -35,8 +35,8 @@ void DrawPlaceholder(const CanFrame& frame, void* pixels) {
 std::optional<PictureBounds> MeasurePictureFile(const std::wstring& picture) {
     // For the kinds drawn, the decoder's bounds are the header's size at the origin: reading the
     // header spares a whole decoding, which the drawing does again anyway.
-    if (!IsDrawablePicture(picture)) return std::nullopt;
     const std::optional<PictureSize> size = ReadPictureSize(picture);
+    if (!size || !IsDrawableSize(*size)) return std::nullopt;
     return PictureBounds{0, 0, float(size->width), float(size->height)};
 }
 

@@ -101,7 +101,9 @@ std::optional<PictureSize> ReadPictureSize(const std::wstring& path) {
     return std::nullopt;
 }
 
+bool IsDrawableSize(const PictureSize& size) { return uint64_t(size.width) * size.height <= kMaxPicturePixels; }
+
 bool IsDrawablePicture(const std::wstring& path) {
     const std::optional<PictureSize> size = ReadPictureSize(path);
-    return size && uint64_t(size->width) * size->height <= kMaxPicturePixels;
+    return size && IsDrawableSize(*size);
 }

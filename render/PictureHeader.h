@@ -18,5 +18,7 @@ std::optional<PictureSize> ReadPictureSize(const std::wstring& path);
 constexpr int kLargestPictureSide = 2048;
 constexpr uint64_t kMaxPicturePixels = uint64_t(kLargestPictureSide) * kLargestPictureSide;
 
+// True when a picture of that size is small enough to draw.
+bool IsDrawableSize(const PictureSize& size);
 // True when the file is a picture of a kind we know, small enough to draw.
 bool IsDrawablePicture(const std::wstring& path);
