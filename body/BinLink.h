@@ -52,6 +52,8 @@ public:
     // The window's messages for the link.
     LRESULT OnFolderScan(bool scanning);
     void OnSearchStep() { searchIndicator.Step(); }
+    // Explorer has made a new notification area, which knows none of the icons shown before.
+    void OnTaskbarCreated() { searchIndicator.AddAgain(); }
     LRESULT OnAnnounced(UINT message, WPARAM wParam, LPARAM lParam);
     void OnDrivesChanged();
 

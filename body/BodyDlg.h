@@ -81,6 +81,7 @@ private:
     void KeepReachable();
     void OnSettingChange();
     void OnDesktopWatch();
+    LRESULT OnTaskbarCreated();
 
     // Commands; true when the command was handled here.
     bool OnCommand(WPARAM command);
@@ -118,6 +119,8 @@ private:
     CLanguageTable languageTable;
     IconHandle icon;
     CWindowLevelKeeper levelKeeper{settings.windowLevel};
+    // Explorer's announcement of a new taskbar, registered by name: it has no fixed number.
+    const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
     // While the start-up fade may still send steps.
     std::shared_ptr<StartupFadeControl> startupFade;
     CShownPicture picture;

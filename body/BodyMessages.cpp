@@ -19,6 +19,8 @@ void RepaintBeneath(HWND window) {
 }  // namespace
 
 LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A registered message has no constant for a case of its own.
+    if (message == taskbarCreated && message != 0) return OnTaskbarCreated();
     switch (message) {
     case WM_DESTROY:
         OnDestroy();
@@ -179,6 +181,12 @@ void CBodyDlg::OnDesktopWatch() {
     if (!levelKeeper.DesktopViewChanged()) return;
     HideLabel();
     levelKeeper.FollowDesktop(hwnd);
+}
+
+LRESULT CBodyDlg::OnTaskbarCreated() {
+    bin.OnTaskbarCreated();
+    levelKeeper.OnDesktopMadeAnew(hwnd);
+    return 0;
 }
 
 void CBodyDlg::OnSettingChange() {

@@ -40,14 +40,26 @@ void CWindowLevelKeeper::OnMoveToBottom(HWND window) {
     movingToBottom = false;
 }
 
-bool CWindowLevelKeeper::DesktopViewChanged() {
-    if (level != 0) return false;
+bool CWindowLevelKeeper::FindDesktop(bool& detached) {
     HWND desktop = FindWindowW(L"Progman", L"Program Manager");
     if (!IsWindow(desktop)) return false;
-    const bool detached = GetWindow(desktop, GW_CHILD) == nullptr;
-    if (detached == desktopDetached) return false;
+    detached = GetWindow(desktop, GW_CHILD) == nullptr;
+    return true;
+}
+
+bool CWindowLevelKeeper::DesktopViewChanged() {
+    bool detached = false;
+    if (level != 0 || !FindDesktop(detached) || detached == desktopDetached) return false;
     desktopDetached = detached;
     return true;
+}
+
+void CWindowLevelKeeper::OnDesktopMadeAnew(HWND window) {
+    if (level != 0) return;
+    // A desktop not yet made leaves the window as it stands; the next look of the watch finds it.
+    bool detached = false;
+    if (FindDesktop(detached)) desktopDetached = detached;
+    FollowDesktop(window);
 }
 
 void CWindowLevelKeeper::FollowDesktop(HWND window) {

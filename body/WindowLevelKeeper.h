@@ -22,9 +22,14 @@ public:
     bool DesktopViewChanged();
     // After a change: the window is shown topmost, and goes to the bottom again where it belongs.
     void FollowDesktop(HWND window);
+    // Explorer has made a new desktop window (it announces its new taskbar), which stands above the
+    // window kept at the bottom: the view is taken from the new desktop and the window follows it.
+    void OnDesktopMadeAnew(HWND window);
 
 private:
     void RequestMoveToBottom(HWND window);
+    // The view as the desktop shell window shows it now; false when there is no such window.
+    static bool FindDesktop(bool& detached);
 
     const int& level;
     bool desktopDetached = false;

@@ -69,6 +69,10 @@ void CSearchIndicator::Step() {
     Notify(NIM_MODIFY, frames[size_t(index)].get());
 }
 
+void CSearchIndicator::AddAgain() {
+    if (showing) Notify(NIM_ADD, frames[size_t(index)].get());
+}
+
 void CSearchIndicator::Hide() {
     if (!showing) return;
     showing = false;

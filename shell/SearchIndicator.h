@@ -43,6 +43,9 @@ public:
     void Show(HWND window);
     // The window's step timer ticked: the next frame.
     void Step();
+    // The notification area was made anew (Explorer restarted and forgot every icon): a showing
+    // icon is added again at the frame it has reached; nothing happens when it does not show.
+    void AddAgain();
     // Removes the icon and stops the steps; nothing happens when it does not show.
     void Hide();
     bool Showing() const { return showing; }

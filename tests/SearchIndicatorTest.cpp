@@ -91,7 +91,8 @@ TEST(SearchIndicator, BarFillsAndEmptiesInStepsOf200MsUntilTheScanIsDone) {
 TEST(SearchIndicator, ShowsOnceAtATimeAndLeavesNoIconBehind) {
     const struct {
         const char* name;
-        std::vector<const char*> doing;  // "show", "step", "hide", "gone" (the indicator destroyed)
+        // "show", "step", "hide", "again" (the notification area made anew), "gone" (the indicator destroyed)
+        std::vector<const char*> doing;
         std::vector<DWORD> messages;
         std::vector<DWORD> pace;
     } cases[] = {
@@ -102,6 +103,10 @@ TEST(SearchIndicator, ShowsOnceAtATimeAndLeavesNoIconBehind) {
         {"the window goes mid-scan: the icon goes with it", {"show", "gone"}, {NIM_ADD, NIM_MODIFY, NIM_DELETE}, {200, 0}},
         {"shown again after a hide: from the first frame", {"show", "step", "hide", "show"},
          {NIM_ADD, NIM_MODIFY, NIM_MODIFY, NIM_DELETE, NIM_ADD, NIM_MODIFY, NIM_DELETE}, {200, 0, 200, 0}},
+        {"a new notification area mid-scan gets the icon again, its steps go on", {"show", "step", "again", "step", "hide"},
+         {NIM_ADD, NIM_MODIFY, NIM_MODIFY, NIM_ADD, NIM_MODIFY, NIM_DELETE}, {200, 0}},
+        {"a new notification area with no scan gets no icon", {"again", "show", "hide", "again"},
+         {NIM_ADD, NIM_MODIFY, NIM_DELETE}, {200, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +117,7 @@ TEST(SearchIndicator, ShowsOnceAtATimeAndLeavesNoIconBehind) {
                 if (doing == "show") indicator.Show(kWindow);
                 if (doing == "step") indicator.Step();
                 if (doing == "hide") indicator.Hide();
+                if (doing == "again") indicator.AddAgain();
                 if (doing == "gone") break;
             }
         }
@@ -134,4 +140,20 @@ TEST(SearchIndicator, WithoutAWindowNothingShows) {
     indicator.Hide();
     EXPECT_TRUE(log.calls.empty());
     EXPECT_TRUE(log.steps.empty());
+}
+
+TEST(SearchIndicator, AddedAgainAtTheFrameItHasReachedWithTheSameRecord) {
+    IndicatorLog log;
+    CSearchIndicator indicator(kTimer, log);
+    indicator.Show(kWindow);
+    for (int tick = 0; tick < 3; ++tick) indicator.Step();
+    indicator.AddAgain();
+    indicator.Step();
+    ASSERT_EQ(log.calls.size(), 7u);
+    EXPECT_EQ(log.calls[5].message, DWORD(NIM_ADD));
+    EXPECT_EQ(log.calls[5].frame, 3) << "the frame the bar had reached";
+    EXPECT_EQ(log.calls[6].frame, 4) << "the steps go on from there";
+    EXPECT_EQ(log.records[5].hWnd, kWindow);
+    EXPECT_EQ(log.records[5].uID, kIndicatorIconId);
+    EXPECT_EQ(log.records[5].uCallbackMessage, kIndicatorCallbackMessage);
 }

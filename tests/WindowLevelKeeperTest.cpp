@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // Window procedures carry no context of their own: the keeper of the test's window is kept here.
@@ -114,4 +116,32 @@ TEST_F(WindowLevelKeeper, FollowsTheDesktopsViewOnTheBottomLevelOnly) {
     desktop.DetachView();
     EXPECT_FALSE(kept.DesktopViewChanged()) << "other levels ignore the desktop";
     EXPECT_TRUE(kept.KeepsAtBottom() == false);
+}
+
+// Explorer restarts: its old desktop goes, a new one comes with its view, made after the window
+// and so above it. The announcement of the new taskbar sends the window to the bottom again and
+// the watch takes its view from the new desktop.
+TEST_F(WindowLevelKeeper, ANewDesktopWindowIsFollowedOnTheBottomLevel) {
+    auto old = std::make_unique<StandInDesktop>();
+    old->DetachView();
+    ASSERT_TRUE(kept.DesktopViewChanged());
+    kept.FollowDesktop(window);
+    ASSERT_FALSE(kept.KeepsAtBottom());
+    old.reset();
+
+    StandInDesktop fresh;
+    TakeMovesToBottom(window);
+    kept.OnDesktopMadeAnew(window);
+    EXPECT_TRUE(kept.KeepsAtBottom()) << "the new desktop has its view";
+    EXPECT_EQ(TakeMovesToBottom(window), 1);
+    EXPECT_FALSE(kept.DesktopViewChanged()) << "the new desktop's view is already taken";
+    kept.OnMoveToBottom(window);
+    EXPECT_EQ(GetWindow(window, GW_HWNDNEXT), nullptr) << "at the bottom of the z-order";
+    ASSERT_FALSE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the bottom is not topmost";
+
+    // Other levels stay where they are.
+    level = 1;
+    kept.OnDesktopMadeAnew(window);
+    EXPECT_EQ(TakeMovesToBottom(window), 0);
+    EXPECT_FALSE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) << "level 1 is not made topmost";
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -70,11 +71,10 @@ int BarPixels(const Framebuffer& screen, const RECT& tray) {
     return count;
 }
 
-}  // namespace
-
-TEST(SearchIcon, ShowsInTheTrayWhileTheSearchRunsAndLeavesWhenItEnds) {
-    Framebuffer screen;
-    ASSERT_TRUE(screen.Open());
+// Starts the slow-scan can in a virtual desktop with a taskbar, waits for its search, and hands
+// the can's window, the search's event and the tray's rectangle to the check, on a thread of that
+// desktop: windows and the tray are found per desktop.
+void WatchSearchInShellDesktop(const std::function<void(PailwickProcess&, HWND, HANDLE, const RECT&)>& check) {
     VirtualDesktopSize size;
     ASSERT_TRUE(size.set);
     KernelHandle searching{CreateEventA(nullptr, TRUE, FALSE, kSlowScanSearchingEvent)};
@@ -87,7 +87,6 @@ TEST(SearchIcon, ShowsInTheTrayWhileTheSearchRunsAndLeavesWhenItEnds) {
     profile.SetString("Status", "Trash1", "C:\\RECYCLER\\S-1-5-21-42");
     PailwickProcess can{kAppName, true, kProgram};
 
-    // Windows and the tray are found per desktop, so the watching is done by a thread of that one.
     std::thread watcher([&] {
         DesktopHandle desktop{CreateDesktopA(kShellDesktop, nullptr, nullptr, 0, GENERIC_ALL, nullptr)};
         ASSERT_TRUE(desktop);
@@ -100,16 +99,49 @@ TEST(SearchIcon, ShowsInTheTrayWhileTheSearchRunsAndLeavesWhenItEnds) {
         ASSERT_TRUE(WaitUntil([&] { return (tray = FindWindowA("Shell_TrayWnd", nullptr)) != nullptr; }, 10000));
         RECT trayRect{};
         ASSERT_TRUE(GetWindowRect(tray, &trayRect));
+        check(can, window, searching.get(), trayRect);
+    });
+    watcher.join();
+}
 
+}  // namespace
+
+TEST(SearchIcon, ShowsInTheTrayWhileTheSearchRunsAndLeavesWhenItEnds) {
+    Framebuffer screen;
+    ASSERT_TRUE(screen.Open());
+    WatchSearchInShellDesktop([&](PailwickProcess& can, HWND window, HANDLE searching, const RECT& trayRect) {
         // The worker's first slow answer may be the roots it watches, just before its search.
         EXPECT_TRUE(WaitUntil([&] { return TrayHolds(window); }, 2 * kSlowScanMilliseconds)) << "no icon while the search runs";
         EXPECT_TRUE(WaitUntil([&] { return BarPixels(screen, trayRect) > 0; }, 2000)) << "the icon is not on screen";
-        EXPECT_EQ(WaitForSingleObject(searching.get(), 0), WAIT_OBJECT_0) << "the search ended before the icon was seen";
+        EXPECT_EQ(WaitForSingleObject(searching, 0), WAIT_OBJECT_0) << "the search ended before the icon was seen";
 
-        ASSERT_TRUE(WaitUntil([&] { return WaitForSingleObject(searching.get(), 0) == WAIT_TIMEOUT; }, 10000));
+        ASSERT_TRUE(WaitUntil([&] { return WaitForSingleObject(searching, 0) == WAIT_TIMEOUT; }, 10000));
         EXPECT_TRUE(WaitUntil([&] { return !TrayHolds(window); }, 5000)) << "the icon stays after the search";
         EXPECT_TRUE(WaitUntil([&] { return BarPixels(screen, trayRect) == 0; }, 5000)) << "the icon stays on screen";
         EXPECT_TRUE(can.Exit());
     });
-    watcher.join();
+}
+
+// Explorer restarted while the search runs: its new notification area holds none of the old icons
+// and announces itself to every top-level window with the registered "TaskbarCreated".
+TEST(SearchIcon, ComesBackWhenANewTaskbarIsAnnouncedDuringTheSearch) {
+    WatchSearchInShellDesktop([&](PailwickProcess& can, HWND window, HANDLE searching, const RECT&) {
+        ASSERT_TRUE(WaitUntil([&] { return TrayHolds(window); }, 2 * kSlowScanMilliseconds)) << "no icon while the search runs";
+        // What a restarted Explorer's tray is: one without the can's icon.
+        NOTIFYICONDATAA data{};
+        data.cbSize = sizeof data;
+        data.hWnd = window;
+        data.uID = kIndicatorIconId;
+        ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &data));
+        ASSERT_FALSE(TrayHolds(window));
+        ASSERT_TRUE(PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0));
+        EXPECT_TRUE(WaitUntil([&] { return TrayHolds(window); }, 2000)) << "the icon was not added again";
+        EXPECT_EQ(WaitForSingleObject(searching, 0), WAIT_OBJECT_0) << "the search ended before the icon came back";
+        // Once the search is over, an announcement adds nothing.
+        ASSERT_TRUE(WaitUntil([&] { return WaitForSingleObject(searching, 0) == WAIT_TIMEOUT; }, 10000));
+        ASSERT_TRUE(WaitUntil([&] { return !TrayHolds(window); }, 5000));
+        ASSERT_TRUE(PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0));
+        EXPECT_FALSE(WaitUntil([&] { return TrayHolds(window); }, 500)) << "an icon without a search";
+        EXPECT_TRUE(can.Exit());
+    });
 }
