@@ -274,9 +274,16 @@ TEST(LanguageTable, ListingAgainReadsOnlyNewAndChangedFiles) {
 
     // Another folder's listing is its own, though it holds a file of the same name and time.
     LanguageFolder other;
-    SetWriteTime(other.Write("a.lng", "[Language]\nlanguage=Other\n"), later);
+    const std::string otherAlpha = other.Write("a.lng", "[Language]\nlanguage=Other\n");
+    SetWriteTime(otherAlpha, later);
     table.ListLanguages(other.Base());
     EXPECT_EQ(Listed(table), L"[Other]");
+
+    // Rewritten at another length with its time put back: a changed file, read anew.
+    other.Write("a.lng", "[Language]\nlanguage=Other and longer\n");
+    SetWriteTime(otherAlpha, later);
+    table.ListLanguages(other.Base());
+    EXPECT_EQ(Listed(table), L"[Other and longer]");
 }
 
 TEST(LanguageTable, SwitchingFilesReplacesEveryEntry) {

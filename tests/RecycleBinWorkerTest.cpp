@@ -94,6 +94,7 @@ public:
     CRecycleBinWorker* worker = nullptr;
     // Where set, the shell's announcements to this window wake the worker, as the body passes them on.
     const CShellBinNotices* notices = nullptr;
+    int announcements = 0;                 // messages the shell's notices came as
     std::vector<unsigned> posted;          // wParam of every message
     std::vector<RecycleBinAnswer> taken;   // what TakeAnswer gave for them
     // "scan 1" and "scan 0" for the scan reports, "answer" for each answer, in the order they came.
@@ -102,6 +103,7 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* sink = reinterpret_cast<AnswerSink*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (sink && (message == kBinMessage || message == kDriveMessage)) ++sink->announcements;
         if (sink && sink->notices && sink->worker && sink->notices->IsBinChange(message, wParam, lParam)) {
             sink->worker->Announced();
             return 0;
@@ -514,6 +516,15 @@ TEST(RecycleBinWorker, TheShellsAnnouncementsWakeItWithNoPollAtAll) {
     // the window has taken each announcement.
     ASSERT_EQ(SHEmptyRecycleBinA(nullptr, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND), S_OK);
     EXPECT_TRUE(WaitUntil([&] { return script->asked >= 2; })) << "the emptying announced wakes the worker";
+
+    // Deregistered, the window hears no more: the shell would otherwise go on sending to a
+    // window that may be gone, and wait for it each time.
+    notices.Deregister();
+    const int heard = sink.announcements;
+    ASSERT_TRUE(TrashFile(folder.WriteFile("unheard.txt")));
+    ASSERT_EQ(SHEmptyRecycleBinA(nullptr, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND), S_OK);
+    PumpMessages(300);
+    EXPECT_EQ(sink.announcements, heard) << "an announcement still came";
 }
 
 TEST(RecycleBinWorker, TrustsNoticesLongerOnlyWhileTheyProveThemselves) {

@@ -317,11 +317,13 @@ TEST_F(Settings, SaveWritesTheSavedKeys) {
     for (const auto& n : numbers) EXPECT_EQ(profile.Int("Status", n.name), n.value) << n.name;
     const struct { const char* name; const char* value; } texts[] = {
         {"Language", "japanese"}, {"EmptySound", "C:\\chime.wav"}, {"FullSound", "sound\\Recycle.wav"},
-        {"Empty", "icon\\empty.png"}, {"Trash0", "C:\\Recycled"},
+        {"Empty", "icon\\empty.png"}, {"Full", "icon\\full.png"}, {"Trash0", "C:\\Recycled"},
     };
     for (const auto& t : texts) EXPECT_EQ(profile.String("Status", t.name), t.value) << t.name;
-    EXPECT_FALSE(profile.Int("Status", "MaxSize"));
-    EXPECT_FALSE(profile.Int("Status", "Effect"));
+    // What only a hand edits is never written: a value written back would stand for the user's own.
+    for (const char* readOnly : {"Interval", "MaxSize", "Effect"})
+        EXPECT_FALSE(profile.Int("Status", readOnly)) << readOnly;
+    EXPECT_EQ(profile.Names("ToolTip"), std::vector<std::string>{}) << "the label's section is read, never written";
     EXPECT_TRUE(profile.Int("Position", "left"));
     EXPECT_TRUE(profile.Int("Position", "top"));
 }

@@ -1,6 +1,8 @@
 // Starting the program: one copy per executable name, each with its own settings, and nothing
 // loaded before it is needed.
 #include "res/resource.h"
+#include "support/CanFace.h"
+#include "support/Framebuffer.h"
 #include "support/LabelWindow.h"
 #include "support/MouseInput.h"
 #include "support/OwnedDialog.h"
@@ -111,6 +113,38 @@ TEST(Startup, TheLabelsWindowIsMadeWhenThePointerFirstRestsOnTheCan) {
     EXPECT_EQ(GetForegroundWindow(), work) << "the label's making took the activation";
     SendMouse(POINT{0, 0}, 0);
     DestroyWindow(work);
+    EXPECT_TRUE(can.Exit());
+}
+
+// The Startup shortcut takes the shell about half a second at a first start: it waits until the
+// can's pixels are on the screen, so the can shows as soon as a can without that work would.
+TEST(Startup, TheRestOfSetUpWaitsUntilTheCanIsOnTheScreen) {
+    constexpr int kSize = 96;
+    constexpr LONG kLeft = 420, kTop = 260;
+    Framebuffer screen;
+    ASSERT_TRUE(screen.Open()) << "no framebuffer: run the tests with scripts/test.sh";
+    const CanPixel face = OpaqueCanPixel(kSize);
+    Profile profile("Pailwick");
+    profile.SetInt("Status", "Effect", 0);
+    profile.SetInt("Status", "Alpha", 255);
+    profile.SetInt("Status", "WindowLevel", 2);
+    profile.SetInt("Status", "Size", kSize);
+    profile.SetInt("Position", "left", kLeft);
+    profile.SetInt("Position", "top", kTop);
+    DeleteFileW(StartupShortcutFile().c_str());
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    // The shortcut is looked at first, the screen after it: a shortcut seen while the face is not
+    // yet there was made before the can showed.
+    bool made = false, madeUnseen = false;
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (!made && GetTickCount64() < deadline) {
+        made = fs::exists(StartupShortcutFile());
+        if (made && !Near(screen.Pixel(kLeft + face.at.x, kTop + face.at.y), face.colour)) madeUnseen = true;
+    }
+    ASSERT_TRUE(made) << "the rest of set-up did not come";
+    EXPECT_FALSE(madeUnseen) << "the shortcut was made before the can was on the screen";
+    EXPECT_TRUE(ShowsWithin(screen, POINT{kLeft + face.at.x, kTop + face.at.y}, face.colour, 5000));
     EXPECT_TRUE(can.Exit());
 }
 
