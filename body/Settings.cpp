@@ -4,15 +4,18 @@
 
 #include "framework/Handles.h"
 #include "framework/SystemVersion.h"
+#include "framework/Text.h"
 #include "framework/Trace.h"
 #include "framework/WinApp.h"
 #include "lang/LanguageTable.h"
 #include "render/LabelDrawing.h"
+#include "render/LabelText.h"
 #include "render/PictureHeader.h"
 
 #include <algorithm>
 #include <climits>
 #include <cwctype>
+#include <utility>
 
 namespace {
 
@@ -121,6 +124,8 @@ void CorrectSettings(CanSettings& s, const MachineFacts& machine) {
     s.interval = CorrectedInterval(s.interval);
     s.alpha = CorrectedAlpha(s.alpha);
     s.label.fontSize = CorrectedFontSize(s.label.fontSize, machine.primaryScreen.cy);
+    s.windowLevel = CorrectedWindowLevel(s.windowLevel);
+    s.storedLabel = CutWhole(std::move(s.storedLabel), kLabelTemplateBound);
     if (s.language.empty()) s.language = DefaultLanguage(machine.systemLanguage);
 }
 
@@ -216,6 +221,12 @@ int CorrectedAlpha(int alpha) {
     // Only the lowest 8 bits would reach the screen: 256 would draw the can fully transparent.
     constexpr int kOpaque = 255;
     return alpha <= 0 || alpha > kOpaque ? kOpaque : alpha;
+}
+
+int CorrectedWindowLevel(int level) {
+    // From 0 on the bottom to 2 on top; the settings dialog selects its level by this number.
+    constexpr int kBottom = 0, kTop = 2;
+    return std::clamp(level, kBottom, kTop);
 }
 
 int CorrectedInterval(int interval) {

@@ -71,6 +71,9 @@ int CorrectedFontSize(int fontSize, int screenHeight);
 // "Alpha" as the can is drawn: 0 or less, and above 255, give 255.
 int CorrectedAlpha(int alpha);
 
+// "WindowLevel" as the can keeps it: the nearest of the levels there are.
+int CorrectedWindowLevel(int level);
+
 // "Interval" within what a timer does: 0 or less, or above a day, gives the default.
 int CorrectedInterval(int interval);
 

@@ -1,4 +1,4 @@
-// Conversions between 8-bit text and UTF-16.
+// Conversions between 8-bit text and UTF-16, and the cutting of UTF-16 text.
 #include "Text.h"
 
 #include <windows.h>
@@ -22,3 +22,10 @@ std::string Narrow(const std::wstring& text) {
 }
 
 std::wstring FromAscii(const char* text) { return std::wstring(text, text + std::strlen(text)); }
+
+std::wstring CutWhole(std::wstring text, size_t length) {
+    if (text.size() <= length) return text;
+    const bool splitsPair = length > 0 && IS_HIGH_SURROGATE(text[length - 1]);
+    text.resize(splitsPair ? length - 1 : length);
+    return text;
+}

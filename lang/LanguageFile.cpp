@@ -6,6 +6,7 @@
 #include "framework/Trace.h"
 
 #include <cwchar>
+#include <utility>
 
 namespace {
 
@@ -56,12 +57,7 @@ std::wstring Trimmed(const std::wstring& text, size_t begin, size_t end) {
 std::wstring ProfileValue(std::wstring value) {
     if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    if (value.size() > kMaxValue) {
-        // Half a surrogate pair would show as a box of its own.
-        const bool splitsPair = IS_HIGH_SURROGATE(value[kMaxValue - 1]);
-        value.resize(splitsPair ? kMaxValue - 1 : kMaxValue);
-    }
-    return value;
+    return CutWhole(std::move(value), kMaxValue);
 }
 
 std::wstring UpperCase(std::wstring text) {

@@ -9,6 +9,11 @@ struct LabelTotals {
     int64_t totalBytes = 0;
 };
 
+// The longest template a label is made from, as long as a language file's value may be: drawn
+// from a template of a megabyte, each label took seconds a pass and the can stopped answering.
+// With the count and the size in it, the text stays within a few dozen characters more.
+constexpr size_t kLabelTemplateBound = 259;
+
 // Replaces the first placeholder in target. False, and nothing changed, when any of the three is
 // empty or the placeholder is not there.
 bool ReplaceFirst(const std::wstring& placeholder, const std::wstring& replacement, std::wstring& target);

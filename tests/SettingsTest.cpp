@@ -4,6 +4,7 @@
 #include "framework/Handles.h"
 #include "framework/Text.h"
 #include "lang/LanguageTable.h"
+#include "render/LabelText.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
 #include "support/Profile.h"
@@ -142,9 +143,45 @@ TEST_F(Settings, ValuesOfTheWrongTypeGiveTheDefault) {
 }
 
 TEST_F(Settings, LongStringsAreReadWhole) {
-    const std::string label = std::string(70000, 'L') + "%S";
-    profile.SetString("ToolTip", "Label", label);
-    EXPECT_EQ(Loaded().label.format, Widen(label));
+    const std::string name = std::string(70000, 'L') + "%S";
+    profile.SetString("ToolTip", "FontName", name);
+    EXPECT_EQ(Loaded().label.fontName, Widen(name));
+}
+
+// The template the label is made from is cut at its bound, never inside a character; within the
+// bound it stays as stored, and what is stored is never rewritten.
+TEST_F(Settings, LabelTemplateBeyondItsBoundIsCut) {
+    const std::wstring atBound = L"%F " + std::wstring(kLabelTemplateBound - 3, L'x');
+    const std::wstring pair = L"\U0001F5D1";  // a wastebasket, two UTF-16 characters
+    const std::wstring pairAcross = std::wstring(kLabelTemplateBound - 1, L'y') + pair;
+    const struct { std::wstring stored, format; } cases[] = {
+        {L"%Ffile(s) - %S", L"%Ffile(s) - %S"},
+        {atBound, atBound},
+        {atBound + L"%S", atBound},
+        {atBound + std::wstring(1 << 20, L'z'), atBound},
+        {pairAcross, pairAcross.substr(0, kLabelTemplateBound - 1)},
+        {pairAcross.substr(1), pairAcross.substr(1)},
+    };
+    for (const auto& c : cases) {
+        profile.SetWideString("ToolTip", "Label", c.stored);
+        CanSettings b = Loaded();
+        EXPECT_EQ(b.label.format, c.format) << c.stored.size();
+        WriteCanSettings(app, b);
+        EXPECT_EQ(profile.WideString("ToolTip", "Label"), c.stored) << c.stored.size();
+    }
+}
+
+TEST_F(Settings, WindowLevelLoadsAsTheNearestLevelThereIs) {
+    const struct { DWORD stored; int level; } cases[] = {
+        {0, 0}, {1, 1}, {2, 2}, {3, 2}, {0x7FFFFFFF, 2}, {0xFFFFFFFF, 0}, {0x80000000, 0},
+    };
+    for (const auto& c : cases) {
+        profile.SetInt("Status", "WindowLevel", c.stored);
+        CanSettings b = Loaded();
+        EXPECT_EQ(b.windowLevel, c.level) << c.stored;
+        WriteCanSettings(app, b);
+        EXPECT_EQ(profile.Int("Status", "WindowLevel"), DWORD(c.level)) << c.stored;
+    }
 }
 
 TEST_F(Settings, PicturePathsMustNameAnExistingPng) {

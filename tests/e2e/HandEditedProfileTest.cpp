@@ -115,6 +115,17 @@ TEST(HandEditedProfile, NeverHangsTheCanNorDestroysWhatTheUserStored) {
              profile.SetString("Status", "Trash0", longFolder);
          },
          {{"Status", "Drive", DWORD(1)}, {"Status", "Trash0", longFolder}}},
+        {"every number 0xFFFFFFFF",
+         [&](const PailwickProcess&) {
+             for (const auto& key : kIntKeys) profile.SetInt(key[0], key[1], 0xFFFFFFFF);
+         },
+         {
+             // Saved: corrected as they are read.
+             {"Status", "Size", DWORD(48)}, {"Status", "Alpha", DWORD(255)}, {"Status", "WindowLevel", DWORD(0)},
+             // Never saved: left as the user wrote them.
+             {"Status", "Interval", DWORD(0xFFFFFFFF)}, {"Status", "MaxSize", DWORD(0xFFFFFFFF)},
+             {"ToolTip", "FontSize", DWORD(0xFFFFFFFF)},
+         }},
         {"every key of the wrong type",
          [&](const PailwickProcess&) {
              for (const auto& key : kIntKeys) profile.SetString(key[0], key[1], "5");

@@ -205,6 +205,7 @@ TEST_F(OddSettings, TheCanShowsAnswersAndEndsWhateverTheProfileSays) {
         {"FontSize 5000", {{"ToolTip", "FontSize", DWORD(5000)}}, kLabelHasText},
         {"FontSize 2000", {{"ToolTip", "FontSize", DWORD(2000)}}, kLabelHasText},
         {"FontSize -5", {{"ToolTip", "FontSize", DWORD(-5)}}, kLabelHasText},
+        {"Label of 1 MB", {{"ToolTip", "Label", std::string(1 << 20, 'x')}}, kLabelHasText},
         {"FontName empty", {{"ToolTip", "FontName", std::string()}}, kLabelHasText},
         {"FontName the system lacks", {{"ToolTip", "FontName", std::string("Pailwick No Such Face")}}, kLabelHasText},
         // As if saved on a monitor right of this one that is gone now.
