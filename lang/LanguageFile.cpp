@@ -38,6 +38,14 @@ std::wstring Decode(UINT codePage, const char* bytes, size_t count) {
     return text;
 }
 
+// UTF-16 with the high byte of each character first; an odd last byte is no character.
+std::wstring BigEndianUtf16(const char* bytes, size_t count) {
+    std::wstring text(count / 2, L'\0');
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = wchar_t(static_cast<unsigned char>(bytes[2 * i]) << 8 | static_cast<unsigned char>(bytes[2 * i + 1]));
+    return text;
+}
+
 // Each byte as the character of the same number: enough to find sections and ASCII keys in a
 // file of any code page, since a line never starts with a trail byte and keys are ASCII.
 std::wstring ByteForByte(const std::string& bytes) {
@@ -75,6 +83,7 @@ std::wstring DecodeLanguageFile(const std::string& bytes) {
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return Decode(CP_UTF8, bytes.data() + 3, bytes.size() - 3);
     if (bytes.compare(0, 2, "\xFF\xFE") == 0)
         return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / sizeof(wchar_t));
+    if (bytes.compare(0, 2, "\xFE\xFF") == 0) return BigEndianUtf16(bytes.data() + 2, bytes.size() - 2);
     const std::optional<std::wstring> named = CLanguageFile::FromText(ByteForByte(bytes)).Value("Language", "CodePage");
     const UINT codePage = named ? UINT(wcstoul(named->c_str(), nullptr, 10)) : 0;
     return Decode(codePage != 0 && IsValidCodePage(codePage) ? codePage : CP_ACP, bytes.data(), bytes.size());

@@ -8,9 +8,9 @@
 // language files are compared.
 bool SameIgnoringCase(const std::wstring& a, const std::wstring& b);
 
-// The file's bytes as text. A UTF-8 byte-order mark makes it UTF-8 and a UTF-16 one UTF-16; a
-// file that names a code page the system has (CodePage=932 in [Language]) is in that one;
-// any other is in the system's ANSI code page.
+// The file's bytes as text. A UTF-8 byte-order mark makes it UTF-8 and a UTF-16 one UTF-16, in
+// the byte order the mark shows; a file that names a code page the system has (CodePage=932 in
+// [Language]) is in that one; any other is in the system's ANSI code page.
 std::wstring DecodeLanguageFile(const std::string& bytes);
 
 class CLanguageFile {

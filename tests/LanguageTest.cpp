@@ -169,6 +169,8 @@ TEST(LanguageFile, DecodedWithTheCodePageTheFileNames) {
          "\xEF\xBB\xBF[Language]\nCodePage=932\n[Menu]\n001=\xE9\x96\x8B\n", L"開"},
         {"UTF-16 with a byte-order mark", std::string("\xFF\xFE[\0M\0e\0n\0u\0]\0\n\0" "0\0" "0\0" "1\0=\0\x8B\x95", 26),
          L"開"},
+        {"UTF-16 big-endian with its byte-order mark",
+         std::string("\xFE\xFF\0[\0M\0e\0n\0u\0]\0\n\0" "0\0" "0\0" "1\0=\x95\x8B\xD8\x3D\xDD\xD1", 30), L"開\U0001F5D1"},
         {"none named: the system's code page", "[Menu]\n001=caf\xE9\n", L"café"},
         {"a code page the system lacks: the system's", "[Language]\nCodePage=4\n[Menu]\n001=caf\xE9\n", L"café"},
         {"a code page named in another section does not count", "[Menu]\nCodePage=932\n001=\x8A\x4A\n", L"ŠJ"},
