@@ -25,8 +25,8 @@ struct CDropWorker::Shared {
     // Under the lock: null once the window is gone, so that nothing more is posted to its handle.
     HWND window = nullptr;
     std::deque<Drop> drops;
-    // What the last drop recycled, as the bin's folder named it then.
-    std::vector<BinItem> recycled;
+    // What the last drop recycled, as the bin knows each item.
+    std::vector<KeptItem> recycled;
     // True while a thread takes the drops; it alone sets it back, when it finds none left.
     bool running = false;
 };
@@ -36,24 +36,29 @@ namespace {
 using Drop = CDropWorker::Drop;
 using Shared = CDropWorker::Shared;
 
+std::vector<KeptItem> Kept(std::vector<BinItem> items) {
+    std::vector<KeptItem> kept;
+    for (BinItem& item : items) kept.push_back(std::move(item.kept));
+    return kept;
+}
+
 // Hands the drop to the shell; returns what it recycled. The items of the same places that were
 // in the bin before (an older one of the same name, one another program recycled) are not the
-// drop's: what came in from those places while the shell ran is, each known by its place and its
-// time of deletion as the shell shows them (Wine's to the minute), with its size and its time of
-// writing to tell apart two deleted from one place within that minute.
-std::vector<BinItem> RunDrop(const Shared& shared, HWND owner, const Drop& drop) {
+// drop's: what came in from those places while the shell ran is, each known by the bin's own name
+// for it.
+std::vector<KeptItem> RunDrop(const Shared& shared, HWND owner, const Drop& drop) {
     if (drop.forGood) {
         ThrowAway(*shared.shell, owner, drop.names, true);
         return {};
     }
     const CRecycleBinFolder bin;
-    const std::vector<BinItem> before = bin.ItemsFrom(drop.names);
+    const std::vector<KeptItem> before = Kept(bin.ItemsFrom(drop.names));
     ThrowAway(*shared.shell, owner, drop.names, false);
-    return Without(bin.ItemsFrom(drop.names), before);
+    return NewItems(Kept(bin.ItemsFrom(drop.names)), before);
 }
 
 void PutBackLastDrop(Shared& shared) {
-    std::vector<BinItem> recycled;
+    std::vector<KeptItem> recycled;
     {
         std::lock_guard<std::mutex> guard(shared.lock);
         recycled.swap(shared.recycled);
@@ -83,7 +88,7 @@ DWORD WINAPI DropThread(void* parameter) {
             PutBackLastDrop(shared);
             continue;
         }
-        std::vector<BinItem> recycled = RunDrop(shared, owner, drop);
+        std::vector<KeptItem> recycled = RunDrop(shared, owner, drop);
         std::lock_guard<std::mutex> guard(shared.lock);
         shared.recycled = std::move(recycled);
         if (shared.window && !PostMessageW(shared.window, shared.message, 0, 0)) TraceFailure("PostMessageW");
@@ -111,7 +116,7 @@ void CDropWorker::Throw(std::vector<std::wstring> names, bool forGood) {
 
 bool CDropWorker::CanPutBack() const {
     std::lock_guard<std::mutex> guard(shared->lock);
-    return std::any_of(shared->recycled.begin(), shared->recycled.end(), [](const BinItem& item) {
+    return std::any_of(shared->recycled.begin(), shared->recycled.end(), [](const KeptItem& item) {
         return GetFileAttributesW(item.originalPath.c_str()) == INVALID_FILE_ATTRIBUTES;
     });
 }

@@ -44,25 +44,43 @@ int ColumnOf(IShellFolder2& folder, const GUID& format, DWORD property) {
     return -1;
 }
 
-// Paths name the same place whatever their letters' case.
-bool SamePath(const std::wstring& a, const std::wstring& b) {
-    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), int(a.size()), b.c_str(), int(b.size())) ==
-           CSTR_EQUAL;
-}
-
 bool IsAmong(const std::vector<std::wstring>& paths, const std::wstring& path) {
     for (const std::wstring& candidate : paths)
-        if (SamePath(candidate, path)) return true;
+        if (SamePlace(candidate, path)) return true;
     return false;
 }
-
-bool Alike(const BinItem& a, const BinItem& b) { return a.shown == b.shown && SamePath(a.originalPath, b.originalPath); }
 
 // Something stands at the place, or the place cannot be looked at: either way nothing goes there.
 bool IsTaken(const std::wstring& path) {
     if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     const DWORD error = GetLastError();
     return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+// The text the shell handed out for the item, its memory freed.
+std::wstring TextOf(STRRET& shellText, const ITEMIDLIST* id) {
+    wchar_t* text = nullptr;
+    const HRESULT result = StrRetToStrW(&shellText, id, &text);
+    if (FAILED(result)) {
+        TraceFailure("StrRetToStrW", result);
+        return std::wstring();
+    }
+    std::wstring value(text);
+    CoTaskMemFree(text);
+    return value;
+}
+
+// The folder the item goes back into, made again when it has gone, as Windows' own restore does
+// whichever shell is asked.
+bool MakeFolderOf(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L'\\');
+    if (slash == std::wstring::npos) return true;
+    const std::wstring parent = path.substr(0, slash);
+    if (GetFileAttributesW(parent.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    const int result = SHCreateDirectoryExW(nullptr, parent.c_str(), nullptr);
+    if (result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS) return true;
+    TraceFailure("SHCreateDirectoryExW", result);
+    return false;
 }
 
 // The command of the item menu whose verb is "undelete", the shell's restore. A shell that names
@@ -88,28 +106,26 @@ CRecycleBinFolder::CRecycleBinFolder() {
     if (!OpenBinFolder(folder)) return;
     nameColumn = ColumnOf(*folder.get(), FMTID_Storage, PID_STG_NAME);
     fromColumn = ColumnOf(*folder.get(), FMTID_Displaced, PID_DISPLACED_FROM);
-    for (const int column : {ColumnOf(*folder.get(), FMTID_Displaced, PID_DISPLACED_DATE),
-                             ColumnOf(*folder.get(), FMTID_Storage, PID_STG_SIZE),
-                             ColumnOf(*folder.get(), FMTID_Storage, PID_STG_WRITETIME)})
-        if (column >= 0) shownColumns.push_back(column);
+    deletedColumn = ColumnOf(*folder.get(), FMTID_Displaced, PID_DISPLACED_DATE);
+    for (const int column :
+         {ColumnOf(*folder.get(), FMTID_Storage, PID_STG_SIZE), ColumnOf(*folder.get(), FMTID_Storage, PID_STG_WRITETIME)})
+        if (column >= 0) detailColumns.push_back(column);
 }
 
 std::wstring CRecycleBinFolder::Column(const ITEMIDLIST* id, int column) const {
     SHELLDETAILS details{};
-    HRESULT result = folder->GetDetailsOf(id, UINT(column), &details);
-    if (FAILED(result)) {
-        TraceFailure("IShellFolder2::GetDetailsOf", result);
-        return std::wstring();
-    }
-    wchar_t* text = nullptr;
-    result = StrRetToStrW(&details.str, id, &text);
-    if (FAILED(result)) {
-        TraceFailure("StrRetToStrW", result);
-        return std::wstring();
-    }
-    std::wstring value(text);
-    CoTaskMemFree(text);
-    return value;
+    const HRESULT result = folder->GetDetailsOf(id, UINT(column), &details);
+    if (SUCCEEDED(result)) return TextOf(details.str, id);
+    TraceFailure("IShellFolder2::GetDetailsOf", result);
+    return std::wstring();
+}
+
+std::wstring CRecycleBinFolder::ParsingName(const ITEMIDLIST* id) const {
+    STRRET name{};
+    const HRESULT result = folder->GetDisplayNameOf(id, SHGDN_FORPARSING, &name);
+    if (SUCCEEDED(result)) return TextOf(name, id);
+    TraceFailure("IShellFolder::GetDisplayNameOf", result);
+    return std::wstring();
 }
 
 std::wstring CRecycleBinFolder::DeletionTime(const ITEMIDLIST* id, bool& traced) const {
@@ -150,44 +166,64 @@ std::vector<BinItem> CRecycleBinFolder::ItemsFrom(const std::vector<std::wstring
         if (from.back() != L'\\') from.push_back(L'\\');
         std::wstring path = from + name;
         if (!IsAmong(paths, path)) continue;
-        std::wstring shown = DeletionTime(id.get(), traced);
-        for (const int column : shownColumns) shown += L'\t' + Column(id.get(), column);
-        items.push_back(BinItem{std::move(path), std::move(shown), std::move(id)});
+        KeptItem kept{BinItemKey(ParsingName(id.get()), reinterpret_cast<const BYTE*>(id.get()), id->mkid.cb),
+                      std::move(path), DeletionTime(id.get(), traced), std::wstring()};
+        if (kept.deleted.empty() && deletedColumn >= 0) kept.deleted = Column(id.get(), deletedColumn);
+        for (const int column : detailColumns) kept.details += L'\t' + Column(id.get(), column);
+        items.push_back(BinItem{std::move(kept), std::move(id)});
     }
     return items;
 }
 
-void CRecycleBinFolder::PutBack(const std::vector<BinItem>& items) const {
+std::vector<PutBackResult> CRecycleBinFolder::PutBack(const std::vector<KeptItem>& items) const {
     std::vector<std::wstring> paths;
-    for (const BinItem& item : items) paths.push_back(item.originalPath);
-    const std::vector<BinItem> present = ItemsFrom(paths);
+    for (const KeptItem& item : items) paths.push_back(item.originalPath);
+    const std::vector<BinItem> listed = ItemsFrom(paths);
+    std::vector<KeptItem> present;
+    for (const BinItem& item : listed) present.push_back(item.kept);
+    std::vector<PutBackResult> results;
     std::vector<LPCITEMIDLIST> chosen;
-    for (const BinItem& item : items) {
-        const BinItem* found = nullptr;
-        int alike = 0;
-        for (const BinItem& candidate : present)
-            if (Alike(candidate, item)) {
-                found = &candidate;
-                ++alike;
-            }
-        if (alike == 1 && !IsTaken(found->originalPath)) chosen.push_back(found->id.get());
+    for (const KeptItem& item : items) {
+        const FoundItem found = FindKept(item, present);
+        PutBackResult::Outcome outcome = PutBackResult::Back;
+        if (found.outcome == FoundItem::NotInBin)
+            outcome = PutBackResult::NotInBin;
+        else if (found.outcome == FoundItem::NotToldApart)
+            outcome = PutBackResult::NotToldApart;
+        else if (IsTaken(item.originalPath))
+            outcome = PutBackResult::PlaceTaken;
+        else if (MakeFolderOf(item.originalPath))
+            chosen.push_back(listed[found.at].id.get());
+        else
+            outcome = PutBackResult::Refused;
+        results.push_back(PutBackResult{item.originalPath, outcome});
     }
-    if (chosen.empty()) return;
+    if (!chosen.empty() && !Restore(chosen))
+        for (PutBackResult& result : results)
+            if (result.outcome == PutBackResult::Back) result.outcome = PutBackResult::Refused;
+    // The shell's restore says nothing of each item: what stands at its place now tells.
+    for (PutBackResult& result : results)
+        if (result.outcome == PutBackResult::Back && GetFileAttributesW(result.originalPath.c_str()) == INVALID_FILE_ATTRIBUTES)
+            result.outcome = PutBackResult::Refused;
+    return results;
+}
+
+bool CRecycleBinFolder::Restore(const std::vector<LPCITEMIDLIST>& ids) const {
     ComPtr<IContextMenu> menu;
-    HRESULT result = folder->GetUIObjectOf(nullptr, UINT(chosen.size()), chosen.data(), IID_IContextMenu, nullptr,
-                                           reinterpret_cast<void**>(menu.put()));
+    HRESULT result = folder->GetUIObjectOf(nullptr, UINT(ids.size()), const_cast<LPCITEMIDLIST*>(ids.data()),
+                                           IID_IContextMenu, nullptr, reinterpret_cast<void**>(menu.put()));
     if (FAILED(result) || !menu) {
         TraceFailure("IShellFolder::GetUIObjectOf", result);
-        return;
+        return false;
     }
     const MenuHandle commands(CreatePopupMenu());
     result = menu->QueryContextMenu(commands.get(), 0, kFirstCommand, 0x7FFF, CMF_NORMAL);
     if (FAILED(result)) {
         TraceFailure("IContextMenu::QueryContextMenu", result);
-        return;
+        return false;
     }
     const UINT command = RestoreCommand(*menu.get(), commands.get());
-    if (!command) return;
+    if (!command) return false;
     CMINVOKECOMMANDINFO invoke{};
     invoke.cbSize = sizeof invoke;
     invoke.fMask = CMIC_MASK_FLAG_NO_UI;
@@ -195,18 +231,5 @@ void CRecycleBinFolder::PutBack(const std::vector<BinItem>& items) const {
     invoke.nShow = SW_SHOWNORMAL;
     result = menu->InvokeCommand(&invoke);
     if (FAILED(result)) TraceFailure("IContextMenu::InvokeCommand", result);
-}
-
-std::vector<BinItem> Without(std::vector<BinItem> items, const std::vector<BinItem>& known) {
-    std::vector<bool> matched(known.size(), false);
-    std::vector<BinItem> left;
-    for (BinItem& item : items) {
-        size_t at = 0;
-        while (at < known.size() && (matched[at] || !Alike(known[at], item))) ++at;
-        if (at < known.size())
-            matched[at] = true;
-        else
-            left.push_back(std::move(item));
-    }
-    return left;
+    return SUCCEEDED(result);
 }

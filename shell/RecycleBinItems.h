@@ -1,5 +1,7 @@
 // The recycle bin's items as the shell's folder for it lists them, and putting some of them back.
 #pragma once
+#include "BinItemKeys.h"
+
 #include "framework/ComPtr.h"
 
 #include <windows.h>
@@ -15,15 +17,28 @@ struct ItemIdFree {
 // An item's identifier within the bin's folder.
 using ItemId = std::unique_ptr<ITEMIDLIST, ItemIdFree>;
 
-// One item of the bin: the place it was recycled from, what the shell shows of it (when it was
-// deleted, to the second where the shell tells it, else as its date column shows it; its size;
-// when it was written), and the shell's name for it in the bin. The shell's
-// identifiers do not tell items apart (Wine's differ for the same item from one listing to the
-// next), so an item is known by its place and what the shell shows of it.
+// One item of the bin as its folder lists it: what the can keeps of it, and the folder's identifier
+// for it now (Wine's differs for the same item from one listing to the next).
 struct BinItem {
-    std::wstring originalPath;
-    std::wstring shown;
+    KeptItem kept;
     ItemId id;
+};
+
+// What became of one item a put-back was asked for.
+struct PutBackResult {
+    enum Outcome {
+        Back,
+        // Something stands at its place now; it is not the can's to replace.
+        PlaceTaken,
+        // It has left the bin: emptied, or put back some other way.
+        NotInBin,
+        // Two or more items of the bin look the same and the shell names neither: either might be another's.
+        NotToldApart,
+        // The shell's restore did not bring it back.
+        Refused,
+    };
+    std::wstring originalPath;
+    Outcome outcome;
 };
 
 // The shell's folder of the recycle bin, for the thread that opened it (with COM running there).
@@ -37,25 +52,26 @@ public:
     // when the shell gives no folder for the bin.
     std::vector<BinItem> ItemsFrom(const std::vector<std::wstring>& paths) const;
     // Puts back those of `items` that are still in the bin, each to its original place through the
-    // shell's own restore. An item whose place is taken now stays in the bin: the shell would ask
-    // about replacing what stands there, and it is not the can's to replace. So does an item that
-    // the bin now holds twice alike: either might be another's.
-    void PutBack(const std::vector<BinItem>& items) const;
+    // shell's own restore, its folder made again where it has gone (as the shell's own restore does
+    // on Windows); says what became of each, in their order. An item whose place is taken stays in
+    // the bin: the shell would ask about replacing what stands there.
+    std::vector<PutBackResult> PutBack(const std::vector<KeptItem>& items) const;
 
 private:
     std::wstring Column(const ITEMIDLIST* id, int column) const;
+    std::wstring ParsingName(const ITEMIDLIST* id) const;
+    // Restores the items through the shell's own command for them; false when it could not be asked.
+    bool Restore(const std::vector<LPCITEMIDLIST>& ids) const;
     // The time of deletion to the second, where the shell gives it as a date (Windows does); empty
     // where it does not, with one trace for the listing.
     std::wstring DeletionTime(const ITEMIDLIST* id, bool& traced) const;
 
     ComPtr<IShellFolder2> folder;
-    // The columns of the item's name, of the folder it was recycled from, and of what tells items
-    // of one place apart; -1 when the folder has no such column.
+    // The columns of the item's name, of the folder it was recycled from, of its time of deletion,
+    // and of what else tells items of one place apart; -1 when the folder has no such column.
     int nameColumn = -1;
     int fromColumn = -1;
-    std::vector<int> shownColumns;
+    int deletedColumn = -1;
+    std::vector<int> detailColumns;
 };
 
-// The items of `items` that `known` does not hold, each item of `known` standing for one alike:
-// what came into the bin after `known` was listed.
-std::vector<BinItem> Without(std::vector<BinItem> items, const std::vector<BinItem>& known);

@@ -194,6 +194,39 @@ TEST_F(XdndDrop, PutBackReturnsWhatTheLastDropRecycledAndLeavesAnOlderItemOfTheS
     }
 }
 
+// Another program recycled an older file of the same place and size just before the drop: every
+// column the bin shows is alike for the two (Wine's times are to the minute, its sizes in KB), and
+// only the bin's own name for each tells them apart.
+TEST_F(XdndDrop, PutBackReturnsTheDroppedItemBesideAnOlderOneOfTheSamePlaceAndSize) {
+    const fs::path file = root / "report.txt";
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    const struct {
+        const char* what;
+        int secondsEarlier;
+    } cases[] = {
+        {"recycled seconds before", 0},
+        {"recycled a minute before", 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(EmptyTrash());
+        WriteFile(file, "old");
+        ASSERT_TRUE(TrashFile(file.string()));
+        if (c.secondsEarlier) {
+            ASSERT_TRUE(MoveDeletionBack("report.txt", c.secondsEarlier));
+        }
+        WriteFile(file, "new");
+        Drop({file});
+        ASSERT_TRUE(WaitUntil([&] { return !fs::exists(file); })) << "the drop did not go";
+        ASSERT_TRUE(PutBackOffered()) << PutBackLine();
+        PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
+        EXPECT_TRUE(WaitUntil([&] { return fs::exists(file); })) << "nothing came back";
+        EXPECT_EQ(Content(file), "new") << "the older item came back instead";
+        EXPECT_EQ(QueryRecycleBinTotals().itemCount, 1) << "the older item did not stay in the bin";
+        fs::remove(file);
+    }
+}
+
 // After the bin was emptied, or after a drop deleted for good, nothing is offered, and the command
 // puts nothing back: not an item recycled later from the same place, not the drop before.
 TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {

@@ -6,8 +6,12 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 bool TrashFile(const std::string& path) {
     std::string from = path;
@@ -30,14 +34,50 @@ void FillTrash(const TempFolder& folder, int& held, int target) {
     }
 }
 
+namespace {
+
+// Wine's freedesktop trash, as a path of the prefix; empty without XDG_DATA_HOME.
+std::string WineTrashFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (!data) return std::string();
+    std::string trash = std::string("Z:") + data + "/Trash";
+    for (char& c : trash)
+        if (c == '/') c = '\\';
+    return trash;
+}
+
+}  // namespace
+
+bool MoveDeletionBack(const std::string& trashName, int seconds) {
+    const std::string info = WineTrashFolder() + "\\info\\" + trashName + ".trashinfo";
+    std::ifstream in(info, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string field = "DeletionDate=";
+    const size_t at = text.find(field);
+    if (at == std::string::npos) return false;
+    std::tm time{};
+    if (sscanf(text.c_str() + at + field.size(), "%4d-%2d-%2dT%2d:%2d:%2d", &time.tm_year, &time.tm_mon, &time.tm_mday,
+               &time.tm_hour, &time.tm_min, &time.tm_sec) != 6)
+        return false;
+    time.tm_year -= 1900;
+    time.tm_mon -= 1;
+    // The trash writes local time; mktime and localtime keep to it both ways.
+    time.tm_isdst = -1;
+    const std::time_t earlier = std::mktime(&time) - seconds;
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", std::localtime(&earlier));
+    text.replace(at + field.size(), 19, stamp);
+    std::ofstream(info, std::ios::binary | std::ios::trunc) << text;
+    return true;
+}
+
 bool EmptyTrash() {
     SHEmptyRecycleBinA(nullptr, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND);
     if (QueryRecycleBinTotals().itemCount == 0) return true;
     // Wine's emptying leaves trashed folders behind; they go from its freedesktop trash directly.
-    if (const char* data = std::getenv("XDG_DATA_HOME")) {
-        std::string trash = std::string("Z:") + data + "/Trash";
-        for (char& c : trash)
-            if (c == '/') c = '\\';
+    const std::string trash = WineTrashFolder();
+    if (!trash.empty()) {
         std::error_code ignored;
         for (const char* part : {"\\files", "\\info"})
             for (const auto& entry : std::filesystem::directory_iterator(trash + part, ignored))

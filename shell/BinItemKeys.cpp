@@ -1,0 +1,87 @@
+// How the can knows again the items a drop sent to the recycle bin.
+#include "BinItemKeys.h"
+
+#include <cstring>
+
+namespace {
+
+// The identifier's size field, which no name can be part of.
+constexpr size_t kSizeField = sizeof(USHORT);
+
+wchar_t WideAt(const BYTE* bytes, size_t at) {
+    wchar_t c = 0;
+    std::memcpy(&c, bytes + at, sizeof c);
+    return c;
+}
+
+// The NUL-terminated wide text that ends the identifier, read back from its end; empty when the
+// identifier does not end with a terminator or holds no NUL before the text.
+std::wstring TrailingText(const BYTE* id, size_t size) {
+    if (!id || size < kSizeField + 2 * sizeof(wchar_t) || WideAt(id, size - sizeof(wchar_t)) != 0) return {};
+    const size_t end = size - sizeof(wchar_t);
+    size_t begin = end;
+    while (begin >= kSizeField + 2 * sizeof(wchar_t) && WideAt(id, begin - sizeof(wchar_t)) != 0)
+        begin -= sizeof(wchar_t);
+    if (begin < kSizeField + 2 * sizeof(wchar_t)) return {};
+    std::wstring text;
+    for (size_t at = begin; at < end; at += sizeof(wchar_t)) text.push_back(WideAt(id, at));
+    return text;
+}
+
+bool IsFileName(const std::wstring& text) {
+    for (const wchar_t c : text)
+        if (c < L' ' || c == L'\\' || c == L'/') return false;
+    return !text.empty();
+}
+
+bool BeginsWith(const std::wstring& text, const std::wstring& start) {
+    return text.size() >= start.size() && CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, text.c_str(),
+                                                         int(start.size()), start.c_str(), int(start.size())) == CSTR_EQUAL;
+}
+
+bool SameShown(const KeptItem& a, const KeptItem& b) { return a.deleted == b.deleted && a.details == b.details; }
+
+}  // namespace
+
+std::wstring BinItemKey(const std::wstring& parsingName, const BYTE* id, size_t idSize) {
+    if (parsingName.find(L'\\') != std::wstring::npos) return parsingName;
+    if (parsingName.empty()) return {};
+    const std::wstring trailing = TrailingText(id, idSize);
+    if (IsFileName(trailing) && BeginsWith(trailing, parsingName)) return trailing;
+    return {};
+}
+
+bool SamePlace(const std::wstring& a, const std::wstring& b) {
+    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), int(a.size()), b.c_str(), int(b.size())) ==
+           CSTR_EQUAL;
+}
+
+bool SameItem(const KeptItem& a, const KeptItem& b) {
+    if (a.key != b.key || !SamePlace(a.originalPath, b.originalPath)) return false;
+    // A key is the item's own; its time of deletion only checks that the name was not given anew.
+    return a.key.empty() ? SameShown(a, b) : a.deleted == b.deleted;
+}
+
+std::vector<KeptItem> NewItems(std::vector<KeptItem> after, const std::vector<KeptItem>& before) {
+    std::vector<bool> matched(before.size(), false);
+    std::vector<KeptItem> added;
+    for (KeptItem& item : after) {
+        size_t at = 0;
+        while (at < before.size() && (matched[at] || !SameItem(before[at], item))) ++at;
+        if (at < before.size())
+            matched[at] = true;
+        else
+            added.push_back(std::move(item));
+    }
+    return added;
+}
+
+FoundItem FindKept(const KeptItem& kept, const std::vector<KeptItem>& present) {
+    FoundItem found{FoundItem::NotInBin, 0};
+    for (size_t at = 0; at < present.size(); ++at) {
+        if (!SameItem(kept, present[at])) continue;
+        if (found.outcome == FoundItem::Found) return FoundItem{FoundItem::NotToldApart, 0};
+        found = FoundItem{FoundItem::Found, at};
+    }
+    return found;
+}
