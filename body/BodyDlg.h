@@ -11,6 +11,7 @@
 
 #include "framework/Dialog.h"
 #include "framework/Handles.h"
+#include "framework/UserPreferences.h"
 #include "lang/LanguageTable.h"
 #include "render/DisplaySystem.h"
 #include "render/LabelWnd.h"
@@ -24,15 +25,18 @@
 class CBodyDlg : public CDialog {
 public:
     // Seams for tests: drives and monitors the machine lacks, the sounds played, the shell's file
-    // work held or refused. The workers share the drives and the file operation, so they outlive
-    // work still running at exit; the displays must outlive the window and its label.
+    // work held or refused, the user's look and motion preferences. The workers share the drives
+    // and the file operation, so they outlive work still running at exit; the displays and the
+    // preferences must outlive the window and its label.
     explicit CBodyDlg(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),
                       const DisplaySystem& displays = SystemDisplays(), const SoundOutput& sounds = SystemSound(),
-                      std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation());
+                      std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation(),
+                      const UserPreferences& preferences = SystemPreferences());
     // For drives that outlive the window and its worker.
     explicit CBodyDlg(const DriveSystem& drives, const DisplaySystem& displays = SystemDisplays(),
                       const SoundOutput& sounds = SystemSound(),
-                      std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation());
+                      std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation(),
+                      const UserPreferences& preferences = SystemPreferences());
 
     // Read at set-up, with the recycle folders scanned where no list was saved yet.
     void LoadSettings();
@@ -59,6 +63,8 @@ private:
     POINT ReachableStoredPosition() const;
     void SaveSettings();
     void TakeSettings(const DialogSettings& edited);
+    // The can's "Effect", unless the user wants no animations now.
+    bool Fades() const { return FadesWanted(settings.effect != 0, preferences); }
     void RunExitFade(DWORD stepMilliseconds);
     void EndProgram(DWORD fadeStepMilliseconds);
     void OnDestroy();
@@ -115,6 +121,7 @@ private:
     const DisplaySystem& displays;
     const SoundOutput& sounds;
     std::shared_ptr<const FileOperation> fileOperation;
+    const UserPreferences& preferences;
     CanSettings settings;
     CLanguageTable languageTable;
     IconHandle icon;

@@ -129,7 +129,7 @@ void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
     // An Exit that comes before the rest of set-up still finds the shortcut and the icon in line.
     FinishSetUp();
     ownDialogs.CloseAll(hwnd);
-    if (settings.effect) RunExitFade(fadeStepMilliseconds);
+    if (Fades()) RunExitFade(fadeStepMilliseconds);
     EndDialog(0);
 }
 

@@ -28,14 +28,16 @@ LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const CKnownTotals> known) {
 }  // namespace
 
 CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
-                   const SoundOutput& soundOutput, std::shared_ptr<const FileOperation> files)
+                   const SoundOutput& soundOutput, std::shared_ptr<const FileOperation> files,
+                   const UserPreferences& userPreferences)
     : CDialog(IDD_BODY), displays(displaySystem), sounds(soundOutput), fileOperation(std::move(files)),
-      bin(std::move(driveSystem)), label(LabelTotalsFrom(bin.Totals()), displays) {}
+      preferences(userPreferences), bin(std::move(driveSystem)),
+      label(LabelTotalsFrom(bin.Totals()), displays, nullptr, preferences) {}
 
 CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput,
-                   std::shared_ptr<const FileOperation> files)
+                   std::shared_ptr<const FileOperation> files, const UserPreferences& userPreferences)
     : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem, soundOutput,
-               std::move(files)) {}
+               std::move(files), userPreferences) {}
 
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -62,7 +64,7 @@ BOOL CBodyDlg::OnInitDialog() {
     AwaitFirstAnswer();
     picture.Choose(settings, bin.IsEmpty());
     picture.Measure();
-    if (settings.effect)
+    if (Fades())
         StartStartupFade();
     else
         DrawCan(BYTE(settings.alpha));

@@ -83,7 +83,7 @@ void CLabelWnd::HoverStep() {
     ShowWindow(SW_SHOWNA);
     shownAlpha = 0;
     fade = Fade::In;
-    nextAlpha = effect ? 0 : 255;
+    nextAlpha = FadesWanted(effect != 0, preferences) ? 0 : 255;
     FadeInFrame();
 }
 
@@ -101,7 +101,7 @@ void CLabelWnd::FadeInFrame() {
 }
 
 void CLabelWnd::FadeOutFrame() {
-    const int alpha = effect ? nextAlpha : 0;
+    const int alpha = FadesWanted(effect != 0, preferences) ? nextAlpha : 0;
     if (!DrawStep(shownText, alpha)) return;
     if (alpha - kFadeOutStep < 0) {
         EndFadeOut();

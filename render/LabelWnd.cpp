@@ -24,8 +24,10 @@ std::string TitleOf(HWND window) {
 
 }  // namespace
 
-CLabelWnd::CLabelWnd(LabelTotalsSource totalsSource, const DisplaySystem& displays, LabelFadeStage* fadeStage)
-    : monitors(displays), totals(std::move(totalsSource)), stage(fadeStage ? *fadeStage : screenStage) {}
+CLabelWnd::CLabelWnd(LabelTotalsSource totalsSource, const DisplaySystem& displays, LabelFadeStage* fadeStage,
+                     const UserPreferences& userPreferences)
+    : monitors(displays), totals(std::move(totalsSource)), preferences(userPreferences),
+      stage(fadeStage ? *fadeStage : screenStage) {}
 
 CLabelWnd::~CLabelWnd() { Destroy(); }
 

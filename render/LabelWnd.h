@@ -6,6 +6,7 @@
 #include "LabelStyle.h"
 #include "LabelText.h"
 #include "MonitorList.h"
+#include "framework/UserPreferences.h"
 #include "framework/Wnd.h"
 
 #include <functional>
@@ -28,9 +29,10 @@ using LabelTotalsSource = std::function<LabelTotals()>;
 // Only the label's own thread shows, moves and updates it: its fades are steps on its timer.
 class CLabelWnd : public CWnd {
 public:
-    // The displays must outlive the label; the stage defaults to the label's own drawing.
+    // The displays and the preferences must outlive the label; the stage defaults to the label's
+    // own drawing.
     explicit CLabelWnd(LabelTotalsSource totals, const DisplaySystem& displays = SystemDisplays(),
-                       LabelFadeStage* stage = nullptr);
+                       LabelFadeStage* stage = nullptr, const UserPreferences& preferences = SystemPreferences());
     // Destroys the window, as Destroy does.
     ~CLabelWnd() override;
 
@@ -134,6 +136,8 @@ private:
     std::wstring fadeText;
 
     LabelTotalsSource totals;
+    // Animations switched off, or a remote session: the label shows and goes at once.
+    const UserPreferences& preferences;
     ScreenStage screenStage{*this};
     LabelFadeStage& stage;
 };

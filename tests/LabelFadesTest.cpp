@@ -7,6 +7,7 @@
 #include "render/LabelWnd.h"
 #include "support/BuildFolder.h"
 #include "support/DisplayTable.h"
+#include "support/FixedPreferences.h"
 #include "support/Wait.h"
 #include "support/WindowCalls.h"
 
@@ -116,7 +117,7 @@ protected:
     // Made as the body window makes it: created (hidden) and configured.
     std::unique_ptr<CLabelWnd> MakeLabel(RecordingStage& stage, int wait, int effect) {
         auto label =
-            std::make_unique<CLabelWnd>([this] { return LabelTotals{++queries, 1572864}; }, noMonitors, &stage);
+            std::make_unique<CLabelWnd>([this] { return LabelTotals{++queries, 1572864}; }, noMonitors, &stage, preferences);
         EXPECT_TRUE(label->Create());
         label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"Tahoma", 18, 1, wait, effect});
         stage.label = label->GetSafeHwnd();
@@ -138,6 +139,7 @@ protected:
     std::atomic<int> queries{0};
     // Off every monitor, the label stands at the pointer's offset unchanged.
     DisplayTable noMonitors;
+    FixedPreferences preferences;
 };
 
 void PressLeftButton(bool down) {
@@ -171,12 +173,17 @@ int CountPauses(const std::vector<StageEvent>& events, int milliseconds) {
 }  // namespace
 
 TEST_F(LabelFades, ShowsAfterTheHoverDelayFadesInAndOutWhenThePointerLeaves) {
-    const struct { int wait, effect; std::vector<int> in, out; int inPauses, outPauses; } cases[] = {
-        {500, 1, Steps(0, 240, 20), Steps(255, 15, -20), 12, 12},
-        {0, 1, Steps(0, 240, 20), Steps(255, 15, -20), 12, 12},
-        {30, 0, {255}, {0}, 0, 0},  // appears and vanishes in one step
+    // Animations off or a remote session: as without the effect, whatever the effect says.
+    const struct { int wait, effect; bool animation, remote; std::vector<int> in, out; int inPauses, outPauses; } cases[] = {
+        {500, 1, true, false, Steps(0, 240, 20), Steps(255, 15, -20), 12, 12},
+        {0, 1, true, false, Steps(0, 240, 20), Steps(255, 15, -20), 12, 12},
+        {30, 0, true, false, {255}, {0}, 0, 0},  // appears and vanishes in one step
+        {30, 1, false, false, {255}, {0}, 0, 0},
+        {30, 1, true, true, {255}, {0}, 0, 0},
     };
     for (const auto& c : cases) {
+        preferences.animation = c.animation;
+        preferences.remote = c.remote;
         RecordingStage stage;
         auto label = MakeLabel(stage, c.wait, c.effect);
         label->Show();

@@ -274,6 +274,43 @@ TEST_F(Can, ExitDuringTheStartupFadeOnlyFadesOut) {
     for (auto g = brightest + 1; g != green.end(); ++g) EXPECT_LE(*g, *(g - 1)) << "the can brightened during the exit fade";
 }
 
+// "Show animations in Windows" switched off for every program of the session, for one test.
+class AnimationsOff {
+public:
+    AnimationsOff() { set = Switch(FALSE); }
+    ~AnimationsOff() { Switch(TRUE); }
+    bool set = false;
+
+private:
+    static bool Switch(BOOL on) {
+        constexpr UINT kSetClientAreaAnimation = 0x1043;  // SPI_SETCLIENTAREAANIMATION
+        return SystemParametersInfoW(kSetClientAreaAnimation, 0, reinterpret_cast<void*>(INT_PTR(on)),
+                                     SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) != FALSE;
+    }
+};
+
+// With animations off the stored "Effect" (on here) gives way: the can shows and goes at once.
+TEST_F(Can, WithAnimationsOffAppearsAndGoesWithoutFading) {
+    AnimationsOff animations;
+    ASSERT_TRUE(animations.set);
+    PutBackdropBeneath();
+    const RECT rect = DefaultCanRect();
+    PailwickProcess can;
+    ASSERT_TRUE(can.Start());
+    const POINT p{rect.left + points.body.x, rect.top + points.body.y};
+    std::vector<int> green = SampleGreen(screen, p.x, p.y, [&] { return Near(screen.Pixel(p.x, p.y), points.emptyBody); });
+    HWND window = can.WaitForWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 1000));
+    // The backdrop's magenta has no green: whatever lies between it and the can is a fade's step.
+    for (int g : green) EXPECT_TRUE(g == 0 || g >= points.emptyBody.g - 3) << "a step of a start-up fade: " << g;
+
+    PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
+    green = SampleGreen(screen, p.x, p.y, [&] { return can.WaitForExit(0); });
+    ASSERT_TRUE(can.WaitForExit());
+    for (int g : green) EXPECT_TRUE(g == 0 || g >= points.emptyBody.g - 3) << "a step of an exit fade: " << g;
+}
+
 TEST_F(Can, EnterEscAndCloseRequestsLeaveItRunning) {
     PailwickProcess can;
     HWND window = StartStill(can);
