@@ -52,6 +52,14 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Message", "001",
      "Remove Pailwick from this computer? Its Startup shortcut and its settings are deleted, the desktop's Recycle Bin "
      "icon is shown again, and Pailwick ends. Delete its folder afterwards."},
+    {"Menu", "017", "&Put back %1"},
+    {"Menu", "018", "&Put back %1 items"},
+    {"Message", "002", "%1 of %2 items came back."},
+    {"Message", "003", "%1: something else now stands at its place, so it stays in the Recycle Bin."},
+    {"Message", "004", "%1: it is no longer in the Recycle Bin."},
+    {"Message", "005", "%1: the Recycle Bin holds another item just like it, so neither was taken."},
+    {"Message", "006", "%1: the Recycle Bin did not give it back."},
+    {"Message", "007", "...and %1 more."},
 };
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }

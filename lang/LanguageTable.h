@@ -20,6 +20,12 @@ enum class LanguageText {
     // The label's template where the profile stores none: "%F" the count, "%S" the size.
     LabelTemplate,
     MenuRemove, MessageRemoveQuestion,
+    // Put back as the menu names it: "%1" the one item's name, or the number of items.
+    MenuPutBackItem, MenuPutBackItems,
+    // What a put-back could not do: "%1 of %2" came back, then a line for each of the first few
+    // items that did not ("%1" its name, by why), then how many more ("%1").
+    MessagePutBackCount, MessagePlaceTaken, MessageNotInBin, MessageNotToldApart, MessageNotRestored,
+    MessageMoreNotBack,
 };
 
 // Where a language file keeps an entry, and the text it has until a file replaces it.
@@ -40,7 +46,7 @@ struct LanguageChoice {
 
 class CLanguageTable {
 public:
-    static constexpr int kEntryCount = 40;
+    static constexpr int kEntryCount = 48;
     // The entries in order; Entry(LanguageText) is their description.
     static const LanguageEntry& Entry(LanguageText text);
 

@@ -112,6 +112,14 @@ TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenTheNewOnes) {
         {LanguageText::LabelTemplate, "Label", "001"},
         {LanguageText::MenuRemove, "Menu", "016"},
         {LanguageText::MessageRemoveQuestion, "Message", "001"},
+        {LanguageText::MenuPutBackItem, "Menu", "017"},
+        {LanguageText::MenuPutBackItems, "Menu", "018"},
+        {LanguageText::MessagePutBackCount, "Message", "002"},
+        {LanguageText::MessagePlaceTaken, "Message", "003"},
+        {LanguageText::MessageNotInBin, "Message", "004"},
+        {LanguageText::MessageNotToldApart, "Message", "005"},
+        {LanguageText::MessageNotRestored, "Message", "006"},
+        {LanguageText::MessageMoreNotBack, "Message", "007"},
     };
     ASSERT_EQ(CLanguageTable::kEntryCount, 36 + int(std::size(added)));
     for (const auto& entry : added) {
