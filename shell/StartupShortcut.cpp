@@ -63,7 +63,8 @@ void SetStartupShortcut(int create) {
 void BringStartupShortcutInLine(int startup) {
     const bool exists = StartupShortcutExists();
     if (startup && !exists) SetStartupShortcut(startup);
-    if (!startup && exists) SetStartupShortcut(0);
+    // Another copy of the program, or anything else a user named so, keeps its shortcut.
+    if (!startup && exists) RemoveOwnStartupShortcut();
 }
 
 void RemoveOwnStartupShortcut() {

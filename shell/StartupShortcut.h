@@ -16,5 +16,6 @@ std::wstring ProgramFolder(const std::wstring& programPath);
 // made for something else stays.
 void RemoveOwnStartupShortcut();
 // Brings the Startup folder in line with the setting: writes the shortcut when it should be there
-// and is missing, deletes it when it should not be there. An existing one is left as it is.
+// and is missing, deletes it when it should not be there and starts this very program. An
+// existing one is otherwise left as it is.
 void BringStartupShortcutInLine(int startup);

@@ -52,9 +52,10 @@ TEST_F(StartupShortcut, CreatedShortcutStartsThisProgramInItsFolder) {
 }
 
 TEST_F(StartupShortcut, BringingInLineWritesOrDeletesOnlyWhenTheSettingDisagrees) {
-    // A stand-in file under the shortcut's name shows whether an existing entry was touched.
+    // A stand-in file under the shortcut's name shows whether an existing entry was touched; with
+    // the setting off it is not this program's shortcut, so it stays.
     const struct { int startup; bool existsBefore; bool existsAfter; bool standInKept; } cases[] = {
-        {1, false, true, false}, {1, true, true, true}, {0, true, false, false}, {0, false, false, false},
+        {1, false, true, false}, {1, true, true, true}, {0, true, true, true}, {0, false, false, false},
         {7, false, true, false},  // any non-zero value means on
     };
     const std::wstring path = StartupShortcutPath();
@@ -68,6 +69,23 @@ TEST_F(StartupShortcut, BringingInLineWritesOrDeletesOnlyWhenTheSettingDisagrees
             std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
             EXPECT_EQ(content == "stand-in", c.standInKept) << c.startup << " " << c.existsBefore;
         }
+    }
+}
+
+// Off, the shortcut goes only when it starts this very program, whatever the case of its path.
+TEST_F(StartupShortcut, SettingOffDeletesOnlyAShortcutToThisProgram) {
+    std::wstring upper = ThisProgram();
+    CharUpperBuffW(upper.data(), DWORD(upper.size()));
+    const struct { const char* what; std::wstring target; bool kept; } cases[] = {
+        {"this program", ThisProgram(), false},
+        {"this program, in capitals", upper, false},
+        {"another program", L"C:\\windows\\notepad.exe", true},
+    };
+    for (const auto& c : cases) {
+        DeleteFileW(StartupShortcutPath().c_str());
+        ASSERT_TRUE(WriteHandMadeShortcut(c.target)) << c.what;
+        BringStartupShortcutInLine(0);
+        EXPECT_EQ(StartupShortcutExists(), c.kept) << c.what;
     }
 }
 

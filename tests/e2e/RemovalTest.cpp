@@ -1,9 +1,7 @@
 // "Remove from this computer..." chosen from the real program's menu: after its question, a Yes
 // takes away what the program put on the machine (its Startup shortcut, the hidden standard icon,
 // its settings) and ends it without saving; a No leaves everything as it was.
-#include "framework/ComInitialization.h"
 #include "res/resource.h"
-#include "shell/ShellLink.h"
 #include "support/HiddenStandardIcon.h"
 #include "support/MenuReader.h"
 #include "support/OwnedDialog.h"
@@ -28,14 +26,6 @@ bool KeyExists(const std::string& path) {
     if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
     RegCloseKey(opened);
     return true;
-}
-
-// A shortcut of the program's name that a user made for something else.
-void WriteHandMadeShortcut(const std::wstring& target) {
-    ComInitialization com;
-    ASSERT_TRUE(SUCCEEDED(com.Result()));
-    ASSERT_TRUE(SUCCEEDED(CreateShortcut(StartupShortcutFile().c_str(), target.c_str(), L"mine", nullptr, L"C:\\", nullptr, 0,
-                                         SW_SHOWNORMAL)));
 }
 
 std::wstring TextOf(HWND window) {
@@ -86,7 +76,9 @@ TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
         profile.SetString("Status", "Language", c.language);
         Profile other("PailwickNeighbour");
         if (c.otherProgramOfTheCompany) other.SetInt("Status", "Size", 64);
-        if (c.handMadeShortcut) WriteHandMadeShortcut(elsewhere);
+        if (c.handMadeShortcut) {
+            ASSERT_TRUE(WriteHandMadeShortcut(elsewhere));
+        }
 
         PailwickProcess can;
         ASSERT_TRUE(can.Start());

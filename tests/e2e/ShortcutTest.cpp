@@ -1,5 +1,6 @@
 // The Startup shortcut as the real program keeps it: written at the first start, put back when
-// deleted by hand, removed when the setting is off, and usable from a folder of any name.
+// deleted by hand, removed when the setting is off (only when it starts this program), and usable
+// from a folder of any name.
 #include "res/resource.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
@@ -77,6 +78,28 @@ TEST_F(StartupShortcutAtStart, SettingOffRemovesTheShortcutAtStart) {
     RunOnce(can);
     EXPECT_FALSE(ShortcutExists());
     EXPECT_EQ(profile.Int("Status", "Startup"), 0u);
+}
+
+// With the setting off, a start deletes the shortcut only when it starts this very program: a second
+// copy of the program, or anything else a user named so, keeps its shortcut.
+TEST_F(StartupShortcutAtStart, SettingOffRemovesOnlyTheProgramsOwnShortcut) {
+    PailwickProcess can;
+    PailwickProcess secondCopy;
+    const struct { const char* what; std::wstring target; bool kept; } cases[] = {
+        {"this program's own", (fs::path(can.folder()) / "Pailwick.exe").wstring(), false},
+        {"a second copy elsewhere", (fs::path(secondCopy.folder()) / "Pailwick.exe").wstring(), true},
+        {"another program", L"C:\\windows\\notepad.exe", true},
+    };
+    profile.SetInt("Status", "Startup", 0);
+    for (const auto& c : cases) {
+        fs::remove(StartupShortcutFile());
+        ASSERT_TRUE(WriteHandMadeShortcut(c.target)) << c.what;
+        RunOnce(can);
+        EXPECT_EQ(ShortcutExists(), c.kept) << c.what;
+        if (c.kept) {
+            EXPECT_EQ(ReadShortcut(StartupShortcutFile())->target, c.target) << c.what;
+        }
+    }
 }
 
 TEST_F(StartupShortcutAtStart, ProgramInAJapaneseFolderGetsAShortcutThatStartsIt) {

@@ -1,8 +1,9 @@
-// Reading a shortcut file back through the shell's own link object.
+// Reading a shortcut file back through the shell's own link object, and writing one as a user would.
 #include "ShortcutFile.h"
 
 #include "framework/ComInitialization.h"
 #include "framework/ComPtr.h"
+#include "shell/ShellLink.h"
 
 #include <shlobj.h>
 
@@ -71,4 +72,10 @@ KernelHandle StartShortcutTarget(const std::wstring& path) {
     const BOOL started = ShellExecuteExW(&start);
     CoTaskMemFree(items);
     return KernelHandle(started ? start.hProcess : nullptr);
+}
+
+bool WriteHandMadeShortcut(const std::wstring& target) {
+    ComInitialization com;
+    return SUCCEEDED(com.Result()) && SUCCEEDED(CreateShortcut(StartupShortcutFile().c_str(), target.c_str(), L"mine", nullptr,
+                                                                L"C:\\", nullptr, 0, SW_SHOWNORMAL));
 }

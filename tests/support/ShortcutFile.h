@@ -1,4 +1,4 @@
-// Reading a shortcut file back through the shell's own link object.
+// Reading a shortcut file back through the shell's own link object, and writing one as a user would.
 #pragma once
 #include "framework/Handles.h"
 
@@ -19,6 +19,10 @@ struct ShortcutProperties {
 // Where the program's Startup shortcut belongs, asked of the shell here rather than of the
 // program: the user's Startup folder (made when missing) and "Pailwick.lnk".
 std::wstring StartupShortcutFile();
+
+// A shortcut of the program's name in the Startup folder that a user made for `target`, starting
+// in C:\; true when the shell wrote it.
+bool WriteHandMadeShortcut(const std::wstring& target);
 
 // The properties of the shortcut at `path`, or nothing when the shell cannot load it.
 std::optional<ShortcutProperties> ReadShortcut(const std::wstring& path);
