@@ -78,6 +78,18 @@ bool ShowsWithin(const Framebuffer& screen, RECT window, POINT p, const Rgb& exp
     return WaitUntil([&] { return Near(ScreenAt(screen, window, p), expected); }, milliseconds);
 }
 
+// The green channel of one screen pixel, sampled as fast as the file reads, until `done`.
+template <class Done>
+std::vector<int> SampleGreen(const Framebuffer& screen, int x, int y, Done done) {
+    std::vector<int> seen;
+    const DWORD start = GetTickCount();
+    while (!done() && GetTickCount() - start < 10000) {
+        int g = screen.Pixel(x, y).g;
+        if (seen.empty() || seen.back() != g) seen.push_back(g);
+    }
+    return seen;
+}
+
 class Can : public testing::Test {
 protected:
     void SetUp() override {
@@ -99,6 +111,17 @@ protected:
         profile.SetInt("Status", "WindowLevel", 2);
     }
 
+    // Starts the can on a backdrop and samples the green of its body's point until it shows the
+    // whole empty can.
+    bool StartOnBackdropWatchingTheBody(PailwickProcess& can, std::vector<int>& green) {
+        PutBackdropBeneath();
+        if (!can.Start()) return false;
+        const RECT rect = DefaultCanRect();
+        const POINT p{rect.left + points.body.x, rect.top + points.body.y};
+        green = SampleGreen(screen, p.x, p.y, [&] { return Near(screen.Pixel(p.x, p.y), points.emptyBody); });
+        return true;
+    }
+
     // Starts the can without its start-up fade and waits for its window; null when none came.
     HWND StartStill(PailwickProcess& can) const {
         profile.SetInt("Status", "Effect", 0);
@@ -112,17 +135,6 @@ protected:
     const Rgb backdrop{GetRValue(kBackdrop), GetGValue(kBackdrop), GetBValue(kBackdrop)};
 };
 
-// The green channel of one screen pixel, sampled as fast as the file reads, until `done`.
-template <class Done>
-std::vector<int> SampleGreen(const Framebuffer& screen, int x, int y, Done done) {
-    std::vector<int> seen;
-    const DWORD start = GetTickCount();
-    while (!done() && GetTickCount() - start < 10000) {
-        int g = screen.Pixel(x, y).g;
-        if (seen.empty() || seen.back() != g) seen.push_back(g);
-    }
-    return seen;
-}
 
 }  // namespace
 
@@ -196,14 +208,11 @@ TEST_F(Can, MissingPictureShowsTheOpaquePlaceholderBox) {
 }
 
 TEST_F(Can, FadesInAndEndsAtFullOpacity) {
-    PutBackdropBeneath();
-    const RECT rect = DefaultCanRect();
     PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    const POINT p{rect.left + points.body.x, rect.top + points.body.y};
-    std::vector<int> green = SampleGreen(screen, p.x, p.y, [&] { return Near(screen.Pixel(p.x, p.y), points.emptyBody); });
+    std::vector<int> green;
+    ASSERT_TRUE(StartOnBackdropWatchingTheBody(can, green));
     ASSERT_TRUE(can.WaitForWindow());
-    ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 1000)) << "ends at full opacity";
+    ASSERT_TRUE(ShowsWithin(screen, DefaultCanRect(), points.body, points.emptyBody, 1000)) << "ends at full opacity";
 
     ASSERT_FALSE(green.empty());
     std::vector<int> between;
@@ -293,15 +302,14 @@ private:
 TEST_F(Can, WithAnimationsOffAppearsAndGoesWithoutFading) {
     AnimationsOff animations;
     ASSERT_TRUE(animations.set);
-    PutBackdropBeneath();
-    const RECT rect = DefaultCanRect();
     PailwickProcess can;
-    ASSERT_TRUE(can.Start());
-    const POINT p{rect.left + points.body.x, rect.top + points.body.y};
-    std::vector<int> green = SampleGreen(screen, p.x, p.y, [&] { return Near(screen.Pixel(p.x, p.y), points.emptyBody); });
+    std::vector<int> green;
+    ASSERT_TRUE(StartOnBackdropWatchingTheBody(can, green));
     HWND window = can.WaitForWindow();
     ASSERT_TRUE(window);
+    const RECT rect = DefaultCanRect();
     ASSERT_TRUE(ShowsWithin(screen, rect, points.body, points.emptyBody, 1000));
+    const POINT p{rect.left + points.body.x, rect.top + points.body.y};
     // The backdrop's magenta has no green: whatever lies between it and the can is a fade's step.
     for (int g : green) EXPECT_TRUE(g == 0 || g >= points.emptyBody.g - 3) << "a step of a start-up fade: " << g;
 
