@@ -89,6 +89,30 @@ Gdiplus::SizeF MeasureLabelText(HWND window, const std::wstring& text, const Lab
     return Gdiplus::SizeF(bounds.Width, bounds.Height);
 }
 
+namespace {
+
+Gdiplus::ARGB Opaque(COLORREF colour) {
+    return 0xFF000000u | (Gdiplus::ARGB(GetRValue(colour)) << 16) | (Gdiplus::ARGB(GetGValue(colour)) << 8) |
+           GetBValue(colour);
+}
+
+void DrawString(Gdiplus::GpGraphics* canvas, const std::wstring& text, Gdiplus::GpFont* font, Gdiplus::ARGB colour,
+                float x, float y) {
+    GdipBrush brush;
+    if (gdip::GdipCreateSolidFill(colour, reinterpret_cast<Gdiplus::GpSolidFill**>(brush.receive())) != Gdiplus::Ok) return;
+    const Gdiplus::RectF origin(x, y, 0, 0);
+    gdip::GdipDrawString(canvas, text.c_str(), -1, font, &origin, nullptr, brush.get());
+}
+
+// A theme's colours must read exactly as the user chose them: no outline, no shade, no
+// translucent edge against whatever lies beneath.
+void DrawThemed(Gdiplus::GpGraphics* canvas, const std::wstring& text, Gdiplus::GpFont* font, const LabelInk& ink) {
+    gdip::GdipGraphicsClear(canvas, Opaque(ink.ground));
+    DrawString(canvas, text, font, Opaque(ink.text), 1, 1);
+}
+
+}  // namespace
+
 LabelFrame RenderLabel(const std::wstring& text, const LabelFont& font, int width, int height) {
     LabelFrame frame;
     frame.width = width;
@@ -103,13 +127,10 @@ LabelFrame RenderLabel(const std::wstring& text, const LabelFont& font, int widt
     if (!typeface.font.get() || !canvas.get()) return frame;
     gdip::GdipSetSmoothingMode(canvas.get(), Gdiplus::SmoothingModeAntiAlias);
     gdip::GdipSetTextRenderingHint(canvas.get(), Gdiplus::TextRenderingHintAntiAliasGridFit);
-    for (const Pass& pass : kPasses) {
-        GdipBrush brush;
-        if (gdip::GdipCreateSolidFill(pass.colour, reinterpret_cast<Gdiplus::GpSolidFill**>(brush.receive())) !=
-            Gdiplus::Ok)
-            continue;
-        const Gdiplus::RectF origin(pass.x, pass.y, 0, 0);
-        gdip::GdipDrawString(canvas.get(), text.c_str(), -1, typeface.font.get(), &origin, nullptr, brush.get());
+    if (font.ink.themed) {
+        DrawThemed(canvas.get(), text, typeface.font.get(), font.ink);
+        return frame;
     }
+    for (const Pass& pass : kPasses) DrawString(canvas.get(), text, typeface.font.get(), pass.colour, pass.x, pass.y);
     return frame;
 }

@@ -1,14 +1,33 @@
-// The label's lettering: white text with a dark translucent outline and shadow on a clear ground.
+// The label's lettering: white text with a dark translucent outline and shadow on a clear ground,
+// or a high-contrast theme's tooltip colours.
 #pragma once
 #include "Gdiplus.h"
 #include "framework/Handles.h"
 
 #include <string>
+#include <utility>
+
+// The label's colours: its own white lettering on a clear ground, or, while a high-contrast theme
+// is on, the theme's tooltip colours on an opaque ground, as the system's own tooltips show.
+struct LabelInk {
+    bool themed = false;
+    COLORREF text = 0;
+    COLORREF ground = 0;
+    bool operator==(const LabelInk& other) const {
+        return themed == other.themed && (!themed || (text == other.text && ground == other.ground));
+    }
+    bool operator!=(const LabelInk& other) const { return !(*this == other); }
+};
 
 struct LabelFont {
+    // Most labels take the label's own colours.
+    LabelFont(std::wstring face = std::wstring(), int pixels = 0, int styleBits = 0, LabelInk colours = LabelInk())
+        : name(std::move(face)), size(pixels), style(styleBits), ink(colours) {}
+
     std::wstring name;
     int size = 0;   // em size in pixels
     int style = 0;  // 1 bold, 2 italic, 4 underline, 8 strikeout
+    LabelInk ink;
 };
 
 struct LabelFrame {
@@ -28,5 +47,5 @@ int LabelPixelSize(int fontSize, UINT dpi, int screenHeight);
 Gdiplus::SizeF MeasureLabelText(HWND window, const std::wstring& text, const LabelFont& font);
 
 // Renders the text in its twelve passes (eight for the outline, two for the shadow, the white
-// lettering twice) into a new transparent bitmap.
+// lettering twice) into a new transparent bitmap; in the theme's ink, once on its opaque ground.
 LabelFrame RenderLabel(const std::wstring& text, const LabelFont& font, int width, int height);

@@ -6,7 +6,7 @@ CLabelFrameCache::CLabelFrameCache(Renderer renderer) : render(std::move(rendere
 void CLabelFrameCache::Use(const std::wstring& text, const LabelFont& font, int width, int height,
                            const std::function<void(const LabelFrame&)>& use) {
     const bool same = kept && text == keptText && font.name == keptFont.name && font.size == keptFont.size &&
-                      font.style == keptFont.style && width == keptWidth && height == keptHeight;
+                      font.style == keptFont.style && font.ink == keptFont.ink && width == keptWidth && height == keptHeight;
     if (!same) {
         // The old frame goes first, so no more than one is ever held.
         frame = LabelFrame();

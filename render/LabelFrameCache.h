@@ -1,4 +1,4 @@
-// The label as it shows, rendered once per text, font and size, so a fade step only changes the opacity.
+// The label as it shows, rendered once per text, font, colours and size, so a fade step only changes the opacity.
 #pragma once
 #include "LabelDrawing.h"
 
@@ -14,7 +14,7 @@ public:
     CLabelFrameCache(const CLabelFrameCache&) = delete;
     CLabelFrameCache& operator=(const CLabelFrameCache&) = delete;
 
-    // Hands `use` the frame, rendered again only when the text, the font or the size differ from
+    // Hands `use` the frame, rendered again only when the text, the font, its colours or the size differ from
     // the frame kept. Only the newest frame is kept.
     void Use(const std::wstring& text, const LabelFont& font, int width, int height,
              const std::function<void(const LabelFrame&)>& use);

@@ -171,12 +171,26 @@ void CLabelWnd::DrawLabel(HWND window, const std::wstring& text, int size, int a
     });
 }
 
+LabelFont CLabelWnd::Font() const {
+    LabelFont font{fontName, drawnSize, fontStyle, LabelInk()};
+    if (preferences.HighContrast()) font.ink = LabelInk{true, GetSysColor(COLOR_INFOTEXT), GetSysColor(COLOR_INFOBK)};
+    return font;
+}
+
+void CLabelWnd::OnLookChanged() {
+    // A fade draws its next step in the new colours anyway; a hidden label draws at its next showing.
+    if (!shown || fade != Fade::None || !GetSafeHwnd() || !::IsWindowVisible(GetSafeHwnd())) return;
+    stage.Draw(shownText, shownAlpha);
+}
+
 void CLabelWnd::ScreenStage::Draw(const std::wstring& text, int alpha) {
     label.DrawLabel(label.GetSafeHwnd(), text, label.drawnSize, alpha);
 }
 
 LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && !PostMessageA(owner, WM_COMMAND, wParam, lParam)) TraceFailure("PostMessageA");
+    // A high-contrast theme switched on or off, or its colours changed.
+    if (message == WM_SETTINGCHANGE || message == WM_SYSCOLORCHANGE || message == WM_THEMECHANGED) OnLookChanged();
     // A start posted for a fade that has been replaced since is left alone.
     if (message == kFadeStartMessage) {
         if (wParam == fadeNumber) FadeStep();

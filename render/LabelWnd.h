@@ -95,7 +95,10 @@ private:
     // False when the fade was replaced or the label destroyed while the stage drew.
     bool DrawStep(const std::wstring& text, int alpha);
     void PauseStep(DWORD milliseconds);
-    LabelFont Font() const { return LabelFont{fontName, drawnSize, fontStyle}; }
+    // In the theme's colours while a high-contrast theme is on, asked at every drawing.
+    LabelFont Font() const;
+    // A theme or its colours changed: a label that shows is drawn again in the new ones.
+    void OnLookChanged();
     // Also chooses the font's pixel size for the DPI of the monitor under the pointer.
     RECT PlaceFor(const std::wstring& text);
     void MoveLabel(const RECT& place) const;
@@ -136,7 +139,8 @@ private:
     std::wstring fadeText;
 
     LabelTotalsSource totals;
-    // Animations switched off, or a remote session: the label shows and goes at once.
+    // Animations switched off, or a remote session: the label shows and goes at once. A
+    // high-contrast theme: the label takes its colours.
     const UserPreferences& preferences;
     ScreenStage screenStage{*this};
     LabelFadeStage& stage;

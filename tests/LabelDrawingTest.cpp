@@ -52,3 +52,23 @@ TEST(LabelDrawing, AFontTheSystemLacksDrawsInTheSystemsOwnFace) {
         EXPECT_GT(lettering, 50) << c.what << ": the text is drawn";
     }
 }
+
+// Under a high-contrast theme: the theme's tooltip text on its opaque ground, and nothing else.
+TEST(LabelDrawing, AHighContrastThemeDrawsItsTooltipColoursOnAnOpaqueGround) {
+    const int width = 60, height = 30;
+    const COLORREF text = RGB(0, 0, 0), ground = RGB(255, 255, 0);
+    LabelFrame frame = RenderLabel(L"W8", LabelFont{L"Tahoma", 18, 1, LabelInk{true, text, ground}}, width, height);
+    ASSERT_TRUE(frame.bitmap);
+    int letter = 0, groundPixels = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Bgra p = PixelAt(frame.pixels, width, height, x, y);
+            ASSERT_EQ(p.a, 255) << x << "," << y;
+            letter += p == Bgra{0, 0, 0, 255};
+            groundPixels += p == Bgra{0, 255, 255, 255};
+            // Between the two only the text's own anti-aliased edge: as much red as green, no blue.
+            EXPECT_TRUE(p.r == p.g && p.b == 0) << x << "," << y;
+        }
+    EXPECT_GT(letter, 20);
+    EXPECT_GT(groundPixels, width * height / 2);
+}

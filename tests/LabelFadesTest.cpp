@@ -125,7 +125,7 @@ protected:
     }
     // Made the same way, drawing itself on the screen.
     std::unique_ptr<CLabelWnd> MakeDrawingLabel(LabelTotals shown, const std::wstring& format, int wait, int effect) {
-        auto label = std::make_unique<CLabelWnd>([shown] { return shown; }, noMonitors);
+        auto label = std::make_unique<CLabelWnd>([shown] { return shown; }, noMonitors, nullptr, preferences);
         EXPECT_TRUE(label->Create());
         label->Configure(can.GetSafeHwnd(), LabelStyle{format, L"Tahoma", 18, 1, wait, effect});
         return label;
@@ -533,5 +533,54 @@ TEST_F(LabelFades, AJapaneseTemplateShowsJapaneseWhateverTheCodePage) {
     ASSERT_TRUE(japaneseFrame != PixelsOf(RenderLabel(inTheCodePage, font, shown.size.cx, shown.size.cy)))
         << "the two texts would look alike";
     EXPECT_TRUE(shown.pixels == japaneseFrame) << "the label shows another text than the Japanese one";
+    label->Destroy();
+}
+
+namespace {
+
+// Whether every pixel of a layered update is opaque, and how many are of that colour.
+int OpaquePixelsOf(const WindowCall& call, COLORREF colour, bool& allOpaque) {
+    int count = 0;
+    allOpaque = !call.pixels.empty();
+    for (size_t i = 0; i + 3 < call.pixels.size(); i += 4) {
+        allOpaque = allOpaque && call.pixels[i + 3] == 255;
+        count += call.pixels[i] == GetBValue(colour) && call.pixels[i + 1] == GetGValue(colour) &&
+                 call.pixels[i + 2] == GetRValue(colour) && call.pixels[i + 3] == 255;
+    }
+    return count;
+}
+
+}  // namespace
+
+// A high-contrast theme: the label is drawn opaque in the theme's tooltip colours, and a change of
+// theme while it shows draws it again in the new look, where it stands.
+TEST_F(LabelFades, AHighContrastThemeGivesItsTooltipColoursAndAChangeIsFollowed) {
+    preferences.highContrast = true;
+    auto label = MakeDrawingLabel(LabelTotals{3, 1572864}, L"%Ffile(s) - %S", 0, 0);
+    WindowCallRecorder recorder;
+    ASSERT_TRUE(recorder.Hooked());
+    label->Show();
+    auto lastUpdate = [&] {
+        WindowCall last;
+        for (const WindowCall& call : recorder.Calls(label->GetSafeHwnd()))
+            if (call.kind == WindowCall::LayeredUpdate && call.alpha == 255) last = call;
+        return last;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return lastUpdate().alpha == 255; }));
+    bool opaque = false;
+    const WindowCall themed = lastUpdate();
+    EXPECT_GT(OpaquePixelsOf(themed, GetSysColor(COLOR_INFOBK), opaque), int(themed.pixels.size() / 8)) << "the tooltip ground";
+    EXPECT_TRUE(opaque);
+    EXPECT_GT(OpaquePixelsOf(themed, GetSysColor(COLOR_INFOTEXT), opaque), 20) << "the tooltip text";
+
+    const size_t before = recorder.Count(label->GetSafeHwnd());
+    preferences.highContrast = false;
+    SendMessageW(label->GetSafeHwnd(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    ASSERT_GT(recorder.Count(label->GetSafeHwnd()), before) << "not drawn again";
+    const WindowCall plain = lastUpdate();
+    // Wine's tooltip ground is near white, which the label's own lettering is.
+    EXPECT_LT(OpaquePixelsOf(plain, GetSysColor(COLOR_INFOBK), opaque), int(plain.pixels.size() / 8));
+    EXPECT_FALSE(opaque) << "the label's own clear ground";
+    EXPECT_TRUE(IsWindowVisible(label->GetSafeHwnd()));
     label->Destroy();
 }
