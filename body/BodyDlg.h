@@ -88,6 +88,7 @@ private:
     void OnSettingChange();
     void OnDesktopWatch();
     LRESULT OnTaskbarCreated();
+    LRESULT OnDpiChanged();
 
     // Commands; true when the command was handled here.
     bool OnCommand(WPARAM command);

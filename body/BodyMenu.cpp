@@ -20,7 +20,9 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     languageTable.ListLanguages(WorkingDirectory());
     const MenuHandle menu = BuildCanMenu(CanMenuState{settings, bin.IsEmpty(), CanPutBack()}, languageTable);
     // The chosen command reaches the owner as WM_COMMAND once the menu has closed.
-    const POINT at = MenuPoint(point, GetWindowRect(), PopupMenuSize(menu.get()));
+    const RECT can = GetWindowRect();
+    const UINT dpi = displays.DpiAt(POINT{can.left + (can.right - can.left) / 2, can.top + (can.bottom - can.top) / 2});
+    const POINT at = MenuPoint(point, can, PopupMenuSize(menu.get(), dpi));
     if (!TrackPopupMenu(menu.get(), 0, at.x, at.y, 0, owner, nullptr)) TraceFailure("TrackPopupMenu");
 }
 

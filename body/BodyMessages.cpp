@@ -2,6 +2,7 @@
 #include "BodyDlg.h"
 #include "Fades.h"
 
+#include "framework/LaterWindows.h"
 #include "framework/Trace.h"
 #include "res/resource.h"
 
@@ -89,6 +90,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // The start-up fade's last drawing, at the opacity it ended at.
         DrawCan(BYTE(lParam));
         return 0;
+    case kDpiChangedMessage:
+        return OnDpiChanged();
     case WM_MOVETOBOTTOM:
         levelKeeper.OnMoveToBottom(hwnd);
         return 0;
@@ -181,6 +184,13 @@ void CBodyDlg::OnDesktopWatch() {
     if (!levelKeeper.DesktopViewChanged()) return;
     HideLabel();
     levelKeeper.FollowDesktop(hwnd);
+}
+
+LRESULT CBodyDlg::OnDpiChanged() {
+    // The can keeps its stored size in pixels, and its place, on a monitor of any scale: the
+    // dialog manager, which would stretch it to the system's suggested rectangle, never sees the
+    // message. The label follows its own monitor on a message of its own.
+    return 0;
 }
 
 LRESULT CBodyDlg::OnTaskbarCreated() {

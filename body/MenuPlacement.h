@@ -9,5 +9,7 @@ POINT MenuPoint(POINT requested, const RECT& can, SIZE menu);
 
 // The size the top level of a popup menu takes on screen, near enough to tell whether it fits
 // on the can (the system measures a menu only once it shows): its widest text in the menu font
-// with the columns beside it, one menu row an item and half one a separator.
-SIZE PopupMenuSize(HMENU menu);
+// with the columns beside it, one menu row an item and half one a separator. The system draws the
+// menu at the DPI of the monitor it opens on, while its metrics answer at the system's own DPI,
+// so the measures are scaled from the one to the other.
+SIZE PopupMenuSize(HMENU menu, UINT dpi);

@@ -3,6 +3,7 @@
 #include "SetIconDialog.h"
 
 #include "FileChoice.h"
+#include "framework/LaterWindows.h"
 #include "framework/SystemLibrary.h"
 #include "framework/SystemVersion.h"
 #include "framework/Trace.h"
@@ -163,8 +164,20 @@ LRESULT CSetIconDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_DESTROY:
         return OnDestroy();
+    case kDpiChangedMessage:
+        return OnDpiChanged(message, wParam, *reinterpret_cast<const RECT*>(lParam));
     }
     return CDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CSetIconDialog::OnDpiChanged(UINT message, WPARAM wParam, const RECT& suggested) {
+    // Per-monitor version 2 lets the dialog manager scale the template's font and the controls
+    // first; the rectangle the system suggests keeps the dialog under the pointer that moved it.
+    const LRESULT result = CDialog::WindowProc(message, wParam, reinterpret_cast<LPARAM>(&suggested));
+    if (!::SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                        suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE))
+        TraceFailure("SetWindowPos");
+    return result;
 }
 
 LRESULT CSetIconDialog::OnNotify(const NMHDR& header) {

@@ -45,6 +45,8 @@ private:
     void PlaySound(const std::wstring& path) const;
     void OnImageDrop(WPARAM kind, const wchar_t* path);
     LRESULT OnDestroy();
+    // The dialog now stands on a monitor of another scale.
+    LRESULT OnDpiChanged(UINT message, WPARAM wParam, const RECT& suggested);
 
     DialogSettings settings;
     const int maxSize;

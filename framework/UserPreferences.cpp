@@ -2,12 +2,11 @@
 #include "UserPreferences.h"
 
 #include "Handles.h"
+#include "LaterWindows.h"
 #include "Trace.h"
 
 namespace {
 
-// Vista's switch, which the headers for the older systems the program runs on leave out.
-constexpr UINT kGetClientAreaAnimation = 0x1042;  // SPI_GETCLIENTAREAANIMATION
 constexpr wchar_t kPersonalizeKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 
 class SystemUserPreferences : public UserPreferences {

@@ -4,6 +4,7 @@
 
 #include "LabelPlacement.h"
 #include "LayeredUpdate.h"
+#include "framework/LaterWindows.h"
 #include "framework/Trace.h"
 
 #include <windowsx.h>
@@ -183,6 +184,13 @@ void CLabelWnd::OnLookChanged() {
     stage.Draw(shownText, shownAlpha);
 }
 
+void CLabelWnd::OnDpiChanged() {
+    // A fade places and draws its own frames; a hidden label is placed at its next showing.
+    if (!shown || fade != Fade::None || !GetSafeHwnd() || !::IsWindowVisible(GetSafeHwnd())) return;
+    MoveLabel(PlaceFor(shownText));
+    stage.Draw(shownText, shownAlpha);
+}
+
 void CLabelWnd::ScreenStage::Draw(const std::wstring& text, int alpha) {
     label.DrawLabel(label.GetSafeHwnd(), text, label.drawnSize, alpha);
 }
@@ -191,6 +199,11 @@ LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && !PostMessageA(owner, WM_COMMAND, wParam, lParam)) TraceFailure("PostMessageA");
     // A high-contrast theme switched on or off, or its colours changed.
     if (message == WM_SETTINGCHANGE || message == WM_SYSCOLORCHANGE || message == WM_THEMECHANGED) OnLookChanged();
+    // The system's suggested rectangle is the old one scaled; the label measures its own text.
+    if (message == kDpiChangedMessage) {
+        OnDpiChanged();
+        return 0;
+    }
     // A start posted for a fade that has been replaced since is left alone.
     if (message == kFadeStartMessage) {
         if (wParam == fadeNumber) FadeStep();

@@ -99,6 +99,9 @@ private:
     LabelFont Font() const;
     // A theme or its colours changed: a label that shows is drawn again in the new ones.
     void OnLookChanged();
+    // The label now stands on a monitor of another scale: one that shows takes that monitor's
+    // font size, and is placed for it.
+    void OnDpiChanged();
     // Also chooses the font's pixel size for the DPI of the monitor under the pointer.
     RECT PlaceFor(const std::wstring& text);
     void MoveLabel(const RECT& place) const;

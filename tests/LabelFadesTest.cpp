@@ -584,3 +584,30 @@ TEST_F(LabelFades, AHighContrastThemeGivesItsTooltipColoursAndAChangeIsFollowed)
     EXPECT_TRUE(IsWindowVisible(label->GetSafeHwnd()));
     label->Destroy();
 }
+
+// Shown on a monitor whose scale changes under it (dragged to another, or the user's setting),
+// the label takes the new monitor's font size where it stands, and draws at its opacity.
+TEST_F(LabelFades, AChangeOfScaleUnderTheShownLabelResizesIt) {
+    RecordingStage stage;
+    DisplayTable displays({FakeDisplay{{0, 0, 1024, 768}}});
+    auto label = std::make_unique<CLabelWnd>([] { return LabelTotals{3, 1572864}; }, displays, &stage, preferences);
+    ASSERT_TRUE(label->Create());
+    stage.label = label->GetSafeHwnd();
+    label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"Tahoma", 18, 1, 0, 0});
+    label->Show();
+    ASSERT_TRUE(WaitUntil([&] { return stage.Seen(true, 255) && IsWindowVisible(label->GetSafeHwnd()); }));
+    const RECT at96 = label->GetWindowRect();
+
+    displays.displays[0].dpi = 192;
+    const size_t drawn = stage.Count();
+    const RECT suggested{0, 0, 1, 1};
+    SendMessageW(label->GetSafeHwnd(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    const RECT at192 = label->GetWindowRect();
+    // The line's measure is not quite proportional to the font's size.
+    EXPECT_GT(at192.bottom - at192.top, 3 * (at96.bottom - at96.top) / 2) << "not scaled to twice the DPI";
+    EXPECT_GT(at192.right - at192.left, at96.right - at96.left);
+    ASSERT_GT(stage.Count(), drawn) << "not drawn again";
+    EXPECT_EQ(stage.Events().back().value, 255);
+    EXPECT_TRUE(IsWindowVisible(label->GetSafeHwnd()));
+    label->Destroy();
+}

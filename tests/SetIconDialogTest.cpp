@@ -460,3 +460,20 @@ TEST_F(SettingsDialog, EveryControlHasAMnemonicAndALabelsLeadsToItsControl) {
         EXPECT_EQ(running.Close(IDCANCEL), IDCANCEL);
     }
 }
+
+// Moved onto a monitor of another scale, the dialog takes the rectangle the system suggests.
+TEST_F(SettingsDialog, OnAMonitorOfAnotherScaleTakesTheSuggestedRectangle) {
+    DialogSettings v = Handed();
+    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+    RunningDialog running(dialog);
+    ASSERT_TRUE(running.Window());
+    RECT before{};
+    ASSERT_TRUE(GetWindowRect(running.Window(), &before));
+    const RECT suggested{before.left + 30, before.top + 20, before.left + 30 + (before.right - before.left) * 3 / 2,
+                         before.top + 20 + (before.bottom - before.top) * 3 / 2};
+    SendMessageW(running.Window(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    RECT after{};
+    ASSERT_TRUE(GetWindowRect(running.Window(), &after));
+    EXPECT_TRUE(EqualRect(&after, &suggested)) << after.left << "," << after.top << "-" << after.right << "," << after.bottom;
+    EXPECT_EQ(running.Close(IDCANCEL), IDCANCEL);
+}
