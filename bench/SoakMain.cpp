@@ -6,6 +6,7 @@
 #include "ResidentMemory.h"
 #include "Timing.h"
 #include "framework/Text.h"
+#include "render/LabelTitle.h"
 #include "support/MouseInput.h"
 #include "support/PailwickProcess.h"
 #include "support/ProcessWindows.h"
@@ -27,7 +28,6 @@ constexpr int kDefaultMinutes = 60;
 constexpr int kDefaultWarmUpMinutes = 5;
 // A minute's trashing: the bin is emptied when it holds this many, so every minute looks alike.
 constexpr int kDefaultBinHeld = 60;
-constexpr char kLabelTitle[] = "PailwickLabelWnd";
 constexpr POINT kAway{5, 5};
 
 struct Activities {

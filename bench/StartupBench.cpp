@@ -5,6 +5,7 @@
 
 #include "ResidentMemory.h"
 #include "Timing.h"
+#include "render/LabelTitle.h"
 #include "shell/StartupShortcut.h"
 #include "support/CanFace.h"
 #include "support/Framebuffer.h"
@@ -29,7 +30,6 @@ constexpr int kCanSize = 128;  // the default size, which the floor draws at too
 constexpr DWORD kDrawnPatience = 10000;
 constexpr DWORD kSettledMilliseconds = 2000;
 constexpr DWORD kLabelPatience = 5000;
-constexpr char kLabelTitle[] = "PailwickLabelWnd";
 
 struct Run {
     double drawnMilliseconds = -1;  // -1: never drawn in time

@@ -78,7 +78,7 @@ void CBinLink::Emptied() {
 
 bool CBinLink::TakeAnswer(RecycleBinAnswer& answer) {
     if (!worker || !worker->TakeAnswer(answer) || !view.Accept(answer)) return false;
-    if (answer.hasTotals) totals->Set(answer.totals);
+    if (answer.hasTotals) totals = answer.totals;
     return true;
 }
 

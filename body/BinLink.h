@@ -29,8 +29,8 @@ public:
 
     bool IsEmpty() const { return view.IsEmpty(); }
     bool Scanning() const { return searchIndicator.Showing(); }
-    // What the worker last answered, for the label's fade-in.
-    std::shared_ptr<const CKnownTotals> Totals() const { return totals; }
+    // What the worker last answered, for the label.
+    const RecycleBinTotals& Totals() const { return totals; }
 
     // Answers begun before this are stale from now on.
     void LookAnew();
@@ -67,6 +67,5 @@ private:
     CShellBinNotices notices;
     // Stepped by the window's own timer.
     CSearchIndicator searchIndicator;
-    // Shared with the label's fade-in, which shows the newest totals the worker answered.
-    std::shared_ptr<CKnownTotals> totals = std::make_shared<CKnownTotals>();
+    RecycleBinTotals totals;
 };

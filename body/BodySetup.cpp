@@ -17,10 +17,11 @@ namespace {
 
 constexpr UINT kDesktopWatchMilliseconds = 500;
 
-// The label reads on its own fade-in thread what the worker last answered; the source holds it.
-LabelTotalsSource LabelTotalsFrom(std::shared_ptr<const CKnownTotals> known) {
-    return [known] {
-        const RecycleBinTotals totals = known->Get();
+// The label tells what the worker last answered; it reads it on the can's thread, and the label
+// goes before the link when the can is destroyed.
+LabelTotalsSource LabelTotalsFrom(const CBinLink& bin) {
+    return [&bin] {
+        const RecycleBinTotals& totals = bin.Totals();
         return LabelTotals{totals.itemCount, totals.totalBytes};
     };
 }
@@ -32,7 +33,7 @@ CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const Display
                    const UserPreferences& userPreferences)
     : CDialog(IDD_BODY), displays(displaySystem), sounds(soundOutput), fileOperation(std::move(files)),
       preferences(userPreferences), bin(std::move(driveSystem)),
-      label(LabelTotalsFrom(bin.Totals()), displays, nullptr, preferences) {}
+      label(LabelTotalsFrom(bin), displays, nullptr, preferences) {}
 
 CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput,
                    std::shared_ptr<const FileOperation> files, const UserPreferences& userPreferences)

@@ -1,4 +1,4 @@
-// The body window's title: other windows (the label, the tests) recognise the can by it.
+// The body window's title: the tests and benchmarks find the can by it.
 #pragma once
 
 constexpr char kBodyTitle[] = "Orvo's Pailwick BodyWindow.";

@@ -1,6 +1,5 @@
 // What one recycle-bin question starts from and what it answers.
 #pragma once
-#include "framework/Lockable.h"
 #include "RecycleBinQuery.h"
 #include "framework/StringList.h"
 
@@ -25,21 +24,4 @@ struct RecycleBinAnswer {
     RecycleBinTotals totals;
     // As the question left it.
     RecycleFolderState folders;
-};
-
-// The newest totals answered, for a reader on another thread (the label's fade-in).
-class CKnownTotals {
-public:
-    void Set(const RecycleBinTotals& answered) {
-        LockHeld hold(lock);
-        totals = answered;
-    }
-    RecycleBinTotals Get() const {
-        LockHeld hold(lock);
-        return totals;
-    }
-
-private:
-    mutable CLockable lock;
-    RecycleBinTotals totals;
 };

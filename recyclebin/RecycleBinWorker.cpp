@@ -3,11 +3,11 @@
 
 #include "FolderWatch.h"
 #include "SafetyPeriod.h"
-#include "framework/Lockable.h"
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
 
 #include <algorithm>
+#include <mutex>
 
 
 struct CRecycleBinWorker::Shared {
@@ -21,7 +21,7 @@ struct CRecycleBinWorker::Shared {
     KernelHandle wake{CreateEventA(nullptr, FALSE, TRUE, nullptr)};
 
     // Requests from the window and the answer back, under the lock.
-    CLockable lock;
+    std::mutex lock;
     unsigned requested = 0;
     bool pollPending = false;
     bool lookPending = true;  // the first question runs at once
@@ -43,7 +43,7 @@ using Shared = CRecycleBinWorker::Shared;
 class WorkerLoop {
 public:
     explicit WorkerLoop(std::shared_ptr<Shared> s) : shared(std::move(s)) {
-        LockHeld hold(shared->lock);
+        std::lock_guard<std::mutex> hold(shared->lock);
         folders = shared->folders;
     }
 
@@ -147,7 +147,7 @@ private:
     }
 
     Request TakeRequest(bool covered) {
-        LockHeld hold(shared->lock);
+        std::lock_guard<std::mutex> hold(shared->lock);
         Request request;
         request.looked = shared->lookPending;
         request.periodOver = shared->pollPending && PeriodOver();
@@ -208,7 +208,7 @@ private:
     bool Post(const Request& request, const RecycleBinAnswer& answer) {
         if (WaitForSingleObject(shared->stop.get(), 0) == WAIT_OBJECT_0) return false;
         {
-            LockHeld hold(shared->lock);
+            std::lock_guard<std::mutex> hold(shared->lock);
             if (request.withTotals) shared->totalsWanted = false;
             shared->answer = answer;
             shared->hasAnswer = true;
@@ -270,7 +270,7 @@ CRecycleBinWorker::~CRecycleBinWorker() { SetEvent(shared->stop.get()); }
 
 void CRecycleBinWorker::Poll() {
     {
-        LockHeld hold(shared->lock);
+        std::lock_guard<std::mutex> hold(shared->lock);
         shared->pollPending = true;
     }
     SetEvent(shared->wake.get());
@@ -278,7 +278,7 @@ void CRecycleBinWorker::Poll() {
 
 void CRecycleBinWorker::Announced() {
     {
-        LockHeld hold(shared->lock);
+        std::lock_guard<std::mutex> hold(shared->lock);
         shared->lookPending = true;
     }
     SetEvent(shared->wake.get());
@@ -287,7 +287,7 @@ void CRecycleBinWorker::Announced() {
 unsigned CRecycleBinWorker::LookNow() {
     unsigned number;
     {
-        LockHeld hold(shared->lock);
+        std::lock_guard<std::mutex> hold(shared->lock);
         number = ++shared->requested;
         shared->lookPending = true;
     }
@@ -297,7 +297,7 @@ unsigned CRecycleBinWorker::LookNow() {
 
 unsigned CRecycleBinWorker::LookNow(const RecycleFolderState& folders) {
     {
-        LockHeld hold(shared->lock);
+        std::lock_guard<std::mutex> hold(shared->lock);
         shared->folders = folders;
         shared->foldersChanged = true;
     }
@@ -306,20 +306,20 @@ unsigned CRecycleBinWorker::LookNow(const RecycleFolderState& folders) {
 
 void CRecycleBinWorker::WantTotals() {
     {
-        LockHeld hold(shared->lock);
+        std::lock_guard<std::mutex> hold(shared->lock);
         shared->totalsWanted = true;
     }
     SetEvent(shared->wake.get());
 }
 
 void CRecycleBinWorker::FollowTotals(bool follow) {
-    LockHeld hold(shared->lock);
+    std::lock_guard<std::mutex> hold(shared->lock);
     shared->totalsFollowed = follow;
 }
 
 void CRecycleBinWorker::DrivesChanged() {
     {
-        LockHeld hold(shared->lock);
+        std::lock_guard<std::mutex> hold(shared->lock);
         shared->drivesChanged = true;
         shared->lookPending = true;
     }
@@ -327,7 +327,7 @@ void CRecycleBinWorker::DrivesChanged() {
 }
 
 bool CRecycleBinWorker::TakeAnswer(RecycleBinAnswer& answer) {
-    LockHeld hold(shared->lock);
+    std::lock_guard<std::mutex> hold(shared->lock);
     if (!shared->hasAnswer) return false;
     answer = shared->answer;
     shared->hasAnswer = false;

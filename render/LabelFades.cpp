@@ -4,6 +4,7 @@
 
 #include "framework/Trace.h"
 #include "framework/WorkingSet.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ void CLabelWnd::StartFade(Fade next) {
     fade = next;
     hovered = 0;
     nextAlpha = next == Fade::Out ? 255 : 0;
-    if (!PostMessageA(GetSafeHwnd(), kFadeStartMessage, fadeNumber, 0)) {
+    // Posted, so that the first step runs as soon as the thread takes its messages, not inside the
+    // caller: the can asks for the label while it answers a hit test.
+    if (!PostMessageA(GetSafeHwnd(), WM_LABELFADESTART, fadeNumber, 0)) {
         // Without its first step the label stays as it is until the pointer leaves and comes back.
         TraceFailure("PostMessageA");
         fade = Fade::None;
@@ -32,12 +35,12 @@ void CLabelWnd::StartFade(Fade next) {
 void CLabelWnd::StopFade() {
     ++fadeNumber;
     fade = Fade::None;
-    KillTimer(kFadeTimer);
+    KillTimer(IDT_LABEL_FADE);
 }
 
 void CLabelWnd::FadeStep() {
     // Each step that goes on sets the timer again, with its own pause.
-    KillTimer(kFadeTimer);
+    KillTimer(IDT_LABEL_FADE);
     switch (fade) {
     case Fade::Hover: return HoverStep();
     case Fade::In:
@@ -57,7 +60,7 @@ bool CLabelWnd::DrawStep(const std::wstring& text, int alpha) {
 void CLabelWnd::PauseStep(DWORD milliseconds) {
     const UINT pausing = fadeNumber;
     stage.Pause(milliseconds);
-    if (fadeNumber == pausing) SetTimer(kFadeTimer, milliseconds);
+    if (fadeNumber == pausing) SetTimer(IDT_LABEL_FADE, milliseconds);
 }
 
 bool CLabelWnd::KeepShowing() {

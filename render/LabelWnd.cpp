@@ -3,25 +3,20 @@
 #include "LabelWnd.h"
 
 #include "LabelPlacement.h"
+#include "LabelTitle.h"
 #include "LayeredUpdate.h"
 #include "framework/LaterWindows.h"
 #include "framework/Trace.h"
+#include "res/resource.h"
 
 #include <windowsx.h>
 
 namespace {
 
 constexpr char kLabelClass[] = "PailwickLabel";
-constexpr char kLabelTitle[] = "PailwickLabelWnd";
 constexpr DWORD kLabelExStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
 constexpr UINT kPointerPollMilliseconds = 50;
 constexpr UINT kRefreshRetryMilliseconds = 100;
-
-std::string TitleOf(HWND window) {
-    char title[256] = {};
-    GetWindowTextA(window, title, sizeof title);
-    return title;
-}
 
 }  // namespace
 
@@ -79,13 +74,13 @@ void CLabelWnd::Show() {
     // A fade-out on its way ends as its last step would, hidden, before the new hover begins.
     if (fade == Fade::Out) EndFadeOut();
     shown = 1;
-    SetTimer(kPointerTimer, kPointerPollMilliseconds);
+    SetTimer(IDT_LABEL_POINTER, kPointerPollMilliseconds);
     StartFade(Fade::Hover);
 }
 
 void CLabelWnd::Hide(bool fadeOut) {
-    KillTimer(kPointerTimer);
-    KillTimer(kRefreshTimer);
+    KillTimer(IDT_LABEL_POINTER);
+    KillTimer(IDT_LABEL_REFRESH);
     shown = 0;
     if (!GetSafeHwnd()) return;
     if (!fadeOut) {
@@ -104,11 +99,9 @@ void CLabelWnd::Hide(bool fadeOut) {
 bool CLabelWnd::IsPointerOver() const {
     POINT pointer{};
     GetCursorPos(&pointer);
-    const HWND under = WindowFromPoint(pointer);
-    if (!IsWindow(under)) return false;
-    const std::string title = TitleOf(under);
-    // An untitled window is never the can, even when the can's own title could not be read.
-    return !title.empty() && (title == TitleOf(owner) || title == TitleOf(GetSafeHwnd()));
+    // Known by its handle: a second copy of the program, under another name, carries the same titles.
+    const HWND under = GetAncestor(WindowFromPoint(pointer), GA_ROOT);
+    return under && (under == owner || under == GetSafeHwnd());
 }
 
 void CLabelWnd::UpdateMonitors() { monitors.Update(); }
@@ -135,10 +128,10 @@ void CLabelWnd::MoveLabel(const RECT& place) const {
 void CLabelWnd::PlaceLabel(const std::wstring& text) { MoveLabel(PlaceFor(text)); }
 
 void CLabelWnd::Refresh() {
-    KillTimer(kRefreshTimer);
+    KillTimer(IDT_LABEL_REFRESH);
     if (!shown || !GetSafeHwnd()) return;
     if (fade != Fade::None) {
-        SetTimer(kRefreshTimer, kRefreshRetryMilliseconds);
+        SetTimer(IDT_LABEL_REFRESH, kRefreshRetryMilliseconds);
         return;
     }
     // Hidden, the label is cancelled: the next fade-in builds its own text.
@@ -205,7 +198,7 @@ LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     // A start posted for a fade that has been replaced since is left alone.
-    if (message == kFadeStartMessage) {
+    if (message == WM_LABELFADESTART) {
         if (wParam == fadeNumber) FadeStep();
         return 0;
     }
@@ -213,12 +206,12 @@ LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CLabelWnd::OnTimer(UINT_PTR id) {
-    if (id == kFadeTimer) FadeStep();
-    if (id == kRefreshTimer) Refresh();
-    if (id != kPointerTimer) return;
+    if (id == IDT_LABEL_FADE) FadeStep();
+    if (id == IDT_LABEL_REFRESH) Refresh();
+    if (id != IDT_LABEL_POINTER) return;
     // A cancelled fade-in clears the flag and leaves the poll to end here.
     if (!shown)
-        KillTimer(kPointerTimer);
+        KillTimer(IDT_LABEL_POINTER);
     else if (!IsPointerOver())
         Hide(true);
 }

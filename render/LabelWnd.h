@@ -106,13 +106,6 @@ private:
     RECT PlaceFor(const std::wstring& text);
     void MoveLabel(const RECT& place) const;
 
-    static constexpr UINT_PTR kPointerTimer = 0;
-    static constexpr UINT_PTR kRefreshTimer = 1;
-    static constexpr UINT_PTR kFadeTimer = 2;
-    // A fade's first step, posted so that it runs as soon as the thread takes its messages, not
-    // inside the caller (the can asks for the label while it answers a hit test). wParam: the fade.
-    static constexpr UINT kFadeStartMessage = WM_APP;
-
     BLENDFUNCTION blend{};
     // The frame as it shows: a fade renders the text once.
     mutable CLabelFrameCache frames;

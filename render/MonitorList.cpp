@@ -6,15 +6,11 @@
 MonitorList::MonitorList(const DisplaySystem& displaySystem) : displays(displaySystem) {}
 
 void MonitorList::Update() {
-    // Asked outside the lock: the enumeration is slow, and a reader meanwhile gets the old list.
-    std::vector<RECT> fresh = DesktopMonitors(displays);
-    std::lock_guard<std::mutex> guard(lock);
-    monitors.swap(fresh);
+    monitors = DesktopMonitors(displays);
     built = true;
 }
 
 std::vector<RECT> MonitorList::Monitors() const {
-    std::lock_guard<std::mutex> guard(lock);
     if (!built) {
         monitors = DesktopMonitors(displays);
         built = true;

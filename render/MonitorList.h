@@ -4,12 +4,9 @@
 
 #include <windows.h>
 
-#include <mutex>
 #include <vector>
 
-// The window's thread rebuilds the list when the display settings change, while a label fade
-// thread may be placing the label by it: both go through the lock, and a reader takes a copy,
-// so a rebuild never frees what a placement is reading.
+// Rebuilt and read on the can's thread: at a display change, and as the label is placed.
 class MonitorList {
 public:
     // Built from the displays, which must outlive the list, when first read: the program is made
@@ -28,7 +25,6 @@ public:
 
 private:
     const DisplaySystem& displays;
-    mutable std::mutex lock;
     mutable std::vector<RECT> monitors;
     mutable bool built = false;
 };

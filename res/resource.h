@@ -88,27 +88,41 @@
 // Set-up's remaining work, once the thread has been idle and the first frame is out.
 #define IDT_FINISH_SETUP 5
 
-// Private window messages
+// Private window messages, every one from WM_APP up: on a dialog, WM_USER + n can be one of the
+// dialog manager's own (DM_REPOSITION is WM_USER + 2), and the can hands what it does not handle
+// to the dialog manager.
 // The start-up fade is over; lParam is the final opacity.
-#define WM_FADEINDONE (WM_USER + 9)
-// One step of the start-up fade; lParam is its opacity.
-#define WM_FADESTEP (WM_USER + 11)
+#define WM_FADEINDONE (WM_APP + 1)
 // The body window on the bottom moves itself below every other window (posted to itself).
-#define WM_MOVETOBOTTOM (WM_USER + 10)
+#define WM_MOVETOBOTTOM (WM_APP + 2)
+// One step of the start-up fade; lParam is its opacity.
+#define WM_FADESTEP (WM_APP + 3)
 // The recycle-bin worker has an answer; wParam is its number.
-#define WM_RECYCLEBINANSWER (WM_USER + 12)
+#define WM_RECYCLEBINANSWER (WM_APP + 4)
 // The shell announced a change in the recycle bin's folder, or below a fixed drive's root;
 // wParam and lParam are the shell's (its notice to lock).
-#define WM_BINANNOUNCED (WM_USER + 13)
-#define WM_DRIVEANNOUNCED (WM_USER + 14)
+#define WM_BINANNOUNCED (WM_APP + 5)
+#define WM_DRIVEANNOUNCED (WM_APP + 6)
 // The drop's worker: the shell is done with one drop, whatever it made of it.
-#define WM_DROPDONE (WM_USER + 15)
+#define WM_DROPDONE (WM_APP + 7)
 // The can was drawn at a new size: it checks that it can still be reached (posted to itself).
-#define WM_KEEPREACHABLE (WM_USER + 16)
+#define WM_KEEPREACHABLE (WM_APP + 8)
 // The emptying thread is done; wParam is 1 when the bin was emptied, 0 when refused or failed.
-#define WM_RECYCLEBINEMPTIED (WM_USER + 17)
+#define WM_RECYCLEBINEMPTIED (WM_APP + 9)
 // The recycle-bin worker began (wParam 1) or ended (wParam 0) a search for the recycle folders.
-#define WM_FOLDERSCAN (WM_USER + 18)
+#define WM_FOLDERSCAN (WM_APP + 10)
+// The busy icon in the notification area: the pointer or a click on it (nothing is done with them).
+#define WM_SEARCHICONCALLBACK (WM_APP + 11)
+// The label: a fade is to begin; wParam is the fade's number (posted to itself).
+#define WM_LABELFADESTART (WM_APP + 12)
 // A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
 // 1 full), lParam the dropped file's path (UTF-16, valid during the call).
-#define WM_IMAGEDROP (WM_USER + 101)
+#define WM_IMAGEDROP (WM_APP + 13)
+
+// Timers of the label window
+// While the label shows: has the pointer left the can and the label?
+#define IDT_LABEL_POINTER 1
+// A refresh of the label's text that could not be drawn is tried again.
+#define IDT_LABEL_REFRESH 2
+// The next step of the label's hover delay or fade.
+#define IDT_LABEL_FADE 3

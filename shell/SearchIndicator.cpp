@@ -87,7 +87,7 @@ void CSearchIndicator::Notify(DWORD message, HICON frame) const {
     data.hWnd = shownOn;
     data.uID = kIndicatorIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    data.uCallbackMessage = kIndicatorCallbackMessage;
+    data.uCallbackMessage = WM_SEARCHICONCALLBACK;
     data.hIcon = frame;
     std::strncpy(data.szTip, kTip, sizeof data.szTip - 1);
     // Without a notification area the calls fail; the search goes on regardless.

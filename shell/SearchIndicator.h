@@ -22,8 +22,6 @@ const IndicatorPlatform& SystemIndicatorPlatform();
 constexpr int kIndicatorFrames = 8;
 constexpr DWORD kIndicatorStepMilliseconds = 200;
 constexpr UINT kIndicatorIconId = 128;
-// Nothing handles it, so clicks on the icon do nothing.
-constexpr UINT kIndicatorCallbackMessage = WM_USER + 2;
 
 // Moves the frame index one step: 0, 1, ... 7, 7, 6, ... 0, 0, 1, ...; each end shows twice.
 void NextIndicatorFrame(int& index, int& step);

@@ -4,6 +4,7 @@
 #include "body/BodyTitle.h"
 #include "framework/Text.h"
 #include "lang/LanguageTable.h"
+#include "render/LabelTitle.h"
 #include "render/LabelWnd.h"
 #include "support/BuildFolder.h"
 #include "support/DisplayTable.h"
@@ -310,21 +311,16 @@ TEST_F(LabelFades, DestroyedWhileAFadeRunsNothingTouchesItAfterwards) {
     for (const auto& stage : stages) EXPECT_EQ(stage->lateCalls, 0);
 }
 
-TEST_F(LabelFades, PointerOverTheCanOrTheLabelByTitle) {
-    const struct { const char* title; bool over; } cases[] = {
-        {kBodyTitle, true},
-        {"PailwickLabelWnd", true},  // the label, or any window that carries its title
-        {"Orvo's Pailwick BodyWindow", false},
-        {"pailwicklabelwnd", false},
-        {"", false},
-    };
+// Another copy of the program, under another name, has a can and a label of the same titles:
+// the pointer over them is not over this can.
+TEST_F(LabelFades, PointerOverItsOwnCanOnlyWhateverOtherWindowsAreTitled) {
     RecordingStage stage;
     auto label = MakeLabel(stage, 500, 1);
-    for (const auto& c : cases) {
-        StandInCan other(c.title, RECT{400, 100, 500, 150});
+    for (const char* title : {kBodyTitle, kLabelTitle}) {
+        StandInCan other(title, RECT{400, 100, 500, 150});
         SetCursorPos(450, 125);
         WaitUntil([&] { return WindowFromPoint(POINT{450, 125}) == other.GetSafeHwnd(); });
-        EXPECT_EQ(label->IsPointerOver(), c.over) << c.title;
+        EXPECT_FALSE(label->IsPointerOver()) << title;
     }
     SetCursorPos(kOnCan.x, kOnCan.y);
     EXPECT_TRUE(label->IsPointerOver());

@@ -1,5 +1,6 @@
 // The busy icon: its frames, their order and pace, and the notification record, with the
 // notification call and the window's step timer replaced by a log.
+#include "res/resource.h"
 #include "shell/SearchIndicator.h"
 #include "support/IconPixels.h"
 
@@ -83,7 +84,7 @@ TEST(SearchIndicator, BarFillsAndEmptiesInStepsOf200MsUntilTheScanIsDone) {
         EXPECT_EQ(record.hWnd, kWindow);
         EXPECT_EQ(record.uID, 128u);
         EXPECT_EQ(record.uFlags, UINT(NIF_MESSAGE | NIF_ICON | NIF_TIP));
-        EXPECT_EQ(record.uCallbackMessage, UINT(WM_USER + 2));
+        EXPECT_EQ(record.uCallbackMessage, UINT(WM_SEARCHICONCALLBACK));
         EXPECT_STREQ(record.szTip, "Pailwick Search...");
     }
 }
@@ -155,5 +156,5 @@ TEST(SearchIndicator, AddedAgainAtTheFrameItHasReachedWithTheSameRecord) {
     EXPECT_EQ(log.calls[6].frame, 4) << "the steps go on from there";
     EXPECT_EQ(log.records[5].hWnd, kWindow);
     EXPECT_EQ(log.records[5].uID, kIndicatorIconId);
-    EXPECT_EQ(log.records[5].uCallbackMessage, kIndicatorCallbackMessage);
+    EXPECT_EQ(log.records[5].uCallbackMessage, WM_SEARCHICONCALLBACK);
 }

@@ -13,8 +13,8 @@ TEST(Shutdown, ExitDuringTheStartupFadeNeverCrashes) {
         PailwickProcess can;
         ASSERT_TRUE(can.Start());
         ASSERT_TRUE(can.WaitForWindow()) << "run " << run;
-        // Spread over the fade's 180 ms, so that Exit meets it at every stage and its threads
-        // at every point of their drawing.
+        // Spread over the fade's 180 ms, so that Exit meets it at every stage: between steps, with
+        // a step posted and not yet drawn, and while one is drawn.
         Sleep(DWORD(run * 15));
         ASSERT_TRUE(can.Exit()) << "run " << run;
         EXPECT_EQ(can.ExitCode(), 0u) << "run " << run;
@@ -25,8 +25,8 @@ TEST(Shutdown, ExitDuringTheStartupFadeNeverCrashes) {
 
 TEST(Shutdown, ACancelledEndOfSessionLeavesTheCanAndARealOneSavesAndEndsIt) {
     Profile profile("Pailwick");
-    // Without the start-up fade: under Wine a fade frame drawn on the fade's thread puts the
-    // window back where it stood when the frame began, so a move made meanwhile can be lost.
+    // Without the start-up fade: the move below is made to a can at rest, not between the fade's
+    // steps.
     profile.SetInt("Status", "Effect", 0);
     PailwickProcess can;
     HWND window = can.StartAndWaitForWindow();

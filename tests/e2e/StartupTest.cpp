@@ -1,5 +1,6 @@
 // Starting the program: one copy per executable name, each with its own settings, and nothing
 // loaded before it is needed.
+#include "render/LabelTitle.h"
 #include "res/resource.h"
 #include "support/CanFace.h"
 #include "support/Framebuffer.h"
@@ -99,7 +100,7 @@ TEST(Startup, TheLabelsWindowIsMadeWhenThePointerFirstRestsOnTheCan) {
     PailwickProcess can;
     const HWND body = StartAndAwaitSetUp(can);
     ASSERT_TRUE(body);
-    const auto isLabel = [](HWND window) { return WindowTitle(window) == "PailwickLabelWnd"; };
+    const auto isLabel = [](HWND window) { return WindowTitle(window) == kLabelTitle; };
     EXPECT_FALSE(FindProcessWindow(can.Id(), isLabel)) << "a label window at start";
 
     const HWND work = CreateTestWindow("PailwickUsersWork", "the user's work", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr);

@@ -2,10 +2,10 @@
 #include "LabelWindow.h"
 
 #include "ProcessWindows.h"
+#include "render/LabelTitle.h"
 
 namespace {
 
-constexpr char kLabelTitle[] = "PailwickLabelWnd";
 
 bool IsLabel(HWND window) { return WindowTitle(window) == kLabelTitle; }
 
