@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the shipped language files from assets/src: Windows line ends, and the Japanese
-# file in code page 932, which it names in its [Language] section (CodePage=932) so that a system
-# of any code page reads it as Japanese.
+# Regenerates the shipped language files from assets/src: Windows line ends; English in plain
+# ASCII, the Japanese file in code page 932, which it names in its [Language] section
+# (CodePage=932), and every other language in UTF-8 with a byte-order mark, so that a system of any
+# code page reads each of them as its language.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -10,5 +11,8 @@ mkdir -p "$here/language"
 
 sed 's/$/\r/' "$here/src/english.lng" >"$here/language/english.lng"
 sed 's/$/\r/' "$here/src/japanese.lng" | iconv -f UTF-8 -t CP932 >"$here/language/japanese.lng"
+for language in german french spanish brazilian russian chinese korean; do
+    { printf '\357\273\277'; sed 's/$/\r/' "$here/src/$language.lng"; } >"$here/language/$language.lng"
+done
 
 echo "language files regenerated in $here/language"

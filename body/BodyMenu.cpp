@@ -39,6 +39,6 @@ void CBodyDlg::OnChooseLanguage(int position) {
     // The setting keeps the file's identifying name, not the one the list shows.
     settings.language = languageTable.Languages()[size_t(position)].name;
     languageTable.LoadLanguage(settings.language, WorkingDirectory());
-    ChooseLabelTemplate(settings, languageTable);
-    label.SetFormat(settings.label.format);
+    ChooseLabelLanguage(settings, languageTable);
+    label.SetLanguage(settings.label.formats, settings.label.fontName);
 }

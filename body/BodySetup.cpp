@@ -47,8 +47,11 @@ BOOL CBodyDlg::OnInitDialog() {
     LoadSettings();
     // The first question runs while the window is made ready; its answer chooses the first picture.
     StartRecycleBinWorker();
+    // A fresh profile speaks the user's own language where a language file serves it.
+    if (settings.language.empty())
+        settings.language = languageTable.NameForLanguage(GetUserDefaultUILanguage(), WorkingDirectory());
     languageTable.LoadLanguage(settings.language, WorkingDirectory());
-    ChooseLabelTemplate(settings, languageTable);
+    ChooseLabelLanguage(settings, languageTable);
     CorrectMediaPaths(settings);
 
     // The layered style must be in place before the first drawing.

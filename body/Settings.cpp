@@ -51,7 +51,7 @@ void ForEachSetting(Record& s, Visit&& visit) {
     visit(kStatus, "Language", s.language, Kept::Saved);
     visit(kStatus, "Startup", s.startup, Kept::Saved);
     visit(kStatus, "HideTrashCan", s.hideTrashCan, Kept::Saved);
-    visit(kToolTip, "FontName", s.label.fontName, Kept::ReadOnly);
+    visit(kToolTip, "FontName", s.storedFontName, Kept::ReadOnly);
     visit(kToolTip, "Label", s.storedLabel, Kept::ReadOnly);
     visit(kToolTip, "FontSize", s.label.fontSize, Kept::ReadOnly);
     visit(kToolTip, "FontStyle", s.label.fontStyle, Kept::ReadOnly);
@@ -126,7 +126,6 @@ void CorrectSettings(CanSettings& s, const MachineFacts& machine) {
     s.label.fontSize = CorrectedFontSize(s.label.fontSize, machine.primaryScreen.cy);
     s.windowLevel = CorrectedWindowLevel(s.windowLevel);
     s.storedLabel = CutWhole(std::move(s.storedLabel), kLabelTemplateBound);
-    if (s.language.empty()) s.language = DefaultLanguage(machine.systemLanguage);
 }
 
 std::wstring Upper(std::wstring text) {
@@ -143,7 +142,7 @@ bool FileExists(const std::wstring& pattern) {
 
 MachineFacts ThisMachine() {
     return MachineFacts{std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)),
-                        SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, GetSystemDefaultLangID(),
+                        SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
                         IsVistaOrLater(SystemVersion())};
 }
 
@@ -160,7 +159,8 @@ CanSettings ReadCanSettings(const CWinApp& app, const MachineFacts& machine) {
     const POINT fallback = DefaultCanPosition(s.size, machine.primaryScreen.cx, machine.primaryScreen.cy);
     s.position = POINT{ReadValue(app, kPosition, "left", int(fallback.x)),
                        ReadValue(app, kPosition, "top", int(fallback.y))};
-    s.label.format = s.storedLabel;
+    s.label.formats = LabelFormats{s.storedLabel, s.storedLabel, s.storedLabel};
+    if (!s.storedFontName.empty()) s.label.fontName = s.storedFontName;
     return s;
 }
 
@@ -175,8 +175,15 @@ void CorrectMediaPaths(CanSettings& s) {
     if (!FileExists(s.fullSound)) s.fullSound = kDefaultSound;
 }
 
-void ChooseLabelTemplate(CanSettings& s, const CLanguageTable& language) {
-    s.label.format = s.storedLabel.empty() ? language.Text(LanguageText::LabelTemplate) : s.storedLabel;
+void ChooseLabelLanguage(CanSettings& s, const CLanguageTable& language) {
+    s.label.formats = s.storedLabel.empty() ? LabelFormats{language.Text(LanguageText::LabelItems),
+                                                           language.Text(LanguageText::LabelOneItem),
+                                                           language.Text(LanguageText::LabelEmptyBin)}
+                                            : LabelFormats{s.storedLabel, s.storedLabel, s.storedLabel};
+    // A font the system lacks gives way to the system's interface face when the label draws.
+    s.label.fontName = !s.storedFontName.empty() ? s.storedFontName
+                       : !language.Font().empty() ? language.Font()
+                                                  : LabelStyle{}.fontName;
 }
 
 void WriteCanSettings(CWinApp& app, const CanSettings& s) {
@@ -238,7 +245,3 @@ POINT DefaultCanPosition(int size, int screenWidth, int screenHeight) {
     return POINT{(screenWidth + size) / 2, (screenHeight + size) / 2};
 }
 
-std::wstring DefaultLanguage(LANGID systemLanguage) {
-    constexpr LANGID kJapanese = 0x0411;
-    return systemLanguage == kJapanese ? L"japanese" : L"english";
-}

@@ -24,12 +24,13 @@ struct CanSettings : DialogSettings {
     int maxSize = 256;
     // The can's own fades at start and exit.
     int effect = 1;
-    // The name its language file gives in [Language]; stored without one, the system's.
+    // The name its language file gives in [Language]; empty until set-up chooses the user's own.
     std::wstring language;
     // The label's template (the one it shows), lettering, hover delay and fade.
     LabelStyle label;
-    // The template the profile stores; empty: the language gives it.
+    // The template and the font the profile stores; empty: the language gives them.
     std::wstring storedLabel;
+    std::wstring storedFontName;
     CStringList recycleFolders;
 };
 
@@ -37,20 +38,20 @@ struct CanSettings : DialogSettings {
 struct MachineFacts {
     int virtualScreenSide = 0;
     SIZE primaryScreen{};
-    LANGID systemLanguage = 0;
     bool vistaOrLater = false;
 };
 MachineFacts ThisMachine();
 
 // Every stored value over the defaults, with the corrections below; the label shows the stored
-// template until ChooseLabelTemplate. The recycle folders are the stored list, never scanned.
+// template and font until ChooseLabelLanguage. The recycle folders are the stored list, never scanned.
 CanSettings ReadCanSettings(const CWinApp& app, const MachineFacts& machine);
 // False until a recycle-folder list has been saved ("Drive" 0): the folders are then to be scanned.
 bool FolderListStored(const CWinApp& app);
 // Pictures that are not PNG files, and pictures and sounds that are not there, give the shipped ones.
 void CorrectMediaPaths(CanSettings& settings);
-// The stored template, or the language's where none is stored.
-void ChooseLabelTemplate(CanSettings& settings, const CLanguageTable& language);
+// The stored template, or the language's forms where none is stored; the stored font, or the one
+// the language needs, or the default.
+void ChooseLabelLanguage(CanSettings& settings, const CLanguageTable& language);
 // What the program writes back; the interval, the largest size, the fades and the label's
 // lettering are only ever read, so that hand edits of them survive.
 void WriteCanSettings(CWinApp& app, const CanSettings& settings);
@@ -80,5 +81,3 @@ int CorrectedInterval(int interval);
 // The can's top-left corner when none is stored: half a size right of and below the screen centre.
 POINT DefaultCanPosition(int size, int screenWidth, int screenHeight);
 
-// The name of the interface language for a system default language identifier.
-std::wstring DefaultLanguage(LANGID systemLanguage);

@@ -5,6 +5,7 @@
 
 #include "framework/Text.h"
 
+#include <cwchar>
 #include <unordered_map>
 
 namespace {
@@ -31,13 +32,13 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Dialog", "005", "&Opacity"},
     {"Dialog", "006", ""},
     {"Dialog", "007", "&Locked position"},
-    {"Dialog", "008", "Show trash &information (number of files and size)"},
+    {"Dialog", "008", "Show trash &information (number of items and size)"},
     {"Dialog", "009", "Play &sounds (on a drop and when the Recycle Bin is emptied)"},
     {"Dialog", "010", "&Drop:"},
     {"Dialog", "011", "E&mpty:"},
     {"Dialog", "012", "&Test"},
     {"Dialog", "013", "&Browse..."},
-    {"Dialog", "014", "&Ask the shell what the Recycle Bin holds (SHQueryRecycleBin)"},
+    {"Dialog", "014", "&Ask Windows what the Recycle Bin holds (rather than reading its folders)"},
     {"Dialog", "015", "Start with &Windows"},
     {"Dialog", "016", "OK"},
     {"Dialog", "017", "Cancel"},
@@ -47,7 +48,7 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Dialog", "021", "On top"},
     {"Dialog", "022", "&Hide the desktop's Recycle Bin icon"},
     {"Menu", "015", "&Put back"},
-    {"Label", "001", "%Ffile(s) - %S"},
+    {"Label", "001", "%F items - %S"},
     {"Menu", "016", "&Remove from this computer..."},
     {"Message", "001",
      "Remove Pailwick from this computer? Its Startup shortcut and its settings are deleted, the desktop's Recycle Bin "
@@ -60,6 +61,12 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Message", "005", "%1: the Recycle Bin holds another item just like it, so neither was taken."},
     {"Message", "006", "%1: the Recycle Bin did not give it back."},
     {"Message", "007", "...and %1 more."},
+    {"Label", "002", "%F item - %S"},
+    {"Label", "003", "The Recycle Bin is empty"},
+    {"Dialog", "023", "T&est"},
+    {"Dialog", "024", "B&rowse..."},
+    {"Dialog", "025", "%N px"},
+    {"Dialog", "026", "%N%"},
 };
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }
@@ -67,7 +74,10 @@ std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder 
 std::wstring BuiltIn(size_t entry) { return FromAscii(kEntries[entry].builtIn); }
 
 LanguageChoice NamesOf(const CLanguageFile& file) {
-    LanguageChoice names{file.Value("Language", "language").value_or(L""), file.Value("Language", "Name").value_or(L"")};
+    // "0x07" or "7": a primary language id, as PRIMARYLANGID gives it.
+    const LANGID language = LANGID(wcstoul(file.Value("Language", "LangId").value_or(L"").c_str(), nullptr, 0));
+    LanguageChoice names{file.Value("Language", "language").value_or(L""), file.Value("Language", "Name").value_or(L""),
+                         language};
     if (names.shown.empty()) names.shown = names.name;
     return names;
 }
@@ -105,6 +115,7 @@ void CLanguageTable::LoadLanguage(const std::wstring& name, const std::wstring& 
         if (listed.names.name.empty() || !SameIgnoringCase(listed.names.name, name)) continue;
         const CLanguageFile file(listedFolder + listed.stamp.name);
         if (!file.IsRead()) return;
+        font = file.Value("Language", "Font").value_or(L"");
         for (size_t i = 0; i < texts.size(); ++i) {
             // "Always on top" labels nothing, so a file without it keeps no stale English text.
             const bool unused = LanguageText(i) == LanguageText::MenuAlwaysOnTop;
@@ -114,4 +125,11 @@ void CLanguageTable::LoadLanguage(const std::wstring& name, const std::wstring& 
         }
         return;
     }
+}
+
+std::wstring CLanguageTable::NameForLanguage(LANGID userInterfaceLanguage, const std::wstring& baseFolder) {
+    ListLanguages(baseFolder);
+    for (const LanguageChoice& choice : languages)
+        if (choice.language != 0 && choice.language == PRIMARYLANGID(userInterfaceLanguage)) return choice.name;
+    return L"english";
 }

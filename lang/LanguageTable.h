@@ -7,8 +7,8 @@
 #include <vector>
 
 // One text per entry, in the order language files store them: Menu 001-014, then Dialog 001-022,
-// then the entries added since: Menu 015 on, and the label's template and the removal's question
-// in sections of their own.
+// then the entries added since: Menu 015 on, Dialog 023 on, and the label's templates and the
+// removal's question in sections of their own.
 enum class LanguageText {
     MenuOpen, MenuExplore, MenuEmpty, MenuProperties, MenuProgram, MenuEdit, MenuSize, MenuLanguage,
     MenuAlwaysOnTop, MenuLockedPosition, MenuTrashInformation, MenuPlaySound, MenuAbout, MenuExit,
@@ -17,8 +17,9 @@ enum class LanguageText {
     DialogTest, DialogBrowse, DialogShellQuery, DialogStartup, DialogOk, DialogCancel, DialogWindowLevel,
     DialogOnBottom, DialogNormal, DialogOnTop, DialogHideStandardIcon,
     MenuPutBack,
-    // The label's template where the profile stores none: "%F" the count, "%S" the size.
-    LabelTemplate,
+    // The label's template for several items where the profile stores none: "%F" the count, "%S"
+    // the size.
+    LabelItems,
     MenuRemove, MessageRemoveQuestion,
     // Put back as the menu names it: "%1" the one item's name, or the number of items.
     MenuPutBackItem, MenuPutBackItems,
@@ -26,6 +27,13 @@ enum class LanguageText {
     // items that did not ("%1" its name, by why), then how many more ("%1").
     MessagePutBackCount, MessagePlaceTaken, MessageNotInBin, MessageNotToldApart, MessageNotRestored,
     MessageMoreNotBack,
+    // The label's template for one item, and its text for an empty bin.
+    LabelOneItem, LabelEmptyBin,
+    // The drop sound's Test and Browse take the first pair; the emptying's, with mnemonics of their
+    // own, these.
+    DialogTestEmptySound, DialogBrowseEmptySound,
+    // The sliders' values: "%N" the number.
+    DialogSizeValue, DialogOpacityValue,
 };
 
 // Where a language file keeps an entry, and the text it has until a file replaces it.
@@ -37,16 +45,18 @@ struct LanguageEntry {
 
 // A language file as the language list offers it: the name a setting stores and chooses it by
 // ("language" in its [Language] section, in ASCII for the shipped files so that an 8-bit setting
-// keeps it in any code page), and the name it shows, as its speakers write it ("Name", the
-// identifying name where the file has none).
+// keeps it in any code page), the name it shows, as its speakers write it ("Name", the
+// identifying name where the file has none), and the primary language of Windows it serves
+// ("LangId", 0 where it names none).
 struct LanguageChoice {
     std::wstring name;
     std::wstring shown;
+    LANGID language = 0;
 };
 
 class CLanguageTable {
 public:
-    static constexpr int kEntryCount = 48;
+    static constexpr int kEntryCount = 54;
     // The entries in order; Entry(LanguageText) is their description.
     static const LanguageEntry& Entry(LanguageText text);
 
@@ -55,6 +65,8 @@ public:
     virtual ~CLanguageTable() = default;
 
     const std::wstring& Text(LanguageText text) const { return texts[size_t(text)]; }
+    // The font the loaded language's texts need ("Font" in [Language]); empty: any.
+    const std::wstring& Font() const { return font; }
     // The language files, as the last ListLanguages found them.
     const std::vector<LanguageChoice>& Languages() const { return languages; }
 
@@ -66,6 +78,9 @@ public:
     // name regardless of case; keys it lacks or leaves empty get their built-in text. Without such a
     // file nothing changes.
     void LoadLanguage(const std::wstring& name, const std::wstring& baseFolder);
+    // The identifying name of the first file in baseFolder\language that serves the user
+    // interface language's primary language; "english" where none does.
+    std::wstring NameForLanguage(LANGID userInterfaceLanguage, const std::wstring& baseFolder);
 
 private:
     // A file of the last listing with the names read from it (an empty name: none).
@@ -75,6 +90,7 @@ private:
     };
 
     std::array<std::wstring, kEntryCount> texts;
+    std::wstring font;
     std::vector<LanguageChoice> languages;
     std::wstring listedFolder;
     std::vector<ListedFile> listedFiles;

@@ -1,10 +1,12 @@
 // What the settings say about the label: its template, its lettering, its hover delay and fade.
 #pragma once
+#include "LabelText.h"
+
 #include <string>
 
 struct LabelStyle {
     // "%F" the count, "%S" the size.
-    std::wstring format;
+    LabelFormats formats;
     std::wstring fontName = L"Tahoma";
     // At 96 DPI; larger monitors scale it.
     int fontSize = 18;

@@ -20,6 +20,11 @@ std::wstring FormatLabelSize(int64_t bytes) {
     return text;
 }
 
+const std::wstring& FormatForCount(const LabelFormats& formats, int32_t itemCount) {
+    if (itemCount == 0) return formats.emptyBin;
+    return itemCount == 1 ? formats.oneItem : formats.items;
+}
+
 std::wstring BuildLabelText(const std::wstring& format, const LabelTotals& totals) {
     std::wstring text = format;
     ReplaceFirst(L"%F", std::to_wstring(totals.itemCount), text);

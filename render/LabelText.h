@@ -24,3 +24,14 @@ std::wstring FormatLabelSize(int64_t bytes);
 
 // The first "%F" becomes the count, the first "%S" the size.
 std::wstring BuildLabelText(const std::wstring& format, const LabelTotals& totals);
+
+// The label's templates as a language writes counts: one for several items, one for a single item,
+// and the text for an empty bin. A template the user stored is all three.
+struct LabelFormats {
+    std::wstring items;
+    std::wstring oneItem;
+    std::wstring emptyBin;
+};
+
+// The template for that many items; a folder is one item, as the bin counts it.
+const std::wstring& FormatForCount(const LabelFormats& formats, int32_t itemCount);

@@ -44,7 +44,7 @@ bool CLabelWnd::PreCreateWindow(CREATESTRUCTW& create) {
 
 void CLabelWnd::Configure(HWND ownerWindow, const LabelStyle& style) {
     owner = ownerWindow;
-    labelFormat = style.format;
+    labelFormats = style.formats;
     fontName = style.fontName;
     fontSize = style.fontSize;
     drawnSize = style.fontSize;
@@ -53,7 +53,10 @@ void CLabelWnd::Configure(HWND ownerWindow, const LabelStyle& style) {
     effect = style.effect;
 }
 
-void CLabelWnd::SetFormat(const std::wstring& format) { labelFormat = format; }
+void CLabelWnd::SetLanguage(const LabelFormats& formats, const std::wstring& font) {
+    labelFormats = formats;
+    fontName = font;
+}
 
 void CLabelWnd::Destroy() {
     shown = 0;
@@ -107,7 +110,8 @@ bool CLabelWnd::IsPointerOver() const {
 void CLabelWnd::UpdateMonitors() { monitors.Update(); }
 
 std::wstring CLabelWnd::BuildText() const {
-    return BuildLabelText(labelFormat, totals ? totals() : LabelTotals());
+    const LabelTotals now = totals ? totals() : LabelTotals();
+    return BuildLabelText(FormatForCount(labelFormats, now.itemCount), now);
 }
 
 RECT CLabelWnd::PlaceFor(const std::wstring& text) {

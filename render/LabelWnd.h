@@ -41,8 +41,8 @@ public:
     // owner: the can's window, which gets the label's menu requests and commands and whose
     // title counts as the can under the pointer.
     void Configure(HWND owner, const LabelStyle& style);
-    // The template of a newly chosen language; a fade-in past its hover delay keeps its text.
-    void SetFormat(const std::wstring& format);
+    // The templates and font of a newly chosen language; a fade-in past its hover delay keeps its text.
+    void SetLanguage(const LabelFormats& formats, const std::wstring& font);
     // Destroys the window, and every fade ends with it: nothing is left to draw after the program
     // has let go of GDI+.
     void Destroy();
@@ -117,7 +117,7 @@ private:
     int drawnSize = 18;
     int fontStyle = 1;
     std::wstring fontName = L"Tahoma";
-    std::wstring labelFormat;
+    LabelFormats labelFormats;
     // What the label shows once a fade-in has ended, and at which opacity.
     std::wstring shownText;
     int shownAlpha = 0;

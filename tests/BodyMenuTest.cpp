@@ -375,20 +375,20 @@ TEST_F(BodyMenu, AnEmptyEntryKeepsTheBuiltInTextAndItsCommand) {
     });
 }
 
-// Without a stored "Label" the language gives the label's template, and a language chosen later
-// gives its own; a stored template wins over every language.
+// Without a stored "Label" the language gives the label's templates, and a language chosen later
+// gives its own; a stored template wins over every language, for an empty bin too.
 TEST_F(BodyMenu, TheLabelsTemplateComesFromTheLanguageUnlessOneIsStored) {
-    WriteLanguage("ja.lng", "[Language]\nlanguage=Japanese\n[Label]\n001=%F ko, %S\n");
+    WriteLanguage("ja.lng", "[Language]\nlanguage=Japanese\n[Label]\n001=%F ko, %S\n003=kara\n");
     WriteLanguage("en.lng", "[Language]\nlanguage=English\n");
     profile.SetString("Status", "Language", "Japanese");
     Run([](CBodyDlg& body) {
-        EXPECT_EQ(body.Label().BuildText(), L"0 ko, 0 bytes");
+        EXPECT_EQ(body.Label().BuildText(), L"kara");
         const std::vector<LanguageChoice>& languages = body.Texts().Languages();
         const int english = int(std::find_if(languages.begin(), languages.end(),
                                              [](const LanguageChoice& c) { return c.name == L"English"; }) -
                                 languages.begin());
         SendMessageA(body.GetSafeHwnd(), WM_COMMAND, WPARAM(IDM_LANGUAGE_FIRST + english), 0);
-        EXPECT_EQ(body.Label().BuildText(), L"0file(s) - 0 bytes");
+        EXPECT_EQ(body.Label().BuildText(), L"The Recycle Bin is empty");
     });
     profile.SetString("ToolTip", "Label", "%S in %F");
     profile.SetString("Status", "Language", "Japanese");

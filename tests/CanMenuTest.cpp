@@ -3,10 +3,15 @@
 #include "framework/Text.h"
 #include "lang/LanguageTable.h"
 #include "res/resource.h"
+#include "support/BuildFolder.h"
 #include "support/MenuOutline.h"
+#include "support/Mnemonics.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -88,4 +93,52 @@ TEST(CanMenu, GreysWhatCannotBeDoneAndLeavesOutAnEmptyLanguageList) {
                   L"  &About Pailwick 16\n"
                   L"  &Remove from this computer... 121\n"
                   L"  E&xit 101\n");
+}
+
+namespace {
+
+// The texts of one menu level, each level below it handed to `level` in turn.
+std::vector<std::wstring> LevelTexts(HMENU menu, const std::function<void(HMENU, const std::wstring&)>& level) {
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[260] = L"";
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_STRING | MIIM_SUBMENU;
+        item.dwTypeData = text;
+        item.cch = ARRAYSIZE(text);
+        if (!GetMenuItemInfoW(menu, UINT(i), TRUE, &item)) continue;
+        texts.push_back(text);
+        if (item.hSubMenu) level(item.hSubMenu, text);
+    }
+    return texts;
+}
+
+// The sizes and the languages (the levels below the program's) are chosen by pointer or arrows.
+void ExpectUniqueMnemonics(HMENU menu, const std::wstring& where, int depth) {
+    const std::vector<std::wstring> texts = LevelTexts(menu, [&](HMENU submenu, const std::wstring& text) {
+        ExpectUniqueMnemonics(submenu, where + L" > " + text, depth + 1);
+    });
+    EXPECT_EQ(MnemonicClashes(texts), std::vector<std::wstring>()) << Narrow(where);
+    for (const std::wstring& text : texts)
+        if (!text.empty() && depth < 2) {
+            EXPECT_NE(MnemonicOf(text), 0) << Narrow(where + L": " + text);
+        }
+}
+
+}  // namespace
+
+// In every shipped language each level of the menu gives each of its items a letter of its own,
+// so a key chooses one item; the program's level and the top one have a letter on every item.
+TEST(CanMenu, EveryShippedLanguageHasUniqueMnemonicsOnEachLevel) {
+    CLanguageTable texts;
+    texts.ListLanguages(Widen(BuildFolder()));
+    ASSERT_GE(texts.Languages().size(), 9u);
+    const std::vector<LanguageChoice> languages = texts.Languages();
+    CanSettings settings;
+    for (const LanguageChoice& language : languages) {
+        texts.LoadLanguage(language.name, Widen(BuildFolder()));
+        const MenuHandle menu = BuildCanMenu(CanMenuState{settings, false, true}, texts);
+        ExpectUniqueMnemonics(menu.get(), language.name, 0);
+    }
 }

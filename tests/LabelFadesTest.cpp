@@ -27,6 +27,9 @@ const RECT kCanRect{200, 200, 328, 328};
 const POINT kOnCan{264, 264};
 const POINT kOffCan{600, 600};
 
+// One template whatever the count, as a stored one is.
+LabelFormats EveryCount(const std::wstring& format) { return LabelFormats{format, format, format}; }
+
 // A window with the can's title, standing where the pointer rests; it keeps what the label
 // posts to it and runs work sent from a fade on the window's thread.
 class StandInCan : public CWnd {
@@ -120,7 +123,7 @@ protected:
         auto label =
             std::make_unique<CLabelWnd>([this] { return LabelTotals{++queries, 1572864}; }, noMonitors, &stage, preferences);
         EXPECT_TRUE(label->Create());
-        label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"Tahoma", 18, 1, wait, effect});
+        label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(L"%Ffile(s) - %S"), L"Tahoma", 18, 1, wait, effect});
         stage.label = label->GetSafeHwnd();
         return label;
     }
@@ -128,7 +131,7 @@ protected:
     std::unique_ptr<CLabelWnd> MakeDrawingLabel(LabelTotals shown, const std::wstring& format, int wait, int effect) {
         auto label = std::make_unique<CLabelWnd>([shown] { return shown; }, noMonitors, nullptr, preferences);
         EXPECT_TRUE(label->Create());
-        label->Configure(can.GetSafeHwnd(), LabelStyle{format, L"Tahoma", 18, 1, wait, effect});
+        label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(format), L"Tahoma", 18, 1, wait, effect});
         return label;
     }
     // Runs work on the test's (the windows') thread from wherever the stage is called, and waits for it.
@@ -353,7 +356,7 @@ TEST_F(LabelFades, PlacedOnThePointersMonitorAndRefreshedWithTheMonitorList) {
     DisplayTable displays({FakeDisplay{{0, 0, 283, 283}}});
     auto label = std::make_unique<CLabelWnd>([] { return LabelTotals{}; }, displays, &stage);
     ASSERT_TRUE(label->Create());
-    label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"No Such Family Anywhere", 18, 1, 0, 1});
+    label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(L"%Ffile(s) - %S"), L"No Such Family Anywhere", 18, 1, 0, 1});
     label->PlaceLabel(L"0file(s) - 0 bytes");
     // A font the system lacks measures in the system's own face: the label has the text's size,
     // kept on the monitor.
@@ -381,7 +384,7 @@ TEST_F(LabelFades, TheFontFollowsTheDpiOfThePointersMonitor) {
     ASSERT_TRUE(label->Create());
     const auto sizeAt = [&](int fontSize, UINT dpi) {
         displays.displays[0].dpi = dpi;
-        label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"Tahoma", fontSize, 1, 0, 1});
+        label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(L"%Ffile(s) - %S"), L"Tahoma", fontSize, 1, 0, 1});
         label->PlaceLabel(L"0file(s) - 0 bytes");
         const RECT place = label->GetWindowRect();
         return SIZE{place.right - place.left, place.bottom - place.top};
@@ -505,9 +508,9 @@ TEST_F(LabelFades, AJapaneseTemplateShowsJapaneseWhateverTheCodePage) {
     // The shipped file names its code page, 932, so it reads as Japanese here too.
     CLanguageTable japanese;
     japanese.LoadLanguage(L"japanese", Widen(BuildFolder()));
-    const std::wstring format = japanese.Text(LanguageText::LabelTemplate);
-    ASSERT_EQ(format, L"%F 個のファイル - %S");
-    const std::wstring text = L"3 個のファイル - 1.50 MB";
+    const std::wstring format = japanese.Text(LanguageText::LabelItems);
+    ASSERT_EQ(format, L"%F 個の項目 - %S");
+    const std::wstring text = L"3 個の項目 - 1.50 MB";
     const std::wstring inTheCodePage = Widen(Narrow(text));
     ASSERT_NE(inTheCodePage, text) << "the test must run on a system whose code page has no Japanese";
 

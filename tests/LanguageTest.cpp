@@ -5,6 +5,7 @@
 #include "lang/LanguageFile.h"
 #include "lang/LanguageFiles.h"
 #include "lang/LanguageTable.h"
+#include "render/LabelText.h"
 #include "support/BuildFolder.h"
 #include "support/TempFolder.h"
 
@@ -108,8 +109,8 @@ TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenTheNewOnes) {
     EXPECT_EQ(table.Text(LanguageText::DialogHideStandardIcon), L"&Hide the desktop's Recycle Bin icon");
     const struct { LanguageText text; const char* section; const char* key; } added[] = {
         {LanguageText::MenuPutBack, "Menu", "015"},
-        // The label's template where the profile stores none.
-        {LanguageText::LabelTemplate, "Label", "001"},
+        // The label's templates where the profile stores none.
+        {LanguageText::LabelItems, "Label", "001"},
         {LanguageText::MenuRemove, "Menu", "016"},
         {LanguageText::MessageRemoveQuestion, "Message", "001"},
         {LanguageText::MenuPutBackItem, "Menu", "017"},
@@ -120,6 +121,12 @@ TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenTheNewOnes) {
         {LanguageText::MessageNotToldApart, "Message", "005"},
         {LanguageText::MessageNotRestored, "Message", "006"},
         {LanguageText::MessageMoreNotBack, "Message", "007"},
+        {LanguageText::LabelOneItem, "Label", "002"},
+        {LanguageText::LabelEmptyBin, "Label", "003"},
+        {LanguageText::DialogTestEmptySound, "Dialog", "023"},
+        {LanguageText::DialogBrowseEmptySound, "Dialog", "024"},
+        {LanguageText::DialogSizeValue, "Dialog", "025"},
+        {LanguageText::DialogOpacityValue, "Dialog", "026"},
     };
     ASSERT_EQ(CLanguageTable::kEntryCount, 36 + int(std::size(added)));
     for (const auto& entry : added) {
@@ -329,31 +336,172 @@ TEST(LanguageTable, NamesDifferingInCaseAreBothListedAndTheFirstFileLoads) {
     EXPECT_TRUE(SameIgnoringCase(L"Ελληνικά", L"ΕΛΛΗΝΙΚΆ")) << "beyond ASCII";
 }
 
-// The files that ship set every entry; the English one to the built-in texts, the Japanese one
-// in the code page it names.
-TEST(LanguageTable, ShippedFilesCarryEveryKey) {
+namespace {
+
+// Every section and key a language file holds, as "Section/key", read from its decoded text.
+std::vector<std::wstring> KeysOf(const std::wstring& text) {
+    std::vector<std::wstring> keys;
+    std::wstring section;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find_first_of(L"\r\n", start);
+        if (end == std::wstring::npos) end = text.size();
+        const std::wstring line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == L';') continue;
+        if (line[0] == L'[')
+            section = line.substr(1, line.find(L']') - 1);
+        else
+            keys.push_back(section + L"/" + line.substr(0, line.find(L'=')));
+    }
+    return keys;
+}
+
+std::string ReadShipped(const std::string& name) {
+    std::string bytes;
+    FileHandle file(CreateFileA((BuildFolder() + "\\language\\" + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr));
+    if (!file) return bytes;
+    bytes.resize(GetFileSize(file.get(), nullptr));
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr)) read = 0;
+    bytes.resize(read);
+    return bytes;
+}
+
+// Whether the bytes are whole characters of the code page: a byte sequence that is none would
+// reach the screen as a replacement character.
+bool DecodesStrictly(UINT codePage, const std::string& bytes) {
+    return bytes.empty() ||
+           MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()), nullptr, 0) > 0;
+}
+
+size_t Occurrences(const std::wstring& text, const std::wstring& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// The shipped languages: the file, the name the setting stores, the list's name, the primary
+// language of Windows it serves, and how its bytes are written.
+const struct ShippedLanguage {
+    const char* file;
+    const wchar_t* name;
+    const wchar_t* shown;
+    LANGID language;
+    UINT codePage;
+    bool byteOrderMark;
+} kShipped[] = {
+    {"english.lng", L"english", L"English", 0x09, 20127, false},
+    {"japanese.lng", L"japanese", L"日本語", 0x11, 932, false},
+    {"german.lng", L"german", L"Deutsch", 0x07, CP_UTF8, true},
+    {"french.lng", L"french", L"Français", 0x0C, CP_UTF8, true},
+    {"spanish.lng", L"spanish", L"Español", 0x0A, CP_UTF8, true},
+    {"brazilian.lng", L"brazilian", L"Português (Brasil)", 0x16, CP_UTF8, true},
+    {"russian.lng", L"russian", L"Русский", 0x19, CP_UTF8, true},
+    {"chinese.lng", L"chinese", L"简体中文", 0x04, CP_UTF8, true},
+    {"korean.lng", L"korean", L"한국어", 0x12, CP_UTF8, true},
+};
+
+}  // namespace
+
+// Every shipped file sets every entry of the table and no key the table does not know, in bytes
+// that decode whole; the English one sets the built-in texts.
+TEST(LanguageTable, ShippedFilesCarryEveryKeyAndNoOther) {
     CLanguageTable table;
     table.ListLanguages(Widen(BuildFolder()));
-    EXPECT_EQ(Sorted(table.Languages()), (std::vector<std::wstring>{L"english (English)", L"japanese (日本語)"}));
-    for (const char* name : {"english.lng", "japanese.lng"}) {
-        const CLanguageFile file(Widen(BuildFolder() + "\\language\\" + name));
-        ASSERT_TRUE(file.IsRead()) << name;
+    ASSERT_EQ(table.Languages().size(), std::size(kShipped)) << "a language file ships that this test does not know";
+    for (const ShippedLanguage& shipped : kShipped) {
+        SCOPED_TRACE(shipped.file);
+        const auto listed = std::find_if(table.Languages().begin(), table.Languages().end(),
+                                         [&](const LanguageChoice& c) { return c.name == shipped.name; });
+        ASSERT_NE(listed, table.Languages().end());
+        EXPECT_EQ(listed->shown, shipped.shown);
+        EXPECT_EQ(listed->language, shipped.language);
+
+        const std::string bytes = ReadShipped(shipped.file);
+        const bool marked = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+        EXPECT_EQ(marked, shipped.byteOrderMark);
+        EXPECT_TRUE(DecodesStrictly(shipped.codePage, marked ? bytes.substr(3) : bytes));
+        const std::wstring text = DecodeLanguageFile(bytes);
+        EXPECT_EQ(text.find(L'\uFFFD'), std::wstring::npos) << "a replacement character";
+
+        std::vector<std::wstring> known{L"Language/language", L"Language/Name", L"Language/LangId", L"Language/Font",
+                                        L"Language/CodePage"};
+        const CLanguageFile file = CLanguageFile::FromText(text);
         for (int i = 0; i < CLanguageTable::kEntryCount; ++i) {
             const LanguageEntry& entry = CLanguageTable::Entry(LanguageText(i));
-            const std::optional<std::wstring> text = file.Value(entry.section, entry.key);
-            ASSERT_TRUE(text) << name << " " << entry.section << " " << entry.key;
-            if (std::string(name) == "english.lng") {
-                EXPECT_EQ(*text, Widen(entry.builtIn)) << entry.section << " " << entry.key;
+            known.push_back(Widen(entry.section) + L"/" + Widen(entry.key));
+            const std::optional<std::wstring> value = file.Value(entry.section, entry.key);
+            ASSERT_TRUE(value) << entry.section << " " << entry.key;
+            // Only what English leaves empty may be empty: an empty text would fall back to English.
+            EXPECT_EQ(value->empty(), std::string(entry.builtIn).empty()) << entry.section << " " << entry.key;
+            if (shipped.language == 0x09) {
+                EXPECT_EQ(*value, Widen(entry.builtIn)) << entry.section << " " << entry.key;
             }
         }
+        std::vector<std::wstring> keys = KeysOf(text);
+        for (const std::wstring& key : keys)
+            EXPECT_NE(std::find(known.begin(), known.end(), key), known.end()) << "unknown key " << Narrow(key);
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "a key set twice";
+
+        // What the label and the dialog put into the texts is there once, and nowhere else.
+        CLanguageTable loaded;
+        loaded.LoadLanguage(shipped.name, Widen(BuildFolder()));
+        for (LanguageText label : {LanguageText::LabelItems, LanguageText::LabelOneItem}) {
+            EXPECT_EQ(Occurrences(loaded.Text(label), L"%F"), 1u) << int(label);
+            EXPECT_EQ(Occurrences(loaded.Text(label), L"%S"), 1u) << int(label);
+        }
+        EXPECT_EQ(Occurrences(loaded.Text(LanguageText::LabelEmptyBin), L"%"), 0u);
+        for (LanguageText value : {LanguageText::DialogSizeValue, LanguageText::DialogOpacityValue})
+            EXPECT_EQ(Occurrences(loaded.Text(value), L"%N"), 1u) << int(value);
     }
     EXPECT_EQ(CLanguageFile(Widen(BuildFolder() + "\\language\\japanese.lng")).Value("Language", "CodePage"), L"932");
     // The setting as it is stored today still chooses the file that now shows as 日本語.
     table.LoadLanguage(L"japanese", Widen(BuildFolder()));
     EXPECT_EQ(table.Text(LanguageText::MenuOpen), L"開く(&O)");
-    // Japanese writes the label its own way, with both placeholders.
-    const LanguageEntry& label = CLanguageTable::Entry(LanguageText::LabelTemplate);
-    const std::wstring japaneseLabel =
-        CLanguageFile(Widen(BuildFolder() + "\\language\\japanese.lng")).Value(label.section, label.key).value_or(L"");
-    EXPECT_EQ(japaneseLabel, L"%F 個のファイル - %S");
+}
+
+// A fresh profile takes the language whose file serves the user's interface language, whatever
+// its sublanguage; English where no file does.
+TEST(LanguageTable, TheUsersLanguageChoosesItsFile) {
+    const struct { LANGID language; const wchar_t* name; } cases[] = {
+        {0x0407, L"german"},   {0x0807, L"german"},   {0x040C, L"french"},  {0x0C0A, L"spanish"},
+        {0x0416, L"brazilian"}, {0x0419, L"russian"}, {0x0804, L"chinese"}, {0x0412, L"korean"},
+        {0x0411, L"japanese"}, {0x0409, L"english"},  {0x0809, L"english"}, {0x0436, L"english"},
+        {0x0413, L"english"},  {0, L"english"},
+    };
+    CLanguageTable table;
+    for (const auto& c : cases) EXPECT_EQ(table.NameForLanguage(c.language, Widen(BuildFolder())), c.name) << c.language;
+
+    LanguageFolder folder;
+    folder.Write("none.lng", "[Language]\nlanguage=none\n");
+    folder.Write("primary.lng", "[Language]\nlanguage=dutch\nLangId=19\n");
+    EXPECT_EQ(table.NameForLanguage(0x0413, folder.Base()), L"dutch") << "LangId in decimal";
+    EXPECT_EQ(table.NameForLanguage(0x0409, folder.Base()), L"english") << "a file without LangId serves none";
+}
+
+// The label's text in the shipped languages: a form for one item and one for more where the
+// language has them, Russian's count after a word that needs no plural, and an empty bin in words.
+TEST(LanguageTable, ShippedLabelsWriteCountsAsTheLanguageDoes) {
+    const struct { const wchar_t* language; int32_t items; int64_t bytes; const wchar_t* text; } cases[] = {
+        {L"english", 1, 30, L"1 item - 30 bytes"},
+        {L"english", 4, 2495612, L"4 items - 2.38 MB"},
+        {L"english", 0, 0, L"The Recycle Bin is empty"},
+        {L"german", 1, 30, L"1 Element - 30 bytes"},
+        {L"german", 2, 30, L"2 Elemente - 30 bytes"},
+        {L"russian", 1, 30, L"Элементов: 1 - 30 bytes"},
+        {L"russian", 3, 30, L"Элементов: 3 - 30 bytes"},
+        {L"russian", 21, 30, L"Элементов: 21 - 30 bytes"},
+        {L"russian", 0, 0, L"Корзина пуста"},
+        {L"korean", 5, 30, L"항목 5개 - 30 bytes"},
+    };
+    for (const auto& c : cases) {
+        CLanguageTable table;
+        table.LoadLanguage(c.language, Widen(BuildFolder()));
+        const LabelFormats formats{table.Text(LanguageText::LabelItems), table.Text(LanguageText::LabelOneItem),
+                                   table.Text(LanguageText::LabelEmptyBin)};
+        EXPECT_EQ(BuildLabelText(FormatForCount(formats, c.items), LabelTotals{c.items, c.bytes}), c.text)
+            << Narrow(c.language) << " " << c.items;
+    }
 }

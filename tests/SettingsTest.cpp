@@ -26,7 +26,7 @@ protected:
 
     CanSettings Loaded() const {
         CanSettings settings = ReadCanSettings(app, ThisMachine());
-        ChooseLabelTemplate(settings, CLanguageTable());
+        ChooseLabelLanguage(settings, CLanguageTable());
         return settings;
     }
 
@@ -54,12 +54,14 @@ TEST_F(Settings, FreshProfileGivesEveryDefault) {
     EXPECT_EQ(b.maxSize, 256);
     EXPECT_EQ(b.effect, 1);
     EXPECT_EQ(b.label.fontName, L"Tahoma");
-    EXPECT_EQ(b.label.format, L"%Ffile(s) - %S");
+    EXPECT_EQ(b.label.formats.items, L"%F items - %S");
+    EXPECT_EQ(b.label.formats.oneItem, L"%F item - %S");
+    EXPECT_EQ(b.label.formats.emptyBin, L"The Recycle Bin is empty");
     EXPECT_EQ(b.label.fontSize, 18);
     EXPECT_EQ(b.label.fontStyle, 1);
     EXPECT_EQ(b.label.wait, 500);
     EXPECT_EQ(b.label.effect, 1);
-    EXPECT_EQ(b.language, L"english");  // the tests run under a non-Japanese locale
+    EXPECT_EQ(b.language, L"") << "set-up chooses the user's own language";
     EXPECT_EQ(b.startup, 1);
     EXPECT_EQ(b.hideTrashCan, 0);
 }
@@ -142,6 +144,30 @@ TEST_F(Settings, ValuesOfTheWrongTypeGiveTheDefault) {
     EXPECT_EQ(b.label.fontName, L"Tahoma");
 }
 
+// The label draws in the font the user stored, else in the one the language's texts need, else in
+// the default; a stored template serves every count whatever the language.
+TEST_F(Settings, TheLabelsFontComesFromTheLanguageUnlessOneIsStored) {
+    TempFolder folder;
+    folder.WriteFile("language\\ko.lng", "[Language]\nlanguage=korean\nFont=Malgun Gothic\n");
+    folder.WriteFile("language\\en.lng", "[Language]\nlanguage=english\n");
+    const struct { const char* storedFont; const wchar_t* language; const wchar_t* font; } cases[] = {
+        {nullptr, L"korean", L"Malgun Gothic"},
+        {"Verdana", L"korean", L"Verdana"},
+        {nullptr, L"english", L"Tahoma"},
+        {"Verdana", L"english", L"Verdana"},
+    };
+    for (const auto& c : cases) {
+        if (c.storedFont) profile.SetString("ToolTip", "FontName", c.storedFont);
+        CanSettings settings = ReadCanSettings(app, ThisMachine());
+        CLanguageTable language;
+        language.LoadLanguage(c.language, Widen(folder.path()));
+        ChooseLabelLanguage(settings, language);
+        EXPECT_EQ(settings.label.fontName, c.font) << Narrow(c.language);
+        EXPECT_EQ(settings.storedFontName, c.storedFont ? Widen(c.storedFont) : L"");
+        profile.Clear();
+    }
+}
+
 TEST_F(Settings, LongStringsAreReadWhole) {
     const std::string name = std::string(70000, 'L') + "%S";
     profile.SetString("ToolTip", "FontName", name);
@@ -165,7 +191,9 @@ TEST_F(Settings, LabelTemplateBeyondItsBoundIsCut) {
     for (const auto& c : cases) {
         profile.SetWideString("ToolTip", "Label", c.stored);
         CanSettings b = Loaded();
-        EXPECT_EQ(b.label.format, c.format) << c.stored.size();
+        EXPECT_EQ(b.label.formats.items, c.format) << c.stored.size();
+        EXPECT_EQ(b.label.formats.oneItem, c.format) << "a stored template serves every count";
+        EXPECT_EQ(b.label.formats.emptyBin, c.format);
         WriteCanSettings(app, b);
         EXPECT_EQ(profile.WideString("ToolTip", "Label"), c.stored) << c.stored.size();
     }
@@ -390,7 +418,6 @@ TEST_F(Settings, HandWrittenProfileIsCorrectedAndItsEightBitTextsReadBackUnchang
     MachineFacts machine;
     machine.virtualScreenSide = 1000;
     machine.primaryScreen = SIZE{800, 600};
-    machine.systemLanguage = 0x0411;  // Japanese: a stored language still wins
     machine.vistaOrLater = false;
     CanSettings s = ReadCanSettings(app, machine);
 
@@ -405,15 +432,15 @@ TEST_F(Settings, HandWrittenProfileIsCorrectedAndItsEightBitTextsReadBackUnchang
     EXPECT_EQ(s.position.x, 424) << "half the corrected size right of the centre";
     EXPECT_EQ(s.position.y, 324);
     EXPECT_EQ(s.label.fontName, L"Caf\u00E9 Sans");
-    EXPECT_EQ(s.label.format, L"%F Dateien \u2013 %S \u00BC");
+    EXPECT_EQ(s.label.formats.items, L"%F Dateien \u2013 %S \u00BC");
     EXPECT_EQ(s.language, L"fran\u00E7ais");
     EXPECT_EQ(s.emptySound, L"C:\\Kl\u00E4nge\\leer.wav");
     EXPECT_EQ(std::vector<std::wstring>(s.recycleFolders.begin(), s.recycleFolders.end()),
               (std::vector<std::wstring>{L"C:\\RECYCLER\\S-1", L"D:\\Recycled"}));
 
     // A language table's own template gives way to the stored one.
-    ChooseLabelTemplate(s, CLanguageTable());
-    EXPECT_EQ(s.label.format, L"%F Dateien \u2013 %S \u00BC");
+    ChooseLabelLanguage(s, CLanguageTable());
+    EXPECT_EQ(s.label.formats.items, L"%F Dateien \u2013 %S \u00BC");
 
     WriteCanSettings(app, s);
     EXPECT_EQ(profile.String("Status", "Language"), language);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(JapaneseSystem, FreshProfileChoosesJapanese) {
     // Wine takes the system language from the locale this whole process started under.
     ASSERT_EQ(GetSystemDefaultLangID(), 0x0411) << "the test must run under a Japanese locale";
@@ -60,19 +63,22 @@ TEST(JapaneseSystem, MenuSpeaksTheChosenLanguage) {
     EXPECT_EQ(japanese.find(L"&Open"), std::wstring::npos);
 
     // The English item, wherever the folder's enumeration put it, chosen from the keyboard.
-    const bool englishFirst = japanese.find(L"    English 1924\n") != std::wstring::npos;
-    ASSERT_NE(japanese.find(englishFirst ? L"    日本語 1925 checked\n" : L"    English 1925\n"), std::wstring::npos)
-        << japanese;
+    const size_t englishAt = japanese.find(L"    English ");
+    ASSERT_NE(englishAt, std::wstring::npos) << japanese;
+    const std::wstring command = japanese.substr(englishAt + 12, 4);
+    const int position = std::stoi(command) - IDM_LANGUAGE_FIRST;
+    const size_t japaneseAt = japanese.find(L"    日本語 ");
+    ASSERT_NE(japaneseAt, std::wstring::npos) << japanese;
+    const std::wstring japaneseLine = japanese.substr(japaneseAt, japanese.find(L'\n', japaneseAt) - japaneseAt);
+    EXPECT_EQ(japaneseLine.substr(japaneseLine.size() - 8), L" checked") << japaneseLine;
     std::vector<MenuKey> keys{MenuMnemonic('t'), MenuMnemonic('j')};
-    if (!englishFirst) keys.push_back(kMenuDown);
+    for (int i = 0; i < position; ++i) keys.push_back(kMenuDown);
     keys.push_back(kMenuChoose);
     ASSERT_FALSE(reader.Open(keys).empty());
 
     const std::wstring english = reader.Open({kMenuClose});
     EXPECT_EQ(FirstLine(english), L"&Open 112 default");
-    EXPECT_NE(english.find(englishFirst ? L"    English 1924 checked\n" : L"    English 1925 checked\n"),
-              std::wstring::npos)
-        << english;
+    EXPECT_NE(english.find(L"    English " + command + L" checked\n"), std::wstring::npos) << english;
     ASSERT_TRUE(can.Exit());
     EXPECT_EQ(profile.String("Status", "Language"), "english");
 }

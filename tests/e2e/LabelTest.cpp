@@ -229,7 +229,7 @@ TEST_F(Label, AFileTrashedMeanwhileChangesItsTextInPlace) {
     GetWindowRect(label, &before);
     const std::vector<Rgb> shownBefore = LabelPixels(screen, before);
 
-    // "0file(s) - 0 bytes" becomes "1file(s) - 2.92 KB": a longer text, so a larger label.
+    // "The Recycle Bin is empty" becomes "1 item - 2.92 KB": a shorter text, so a narrower label.
     TempFolder folder;
     ASSERT_TRUE(TrashFile(folder.WriteFile("follow.bin", std::string(2990, 'x'))));
     RECT after{};
