@@ -592,7 +592,7 @@ TEST_F(LabelFades, AChangeOfScaleUnderTheShownLabelResizesIt) {
     auto label = std::make_unique<CLabelWnd>([] { return LabelTotals{3, 1572864}; }, displays, &stage, preferences);
     ASSERT_TRUE(label->Create());
     stage.label = label->GetSafeHwnd();
-    label->Configure(can.GetSafeHwnd(), LabelStyle{L"%Ffile(s) - %S", L"Tahoma", 18, 1, 0, 0});
+    label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(L"%Ffile(s) - %S"), L"Tahoma", 18, 1, 0, 0});
     label->Show();
     ASSERT_TRUE(WaitUntil([&] { return stage.Seen(true, 255) && IsWindowVisible(label->GetSafeHwnd()); }));
     const RECT at96 = label->GetWindowRect();
