@@ -172,7 +172,7 @@ void BenchPoll() {
         for (const FixedDrive& drive : fixed) {
             SHQUERYRBINFO info{};
             info.cbSize = sizeof info;
-            SHQueryRecycleBinA(drive.root.c_str(), &info);
+            SHQueryRecycleBinW(drive.root.c_str(), &info);
         }
     });
     const double walked = Median(200, [&] { IsRecycleBinEmptyByShell(drives); });

@@ -2,7 +2,6 @@
 #include "BinLink.h"
 #include "RegistryHelper.h"
 
-#include "framework/Text.h"
 #include "framework/WorkingSet.h"
 #include "recyclebin/FixedDrives.h"
 #include "recyclebin/SystemRecycleBin.h"
@@ -134,6 +133,6 @@ void CBinLink::OnDrivesChanged() {
 // registered again whenever drives come or go.
 void CBinLink::RegisterNotices() {
     std::vector<std::wstring> roots;
-    for (const FixedDrive& drive : ListFixedDrives(*drives, false)) roots.push_back(Widen(drives->RootFolder(drive.root.c_str())));
+    for (const FixedDrive& drive : ListFixedDrives(*drives, false)) roots.push_back(drives->RootFolder(drive.root.c_str()));
     notices.Register(window, WM_BINANNOUNCED, WM_DRIVEANNOUNCED, roots);
 }

@@ -105,10 +105,6 @@ std::wstring CWinApp::GetProfileString(const char* section, const char* entry, c
     }
 }
 
-std::string CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) const {
-    return Narrow(GetProfileString(section, entry, Widen(defaultValue).c_str()));
-}
-
 bool CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
     RegKey key = OpenSection(SectionPath(section), true);
     if (!key) return false;

@@ -23,11 +23,9 @@ public:
     // Profile values then live under HKEY_CURRENT_USER\Software\<company>\<application name>\<section>.
     void SetRegistryKey(const char* company);
     // Strings are kept in UTF-16, so that names in any script survive; section and entry names are
-    // ASCII. The 8-bit forms are in the ANSI code page, for settings still held as 8-bit text; a
-    // value an 8-bit program stored reads back the same through either form.
+    // ASCII. A value an 8-bit program stored reads back as the same text.
     int GetProfileInt(const char* section, const char* entry, int defaultValue) const;
     std::wstring GetProfileString(const char* section, const char* entry, const wchar_t* defaultValue) const;
-    std::string GetProfileString(const char* section, const char* entry, const char* defaultValue = "") const;
     // On failure the registry's status is the thread's last error.
     bool WriteProfileInt(const char* section, const char* entry, int value);
     bool WriteProfileString(const char* section, const char* entry, const std::wstring& value);

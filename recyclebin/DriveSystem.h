@@ -9,16 +9,16 @@
 class DriveSystem {
 public:
     virtual ~DriveSystem() = default;
-    // Fills the buffer as GetLogicalDriveStringsA does and returns the same length.
-    virtual DWORD LogicalDriveStrings(DWORD length, char* buffer) const = 0;
-    virtual UINT DriveType(const char* root) const = 0;
+    // Fills the buffer as GetLogicalDriveStringsW does and returns the same length.
+    virtual DWORD LogicalDriveStrings(DWORD length, wchar_t* buffer) const = 0;
+    virtual UINT DriveType(const wchar_t* root) const = 0;
     // The drive's file system name ("NTFS", "FAT32"), empty when the volume does not answer.
-    virtual std::string FileSystemName(const char* root) const = 0;
+    virtual std::wstring FileSystemName(const wchar_t* root) const = 0;
     // Where the drive's root (C:\ for drive C) is found on disk, ending in a backslash: the root itself
     // on a real machine; a test maps it into a folder of its own.
-    virtual std::string RootFolder(const char* root) const { return root; }
-    // Fills the record for the drive's recycle bin as SHQueryRecycleBinA does.
-    virtual HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const = 0;
+    virtual std::wstring RootFolder(const wchar_t* root) const { return root; }
+    // Fills the record for the drive's recycle bin as SHQueryRecycleBinW does.
+    virtual HRESULT QueryRecycleBin(const wchar_t* root, SHQUERYRBINFO* info) const = 0;
 };
 
 // The machine's own drives.

@@ -9,18 +9,18 @@ constexpr int kRootStride = 4;
 
 }  // namespace
 
-void ForEachFixedDrive(const DriveSystem& drives, const std::function<bool(const char*)>& visit) {
-    char roots[kDriveStringsLength + 1] = {};
+void ForEachFixedDrive(const DriveSystem& drives, const std::function<bool(const wchar_t*)>& visit) {
+    wchar_t roots[kDriveStringsLength + 1] = {};
     drives.LogicalDriveStrings(kDriveStringsLength, roots);
     for (DWORD at = 0; at + kRootStride <= kDriveStringsLength && roots[at]; at += kRootStride) {
-        const char* root = roots + at;
+        const wchar_t* root = roots + at;
         if (drives.DriveType(root) == DRIVE_FIXED && !visit(root)) return;
     }
 }
 
 int CountFixedDrives(const DriveSystem& drives) {
     int count = 0;
-    ForEachFixedDrive(drives, [&](const char*) {
+    ForEachFixedDrive(drives, [&](const wchar_t*) {
         ++count;
         return true;
     });
@@ -29,8 +29,8 @@ int CountFixedDrives(const DriveSystem& drives) {
 
 FixedDriveList ListFixedDrives(const DriveSystem& drives, bool withFileSystems) {
     FixedDriveList list;
-    ForEachFixedDrive(drives, [&](const char* root) {
-        list.push_back(FixedDrive{root, withFileSystems ? drives.FileSystemName(root) : std::string()});
+    ForEachFixedDrive(drives, [&](const wchar_t* root) {
+        list.push_back(FixedDrive{root, withFileSystems ? drives.FileSystemName(root) : std::wstring()});
         return true;
     });
     return list;

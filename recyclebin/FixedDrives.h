@@ -7,14 +7,14 @@
 #include <vector>
 
 struct FixedDrive {
-    std::string root;        // "C:\"
-    std::string fileSystem;  // "NTFS", "FAT32"; empty when not asked for or the volume does not answer
+    std::wstring root;        // "C:\"
+    std::wstring fileSystem;  // "NTFS", "FAT32"; empty when not asked for or the volume does not answer
 };
 using FixedDriveList = std::vector<FixedDrive>;
 
 // Visits the root ("C:\") of every fixed drive, in the order the system lists them,
 // for as long as the visitor answers true.
-void ForEachFixedDrive(const DriveSystem& drives, const std::function<bool(const char* root)>& visit);
+void ForEachFixedDrive(const DriveSystem& drives, const std::function<bool(const wchar_t* root)>& visit);
 int CountFixedDrives(const DriveSystem& drives = SystemDrives());
 
 // The fixed-drive walk: every root the system lists, in its order, kept when it is a fixed drive.

@@ -1,7 +1,6 @@
 // Where the recycle bin keeps what it holds: the folders whose change notices show its changes.
 #include "RecycleBinPlaces.h"
 
-#include "framework/Text.h"
 
 #include <windows.h>
 
@@ -52,13 +51,13 @@ std::vector<std::wstring> ShellBinFolders(const DriveSystem& system, const Fixed
     std::vector<std::wstring> folders;
     if (sid.empty()) return folders;
     for (const FixedDrive& drive : drives) {
-        const std::wstring root = Widen(system.RootFolder(drive.root.c_str()));
+        const std::wstring root = system.RootFolder(drive.root.c_str());
         if (layout == BinLayout::Vista) {
             folders.push_back(root + L"$Recycle.Bin\\" + sid);
             continue;
         }
         // As the folder way's scan tells them apart: NTFS by its exact name.
-        const bool ntfs = drive.fileSystem == "NTFS";
+        const bool ntfs = drive.fileSystem == L"NTFS";
         if (ntfs || drive.fileSystem.empty()) folders.push_back(root + L"RECYCLER\\" + sid);
         if (!ntfs) folders.push_back(root + L"Recycled");
     }

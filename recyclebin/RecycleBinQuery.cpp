@@ -5,7 +5,7 @@ namespace {
 
 // A drive whose query fails counts as empty: the record starts from zero on every call, so a
 // failed drive can neither repeat another drive's numbers nor contribute values never written.
-SHQUERYRBINFO QueryDrive(const DriveSystem& drives, const char* root) {
+SHQUERYRBINFO QueryDrive(const DriveSystem& drives, const wchar_t* root) {
     SHQUERYRBINFO info{};
     info.cbSize = sizeof info;
     if (FAILED(drives.QueryRecycleBin(root, &info))) {

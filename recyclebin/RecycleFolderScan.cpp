@@ -3,7 +3,6 @@
 
 #include "FixedDrives.h"
 #include "framework/FileFind.h"
-#include "framework/Text.h"
 #include "framework/Trace.h"
 
 namespace {
@@ -38,10 +37,10 @@ void ListNtfsFolder(const std::wstring& rootFolder, const CStringList& sids, boo
 bool ScanRecycleFolders(const DriveSystem& drives, const CStringList& sids, bool verify, CStringList& folders) {
     folders.RemoveAll();
     int fixedDrives = 0;
-    ForEachFixedDrive(drives, [&](const char* root) {
-        const std::wstring rootFolder = Widen(drives.RootFolder(root));
+    ForEachFixedDrive(drives, [&](const wchar_t* root) {
+        const std::wstring rootFolder = drives.RootFolder(root);
         // A volume that does not answer has no name, so it is taken for a FAT drive.
-        if (drives.FileSystemName(root) == "NTFS")
+        if (drives.FileSystemName(root) == L"NTFS")
             ListNtfsFolder(rootFolder, sids, verify, folders);
         else
             AddUnlisted(folders, rootFolder + L"Recycled");

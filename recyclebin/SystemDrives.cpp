@@ -7,21 +7,21 @@ namespace {
 
 class RealDrives : public DriveSystem {
 public:
-    DWORD LogicalDriveStrings(DWORD length, char* buffer) const override {
-        return GetLogicalDriveStringsA(length, buffer);
+    DWORD LogicalDriveStrings(DWORD length, wchar_t* buffer) const override {
+        return GetLogicalDriveStringsW(length, buffer);
     }
-    UINT DriveType(const char* root) const override { return GetDriveTypeA(root); }
-    std::string FileSystemName(const char* root) const override {
+    UINT DriveType(const wchar_t* root) const override { return GetDriveTypeW(root); }
+    std::wstring FileSystemName(const wchar_t* root) const override {
         // Cleared first: a volume that does not answer must not leave an old name behind.
-        char name[MAX_PATH + 1] = {};
-        if (!GetVolumeInformationA(root, nullptr, 0, nullptr, nullptr, nullptr, name, sizeof name)) {
-            TraceFailure("GetVolumeInformationA");
-            return std::string();
+        wchar_t name[MAX_PATH + 1] = {};
+        if (!GetVolumeInformationW(root, nullptr, 0, nullptr, nullptr, nullptr, name, MAX_PATH + 1)) {
+            TraceFailure("GetVolumeInformationW");
+            return std::wstring();
         }
         return name;
     }
-    HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const override {
-        return SHQueryRecycleBinA(root, info);
+    HRESULT QueryRecycleBin(const wchar_t* root, SHQUERYRBINFO* info) const override {
+        return SHQueryRecycleBinW(root, info);
     }
 };
 

@@ -4,17 +4,16 @@
 #include "framework/Trace.h"
 #include "res/resource.h"
 
-#include <cstring>
 
 namespace {
 
 constexpr int kFrameIds[kIndicatorFrames] = {IDI_SEARCH_0, IDI_SEARCH_1, IDI_SEARCH_2, IDI_SEARCH_3,
                                              IDI_SEARCH_4, IDI_SEARCH_5, IDI_SEARCH_6, IDI_SEARCH_7};
-constexpr char kTip[] = "Pailwick Search...";
+constexpr wchar_t kTip[] = L"Pailwick Search...";
 
 class SystemPlatform : public IndicatorPlatform {
 public:
-    BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA* data) const override { return Shell_NotifyIconA(message, data); }
+    BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW* data) const override { return Shell_NotifyIconW(message, data); }
     void StartSteps(HWND window, UINT_PTR timer, DWORD milliseconds) const override {
         if (!SetTimer(window, timer, milliseconds, nullptr)) TraceFailure("SetTimer");
     }
@@ -49,9 +48,9 @@ void CSearchIndicator::Show(HWND window) {
     // Loaded for each showing and freed with it: searches are rare, the idle can stays small.
     for (int i = 0; i < kIndicatorFrames; ++i) {
         // A frame that cannot be loaded leaves the icon without a picture for its steps.
-        frames[size_t(i)].reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kFrameIds[i]),
+        frames[size_t(i)].reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kFrameIds[i]),
                                                               IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
-        if (!frames[size_t(i)]) TraceFailure("LoadImageA");
+        if (!frames[size_t(i)]) TraceFailure("LoadImageW");
     }
     shownOn = window;
     showing = true;
@@ -82,14 +81,14 @@ void CSearchIndicator::Hide() {
 }
 
 void CSearchIndicator::Notify(DWORD message, HICON frame) const {
-    NOTIFYICONDATAA data{};
+    NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = shownOn;
     data.uID = kIndicatorIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = WM_SEARCHICONCALLBACK;
     data.hIcon = frame;
-    std::strncpy(data.szTip, kTip, sizeof data.szTip - 1);
+    lstrcpynW(data.szTip, kTip, ARRAYSIZE(data.szTip));
     // Without a notification area the calls fail; the search goes on regardless.
-    if (!platform.NotifyIcon(message, &data)) TraceFailure("Shell_NotifyIconA");
+    if (!platform.NotifyIcon(message, &data)) TraceFailure("Shell_NotifyIconW");
 }

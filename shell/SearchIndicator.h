@@ -12,7 +12,7 @@
 class IndicatorPlatform {
 public:
     virtual ~IndicatorPlatform() = default;
-    virtual BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA* data) const = 0;
+    virtual BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW* data) const = 0;
     // The window receives WM_TIMER with `timer` every `milliseconds` until told to stop.
     virtual void StartSteps(HWND window, UINT_PTR timer, DWORD milliseconds) const = 0;
     virtual void StopSteps(HWND window, UINT_PTR timer) const = 0;

@@ -78,7 +78,7 @@ TEST(BodyFolderWay, AProfileWithoutAListGetsCandidatesAtStartUp) {
         if (c.drive) profile.SetString("Status", "Trash0", "saved entry");
         UserSids sids(c.sids);
         TempFolder disk;  // never made into drives: nothing may be looked for on it
-        const DriveTable drives({{"C:\\", DRIVE_FIXED, 0, 0, false, "NTFS"}, {"D:\\", DRIVE_FIXED, 0, 0, false, "FAT"}},
+        const DriveTable drives({{L"C:\\", DRIVE_FIXED, 0, 0, false, L"NTFS"}, {L"D:\\", DRIVE_FIXED, 0, 0, false, L"FAT"}},
                                 disk / "absent");
         CBodyDlg body(drives);
         body.LoadSettings();

@@ -10,19 +10,19 @@
 #include <vector>
 
 TEST(RecycleBinQuery, TotalsAddUpEveryFixedDrive) {
-    DriveTable drives({{"A:\\", DRIVE_REMOVABLE, 5, 5000},
-                       {"C:\\", DRIVE_FIXED, 3, 100},
-                       {"D:\\", DRIVE_FIXED, 4, 250},
-                       {"N:\\", DRIVE_REMOTE, 6, 6000}});
+    DriveTable drives({{L"A:\\", DRIVE_REMOVABLE, 5, 5000},
+                       {L"C:\\", DRIVE_FIXED, 3, 100},
+                       {L"D:\\", DRIVE_FIXED, 4, 250},
+                       {L"N:\\", DRIVE_REMOTE, 6, 6000}});
     RecycleBinTotals totals = QueryRecycleBinTotals(drives);
     EXPECT_EQ(totals.itemCount, 7);
     EXPECT_EQ(totals.totalBytes, 350);
-    EXPECT_EQ(drives.asked, (std::vector<std::string>{"C:\\", "D:\\"}));
+    EXPECT_EQ(drives.asked, (std::vector<std::wstring>{L"C:\\", L"D:\\"}));
     EXPECT_EQ(CountFixedDrives(drives), 2);
 }
 
 TEST(RecycleBinQuery, CountKeepsTheLow32BitsOfTheSum) {
-    DriveTable drives({{"C:\\", DRIVE_FIXED, 0x100000002LL, 1}, {"D:\\", DRIVE_FIXED, 0xFFFFFFFFLL, 0x200000000LL}});
+    DriveTable drives({{L"C:\\", DRIVE_FIXED, 0x100000002LL, 1}, {L"D:\\", DRIVE_FIXED, 0xFFFFFFFFLL, 0x200000000LL}});
     RecycleBinTotals totals = QueryRecycleBinTotals(drives);
     EXPECT_EQ(totals.itemCount, 1);  // 0x200000001 keeps 1
     EXPECT_EQ(totals.totalBytes, 0x200000001LL);
@@ -35,13 +35,13 @@ TEST(RecycleBinQuery, ShellAnswersFullOrEmptyByItemCountOnFixedDrivesOnly) {
         bool empty;
     } cases[] = {
         {"no drives at all", {}, true},
-        {"nothing anywhere", {{"C:\\", DRIVE_FIXED, 0, 0}, {"D:\\", DRIVE_FIXED, 0, 0}}, true},
+        {"nothing anywhere", {{L"C:\\", DRIVE_FIXED, 0, 0}, {L"D:\\", DRIVE_FIXED, 0, 0}}, true},
         {"items only on removable and network drives",
-         {{"C:\\", DRIVE_FIXED, 0, 0}, {"E:\\", DRIVE_REMOVABLE, 2, 10}, {"N:\\", DRIVE_REMOTE, 1, 10}},
+         {{L"C:\\", DRIVE_FIXED, 0, 0}, {L"E:\\", DRIVE_REMOVABLE, 2, 10}, {L"N:\\", DRIVE_REMOTE, 1, 10}},
          true},
-        {"one item of zero bytes", {{"C:\\", DRIVE_FIXED, 1, 0}}, false},
-        {"items on the second fixed drive", {{"C:\\", DRIVE_FIXED, 0, 0}, {"D:\\", DRIVE_FIXED, 4, 250}}, false},
-        {"the only full drive fails to answer", {{"C:\\", DRIVE_FIXED, 3, 100, true}}, true},
+        {"one item of zero bytes", {{L"C:\\", DRIVE_FIXED, 1, 0}}, false},
+        {"items on the second fixed drive", {{L"C:\\", DRIVE_FIXED, 0, 0}, {L"D:\\", DRIVE_FIXED, 4, 250}}, false},
+        {"the only full drive fails to answer", {{L"C:\\", DRIVE_FIXED, 3, 100, true}}, true},
     };
     for (const auto& c : cases) {
         DriveTable drives(c.drives);
@@ -53,27 +53,27 @@ TEST(RecycleBinQuery, ShellAnswersFullOrEmptyByItemCountOnFixedDrivesOnly) {
 
 TEST(RecycleBinQuery, AFailingDriveCountsEmptyAndLeavesTheOthersAlone) {
     // The failing drive comes after a full one, so a record carried over would show through.
-    DriveTable drives({{"C:\\", DRIVE_FIXED, 3, 100}, {"D:\\", DRIVE_FIXED, 0, 0, true}, {"E:\\", DRIVE_FIXED, 4, 250}});
+    DriveTable drives({{L"C:\\", DRIVE_FIXED, 3, 100}, {L"D:\\", DRIVE_FIXED, 0, 0, true}, {L"E:\\", DRIVE_FIXED, 4, 250}});
     RecycleBinTotals totals = QueryRecycleBinTotals(drives);
     EXPECT_EQ(totals.itemCount, 7);
     EXPECT_EQ(totals.totalBytes, 350);
 
-    DriveTable onlyFailing({{"C:\\", DRIVE_FIXED, 0, 0}, {"D:\\", DRIVE_FIXED, 0, 0, true}});
+    DriveTable onlyFailing({{L"C:\\", DRIVE_FIXED, 0, 0}, {L"D:\\", DRIVE_FIXED, 0, 0, true}});
     EXPECT_EQ(QueryRecycleBinTotals(onlyFailing).itemCount, 0);
     EXPECT_EQ(QueryRecycleBinTotals(onlyFailing).totalBytes, 0);
 }
 
 TEST(RecycleBinQuery, ShellStopsAtTheFirstFullDrive) {
-    DriveTable drives({{"C:\\", DRIVE_FIXED, 0, 0}, {"D:\\", DRIVE_FIXED, 1, 10}, {"E:\\", DRIVE_FIXED, 1, 10}});
+    DriveTable drives({{L"C:\\", DRIVE_FIXED, 0, 0}, {L"D:\\", DRIVE_FIXED, 1, 10}, {L"E:\\", DRIVE_FIXED, 1, 10}});
     EXPECT_FALSE(IsRecycleBinEmptyByShell(drives));
-    EXPECT_EQ(drives.asked, (std::vector<std::string>{"C:\\", "D:\\"}));
+    EXPECT_EQ(drives.asked, (std::vector<std::wstring>{L"C:\\", L"D:\\"}));
 }
 
 TEST(FixedDriveCache, WalksOnlyWhenToldOrAfterTheSafetyPeriod) {
     int walks = 0;
     const CFixedDriveCache::Walk walk = [&](bool withFileSystems) {
         ++walks;
-        return FixedDriveList{FixedDrive{"C:\\", withFileSystems ? "NTFS" : ""}};
+        return FixedDriveList{FixedDrive{L"C:\\", withFileSystems ? L"NTFS" : L""}};
     };
     CFixedDriveCache cache;
     const DWORD start = 1000, period = CFixedDriveCache::kSafetyRefreshMilliseconds;
@@ -83,14 +83,14 @@ TEST(FixedDriveCache, WalksOnlyWhenToldOrAfterTheSafetyPeriod) {
         bool withFileSystems;
         DWORD now;
         int walks;
-        const char* fileSystem;  // of the list handed back
+        const wchar_t* fileSystem;  // of the list handed back
     } steps[] = {
-        {"first question", false, false, start, 1, ""},
-        {"the next poll", false, false, start + 2000, 1, ""},
-        {"a drive came", true, false, start + 4000, 2, ""},
-        {"the folder way needs file systems", false, true, start + 6000, 3, "NTFS"},
-        {"the shell way takes the list with them", false, false, start + 8000, 3, "NTFS"},
-        {"the safety period is over", false, false, start + 6000 + period, 4, ""},
+        {"first question", false, false, start, 1, L""},
+        {"the next poll", false, false, start + 2000, 1, L""},
+        {"a drive came", true, false, start + 4000, 2, L""},
+        {"the folder way needs file systems", false, true, start + 6000, 3, L"NTFS"},
+        {"the shell way takes the list with them", false, false, start + 8000, 3, L"NTFS"},
+        {"the safety period is over", false, false, start + 6000 + period, 4, L""},
     };
     for (const auto& s : steps) {
         if (s.invalidate) cache.Invalidate();

@@ -52,7 +52,7 @@ public:
     explicit ScriptedQuestions(std::shared_ptr<Script> s) : script(std::move(s)) {}
     ~ScriptedQuestions() override { script->released = true; }
 
-    FixedDriveList ListDrives(bool) override { return {FixedDrive{"C:\\", ""}}; }
+    FixedDriveList ListDrives(bool) override { return {FixedDrive{L"C:\\", L""}}; }
     bool IsEmpty(const FixedDriveList&, RecycleFolderState&, const ScanReport& report) override {
         // What the bin holds when the question looks; the wait stands for a slow answer.
         const bool empty = script->empty;
@@ -394,8 +394,8 @@ DWORD OpenHandles() {
 }  // namespace
 
 TEST(ShellBinPlaces, TheShellsOwnFoldersOfTheUserOnEveryFixedDrive) {
-    const DriveTable drives({{"C:\\", DRIVE_FIXED}, {"D:\\", DRIVE_FIXED}}, "Q:\\disk");
-    const FixedDriveList typed{{"C:\\", "NTFS"}, {"D:\\", "FAT32"}, {"E:\\", ""}};
+    const DriveTable drives({{L"C:\\", DRIVE_FIXED}, {L"D:\\", DRIVE_FIXED}}, "Q:\\disk");
+    const FixedDriveList typed{{L"C:\\", L"NTFS"}, {L"D:\\", L"FAT32"}, {L"E:\\", L""}};
     const struct {
         const char* name;
         FixedDriveList fixed;
@@ -452,7 +452,7 @@ TEST(RecycleBinWorker, WakesOnTheShellsOwnFoldersOfDrivesThatComeAndGo) {
     std::filesystem::create_directories(bin('C'));
     std::filesystem::create_directories(bin('E'));
     ASSERT_TRUE(CreateDirectoryA((disk / "D").c_str(), nullptr));
-    const FakeDrive c{"C:\\", DRIVE_FIXED}, d{"D:\\", DRIVE_FIXED}, e{"E:\\", DRIVE_FIXED};
+    const FakeDrive c{L"C:\\", DRIVE_FIXED}, d{L"D:\\", DRIVE_FIXED}, e{L"E:\\", DRIVE_FIXED};
     auto drives = std::make_shared<DriveTable>(std::vector<FakeDrive>{c, d}, disk.path());
 
     AnswerSink sink;
@@ -582,7 +582,7 @@ TEST(RecycleBinWorker, FollowedTotalsComeWithEveryAnswerWithoutMoreQuestions) {
 // Wine every call reads the whole bin and keeps memory for good.
 TEST(RecycleBinWorker, AnAnswerWithTotalsAsksTheShellOncePerDrive) {
     auto drives = std::make_shared<DriveTable>(std::vector<FakeDrive>{
-        {"C:\\", DRIVE_FIXED, 3, 100}, {"D:\\", DRIVE_FIXED, 0, 0}, {"N:\\", DRIVE_REMOTE, 5, 50}});
+        {L"C:\\", DRIVE_FIXED, 3, 100}, {L"D:\\", DRIVE_FIXED, 0, 0}, {L"N:\\", DRIVE_REMOTE, 5, 50}});
     AnswerSink sink;
     CRecycleBinWorker worker(std::make_unique<CSystemRecycleBin>(drives), RecycleFolderState{}, sink.get(),
                              kAnswerMessage, kScanMessage);
@@ -599,7 +599,7 @@ TEST(RecycleBinWorker, AnAnswerWithTotalsAsksTheShellOncePerDrive) {
     EXPECT_FALSE(answer.empty);
     EXPECT_EQ(answer.totals.itemCount, 3);
     EXPECT_EQ(answer.totals.totalBytes, 100);
-    EXPECT_EQ(drives->asked, (std::vector<std::string>{"C:\\", "D:\\"}));
+    EXPECT_EQ(drives->asked, (std::vector<std::wstring>{L"C:\\", L"D:\\"}));
 }
 
 // Totals asked for again while the last ones hold are that answer again; a notice, the end of the

@@ -89,8 +89,8 @@ TEST(RecycleFolderCount, AFolderNamedOutsideTheCodePageIsFoundAndCountedAsItIs) 
 
 namespace {
 
-const std::vector<FakeDrive> kNtfsAndFat = {{"C:\\", DRIVE_FIXED, 0, 0, false, "NTFS"},
-                                            {"D:\\", DRIVE_FIXED, 0, 0, false, "FAT"}};
+const std::vector<FakeDrive> kNtfsAndFat = {{L"C:\\", DRIVE_FIXED, 0, 0, false, L"NTFS"},
+                                            {L"D:\\", DRIVE_FIXED, 0, 0, false, L"FAT"}};
 
 struct ScanCase {
     const char* name;
@@ -130,9 +130,9 @@ TEST(RecycleFolderScan, FindsOneFolderPerDriveWhereTheLayoutPutsIt) {
          {"D\\Recycled"}, false},
         {"no SIDs at all", {}, true, {"C\\RECYCLER\\S"}, {}, {"D\\Recycled"}, false},
         {"no fixed drive", {"S"}, true, {"A\\RECYCLER\\S"}, {}, {}, true,
-         {{"A:\\", DRIVE_REMOVABLE}, {"N:\\", DRIVE_REMOTE}}},
+         {{L"A:\\", DRIVE_REMOVABLE}, {L"N:\\", DRIVE_REMOTE}}},
         {"a volume that does not answer counts as FAT", {"S"}, true, {"C\\RECYCLER\\S"}, {}, {"C\\Recycled"}, true,
-         {{"C:\\", DRIVE_FIXED, 0, 0, false, ""}}},
+         {{L"C:\\", DRIVE_FIXED, 0, 0, false, L""}}},
         // Two links back to their parent make the tree endless; one leads where S lies.
         {"links and junctions are not followed", {"S"}, true, {"C\\loop"}, {"elsewhere\\S\\INFO2"},
          {"D\\Recycled"}, false, kNtfsAndFat,
@@ -159,8 +159,8 @@ TEST(RecycleFolderScan, FindsOneFolderPerDriveWhereTheLayoutPutsIt) {
 }
 
 TEST(RecycleFolderScan, AVolumeThatDoesNotAnswerHasNoFileSystemName) {
-    EXPECT_EQ(SystemDrives().FileSystemName("Q:\\"), "");
-    EXPECT_EQ(SystemDrives().FileSystemName("C:\\"), "NTFS");
+    EXPECT_EQ(SystemDrives().FileSystemName(L"Q:\\"), L"");
+    EXPECT_EQ(SystemDrives().FileSystemName(L"C:\\"), L"NTFS");
 }
 
 namespace {
@@ -188,8 +188,8 @@ std::vector<std::string> OnDisk(const TempFolder& disk, const std::vector<std::s
 }  // namespace
 
 TEST(RecycleFolderWay, RescansWhenTheListNoLongerFitsAndTurnsToTheShellWhenNoScanFits) {
-    const FakeDrive ntfsC{"C:\\", DRIVE_FIXED, 0, 0, false, "NTFS"}, fatD{"D:\\", DRIVE_FIXED, 0, 0, false, "FAT"};
-    const FakeDrive fullE{"E:\\", DRIVE_FIXED, 1, 10, false, "NTFS"};
+    const FakeDrive ntfsC{L"C:\\", DRIVE_FIXED, 0, 0, false, L"NTFS"}, fatD{L"D:\\", DRIVE_FIXED, 0, 0, false, L"FAT"};
+    const FakeDrive fullE{L"E:\\", DRIVE_FIXED, 1, 10, false, L"NTFS"};
     const struct {
         const char* name;
         std::vector<FakeDrive> drives;
@@ -202,7 +202,7 @@ TEST(RecycleFolderWay, RescansWhenTheListNoLongerFitsAndTurnsToTheShellWhenNoSca
     } cases[] = {
         {"a list that fits and holds a full folder", {ntfsC, fatD}, {"C\\RECYCLER\\S\\a", "C\\RECYCLER\\S\\b", "C\\RECYCLER\\S\\c"},
          {"C\\RECYCLER\\S", "D\\Recycled"}, false, false, {"C\\RECYCLER\\S", "D\\Recycled"}, 0},
-        {"three fixed drives and a list of two: a scan runs first", {ntfsC, fatD, {"E:\\", DRIVE_FIXED, 0, 0, false, "FAT"}},
+        {"three fixed drives and a list of two: a scan runs first", {ntfsC, fatD, {L"E:\\", DRIVE_FIXED, 0, 0, false, L"FAT"}},
          {"C\\RECYCLER\\S\\a", "E\\Recycled\\a", "E\\Recycled\\b", "E\\Recycled\\c"}, {"C\\RECYCLER\\S", "D\\Recycled"},
          false, false, {"C\\RECYCLER\\S", "D\\Recycled", "E\\Recycled"}, 1},
         {"a listed folder gone: this call rescans and answers empty", {ntfsC, fatD},
@@ -219,7 +219,7 @@ TEST(RecycleFolderWay, RescansWhenTheListNoLongerFitsAndTurnsToTheShellWhenNoSca
          {"", "D\\Recycled"}, true, false, {"C\\RECYCLER\\S", "D\\Recycled"}, 1},
         {"no folder on one NTFS drive: the shell answers from this call on", {ntfsC, fullE}, {"C\\RECYCLER\\S\\a"},
          {"C\\RECYCLER\\S"}, false, true, {"C\\RECYCLER\\S"}, 1},
-        {"no fixed drive: empty, and the folder way stays", {{"A:\\", DRIVE_REMOVABLE, 5, 5}}, {},
+        {"no fixed drive: empty, and the folder way stays", {{L"A:\\", DRIVE_REMOVABLE, 5, 5}}, {},
          {"C\\RECYCLER\\S"}, true, false, {}, 1},
     };
     for (const auto& c : cases) {

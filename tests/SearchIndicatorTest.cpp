@@ -25,7 +25,7 @@ struct Steps {
 // Logs each notification with the frame it shows, and each start and stop of the steps.
 class IndicatorLog : public IndicatorPlatform {
 public:
-    BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA* data) const override {
+    BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW* data) const override {
         const int fill = BarFill(data->hIcon);
         calls.push_back({message, fill < 0 ? -1 : fill / 2});
         records.push_back(*data);
@@ -37,7 +37,7 @@ public:
     void StopSteps(HWND window, UINT_PTR timer) const override { steps.push_back({window, timer, 0}); }
 
     mutable std::vector<Call> calls;
-    mutable std::vector<NOTIFYICONDATAA> records;
+    mutable std::vector<NOTIFYICONDATAW> records;
     mutable std::vector<Steps> steps;
 };
 
@@ -78,14 +78,14 @@ TEST(SearchIndicator, BarFillsAndEmptiesInStepsOf200MsUntilTheScanIsDone) {
         EXPECT_EQ(s.window, kWindow);
         EXPECT_EQ(s.timer, kTimer);
     }
-    for (const NOTIFYICONDATAA& record : log.records) {
+    for (const NOTIFYICONDATAW& record : log.records) {
         // The Windows XP record: the program is built for XP, so its size stops before the Vista field.
-        EXPECT_EQ(record.cbSize, DWORD(NOTIFYICONDATAA_V3_SIZE));
+        EXPECT_EQ(record.cbSize, DWORD(NOTIFYICONDATAW_V3_SIZE));
         EXPECT_EQ(record.hWnd, kWindow);
         EXPECT_EQ(record.uID, 128u);
         EXPECT_EQ(record.uFlags, UINT(NIF_MESSAGE | NIF_ICON | NIF_TIP));
         EXPECT_EQ(record.uCallbackMessage, UINT(WM_SEARCHICONCALLBACK));
-        EXPECT_STREQ(record.szTip, "Pailwick Search...");
+        EXPECT_STREQ(record.szTip, L"Pailwick Search...");
     }
 }
 

@@ -30,7 +30,6 @@ TEST(WinAppProfile, EightBitValuesReadBackUnchanged) {
         SCOPED_TRACE(c.entry);
         profile.SetString("Status", c.entry, c.stored);
         EXPECT_EQ(app.GetProfileString("Status", c.entry, L"default"), c.wide);
-        EXPECT_EQ(app.GetProfileString("Status", c.entry, "default"), c.stored);
         ASSERT_TRUE(app.WriteProfileString("Status", c.entry, c.wide + L"!"));
         EXPECT_EQ(profile.String("Status", c.entry), c.stored + "!") << "as an 8-bit reader reads it";
     }

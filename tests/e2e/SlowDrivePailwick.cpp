@@ -8,12 +8,12 @@ namespace {
 // wait. Named objects let the test see from outside when a question runs and when it ended.
 class SlowDrives : public DriveSystem {
 public:
-    DWORD LogicalDriveStrings(DWORD length, char* buffer) const override {
+    DWORD LogicalDriveStrings(DWORD length, wchar_t* buffer) const override {
         return SystemDrives().LogicalDriveStrings(length, buffer);
     }
-    UINT DriveType(const char* root) const override { return SystemDrives().DriveType(root); }
-    std::string FileSystemName(const char* root) const override { return SystemDrives().FileSystemName(root); }
-    HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const override {
+    UINT DriveType(const wchar_t* root) const override { return SystemDrives().DriveType(root); }
+    std::wstring FileSystemName(const wchar_t* root) const override { return SystemDrives().FileSystemName(root); }
+    HRESULT QueryRecycleBin(const wchar_t* root, SHQUERYRBINFO* info) const override {
         SetEvent(asking.get());
         const HRESULT result = SystemDrives().QueryRecycleBin(root, info);
         Sleep(kSlowAnswerMilliseconds);

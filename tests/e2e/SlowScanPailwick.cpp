@@ -9,12 +9,12 @@ namespace {
 // wait. A named event is set while one is awaited, so the test sees from outside when a search runs.
 class SlowScanDrives : public DriveSystem {
 public:
-    DWORD LogicalDriveStrings(DWORD length, char* buffer) const override {
+    DWORD LogicalDriveStrings(DWORD length, wchar_t* buffer) const override {
         return SystemDrives().LogicalDriveStrings(length, buffer);
     }
-    UINT DriveType(const char* root) const override { return SystemDrives().DriveType(root); }
-    std::string FileSystemName(const char* root) const override { return SystemDrives().FileSystemName(root); }
-    std::string RootFolder(const char* root) const override {
+    UINT DriveType(const wchar_t* root) const override { return SystemDrives().DriveType(root); }
+    std::wstring FileSystemName(const wchar_t* root) const override { return SystemDrives().FileSystemName(root); }
+    std::wstring RootFolder(const wchar_t* root) const override {
         // The can's own thread asks too, to register for the shell's notices; a real root answers
         // at once, and only the worker's questions are to be slow.
         if (GetCurrentThreadId() == windowThread) return SystemDrives().RootFolder(root);
@@ -23,7 +23,7 @@ public:
         ResetEvent(searching.get());
         return SystemDrives().RootFolder(root);
     }
-    HRESULT QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const override {
+    HRESULT QueryRecycleBin(const wchar_t* root, SHQUERYRBINFO* info) const override {
         return SystemDrives().QueryRecycleBin(root, info);
     }
 

@@ -1,29 +1,32 @@
 // Drives the machine does not have, for the drive seam.
 #include "DriveTable.h"
 
+#include "framework/Text.h"
+
 #include <algorithm>
 #include <stdexcept>
 
-DriveTable::DriveTable(std::vector<FakeDrive> table, std::string disk) : drives(std::move(table)), diskFolder(std::move(disk)) {}
+DriveTable::DriveTable(std::vector<FakeDrive> table, const std::string& disk)
+    : drives(std::move(table)), diskFolder(Widen(disk)) {}
 
-DWORD DriveTable::LogicalDriveStrings(DWORD length, char* buffer) const {
-    std::string list;
+DWORD DriveTable::LogicalDriveStrings(DWORD length, wchar_t* buffer) const {
+    std::wstring list;
     {
         std::lock_guard<std::mutex> hold(lock);
-        for (const FakeDrive& d : drives) list.append(d.root).push_back('\0');
+        for (const FakeDrive& d : drives) list.append(d.root).push_back(L'\0');
     }
     if (list.size() + 1 > length) return DWORD(list.size() + 1);
     std::copy(list.begin(), list.end(), buffer);
-    buffer[list.size()] = '\0';
+    buffer[list.size()] = L'\0';
     return DWORD(list.size());
 }
 
-std::string DriveTable::RootFolder(const char* root) const {
+std::wstring DriveTable::RootFolder(const wchar_t* root) const {
     if (diskFolder.empty()) return root;
-    return diskFolder + "\\" + std::string(1, root[0]) + "\\";
+    return diskFolder + L"\\" + std::wstring(1, root[0]) + L"\\";
 }
 
-HRESULT DriveTable::QueryRecycleBin(const char* root, SHQUERYRBINFO* info) const {
+HRESULT DriveTable::QueryRecycleBin(const wchar_t* root, SHQUERYRBINFO* info) const {
     const FakeDrive d = Find(root);
     {
         std::lock_guard<std::mutex> hold(lock);
@@ -46,10 +49,10 @@ void DriveTable::SetDrives(std::vector<FakeDrive> table) {
     drives = std::move(table);
 }
 
-FakeDrive DriveTable::Find(const char* root) const {
+FakeDrive DriveTable::Find(const wchar_t* root) const {
     std::lock_guard<std::mutex> hold(lock);
     for (const FakeDrive& d : drives)
-        if (std::string(d.root) == root) return d;
+        if (std::wstring(d.root) == root) return d;
     // A drive that went while a walk was on its way answers as no drive at all.
     return FakeDrive{root, DRIVE_NO_ROOT_DIR};
 }
