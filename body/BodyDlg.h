@@ -82,8 +82,12 @@ private:
     LRESULT OnKeyDown(WPARAM key);
     void ShowLabel();
     void HideLabel();
-    LRESULT OnDropDone();
-    bool CanPutBack() const;
+    LRESULT OnDropDone(WPARAM number);
+    LRESULT OnPutBackDone();
+    // Made at the first drop, or with the rest of set-up when an earlier run left drops to put back.
+    CDropWorker& DropWorker();
+    // What Put back returns now; nothing while the bin shows empty and no drop is on its way.
+    PutBackOffer PutBackOffered() const;
     void KeepReachable();
     void OnSettingChange();
     void OnDesktopWatch();
@@ -135,6 +139,8 @@ private:
     CBinLink bin;
     // From the first drop on.
     std::unique_ptr<CDropWorker> dropWorker;
+    // The number of the last drop the shell is done with: a bin seen empty after it has lost it.
+    WPARAM lastDropDone = 0;
     COwnDialogs ownDialogs;
     CEmptying emptying;
     // Shown: set-up has shown the can; the dialog's loop may still show it, and the rest of set-up

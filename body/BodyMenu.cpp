@@ -18,7 +18,7 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     if (programEnding) return;
     // Reads only the language files that are new or changed since the last opening.
     languageTable.ListLanguages(WorkingDirectory());
-    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, bin.IsEmpty(), CanPutBack()}, languageTable);
+    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, bin.IsEmpty(), PutBackOffered()}, languageTable);
     // The chosen command reaches the owner as WM_COMMAND once the menu has closed.
     const RECT can = GetWindowRect();
     const UINT dpi = displays.DpiAt(POINT{can.left + (can.right - can.left) / 2, can.top + (can.bottom - can.top) / 2});

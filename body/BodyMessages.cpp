@@ -69,7 +69,9 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_FOLDERSCAN:
         return bin.OnFolderScan(wParam != 0);
     case WM_DROPDONE:
-        return OnDropDone();
+        return OnDropDone(wParam);
+    case WM_PUTBACKDONE:
+        return OnPutBackDone();
     case WM_KEYDOWN:
         return OnKeyDown(wParam);
     case WM_BINANNOUNCED:
@@ -140,8 +142,13 @@ void CBodyDlg::OnDestroy() {
     KillTimer(IDT_POLL);
     KillTimer(IDT_DESKTOP_WATCH);
     bin.Stop();
-    // A drop the shell still works on ends alone, or with the process; no sound follows it.
-    dropWorker.reset();
+    // The shell finishes the items it has in hand, within a bound; no sound follows. What is left
+    // to put back is saved with the settings.
+    if (dropWorker) {
+        dropWorker->Stop();
+        settings.putBack = dropWorker->Kept();
+        dropWorker.reset();
+    }
     if (!settingsRemoved) SaveSettings();
     // Both go twice harmlessly: after a WM_ENDSESSION the process may go on to a later
     // WM_DESTROY, which then finds the label and the icon already gone and leaves them alone.

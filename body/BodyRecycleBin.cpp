@@ -37,8 +37,8 @@ void CBodyDlg::AwaitFirstAnswer() {
 
 void CBodyDlg::OnRecycleBinEmptied() {
     bin.Emptied();
-    // Whatever the last drop recycled is gone with the rest.
-    if (dropWorker) dropWorker->Forget();
+    // Whatever the drops recycled is gone with the rest.
+    if (dropWorker) dropWorker->Forget(lastDropDone);
     ShowChosenPicture();
 }
 
@@ -60,6 +60,10 @@ void CBodyDlg::TakeRecycleBinAnswer(const RecycleBinAnswer& answer) {
     bin.FollowTotals(settings.toolTip && label.IsShown());
     // A scan on the way may have rebuilt the folder list or turned to the shell for good.
     TakeFolderState(answer.folders);
+    // Emptied by anyone: what the drops done by now recycled has gone, and an item recycled later
+    // from one of their places is not theirs. The answer began after the last drop the can knows
+    // is done (the drop's end makes older answers stale).
+    if (bin.IsEmpty() && dropWorker) dropWorker->Forget(lastDropDone);
     if (emptying.SoundDue(bin.IsEmpty(), GetTickCount())) sounds.Play(settings.emptySound);
 }
 

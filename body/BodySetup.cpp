@@ -108,6 +108,8 @@ void CBodyDlg::FinishSetUp() {
     // Nothing shows a tool window's icon while the can comes up.
     icon = SetIconFromResource(IDI_PROGRAM);
     bin.WatchNotices();
+    // The drops an earlier run left to put back: those whose items have left the bin meanwhile go.
+    if (!settings.putBack.empty()) DropWorker().ForgetLeft();
     TrimWorkingSetOf(hwnd);
 }
 

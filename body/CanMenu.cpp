@@ -8,11 +8,13 @@
 #include "lang/LanguageTable.h"
 #include "res/resource.h"
 
+#include "render/LabelText.h"
+
 #include <string>
 
 namespace {
 
-enum class Row { Item, DefaultItem, Separator, Program, Sizes, Languages };
+enum class Row { Item, DefaultItem, Separator, Program, Sizes, Languages, PutBack };
 
 struct MenuRow {
     Row row;
@@ -41,8 +43,7 @@ const MenuRow kTopRows[] = {
 
 const MenuRow kProgramRows[] = {
     {Row::Item, IDM_EDIT, LanguageText::MenuEdit, nullptr},
-    {Row::Item, IDM_PUT_BACK, LanguageText::MenuPutBack,
-     [](const CanMenuState& s) -> UINT { return s.canPutBack ? 0 : MF_GRAYED; }},
+    {Row::PutBack, IDM_PUT_BACK, LanguageText::MenuPutBack, nullptr},
     kSeparator,
     {Row::Sizes, 0, LanguageText::MenuSize, nullptr},
     {Row::Languages, 0, LanguageText::MenuLanguage, nullptr},
@@ -73,6 +74,27 @@ void AppendSubmenu(HMENU parent, MenuHandle submenu, const std::wstring& text) {
         submenu.release();
     else
         TraceFailure("AppendMenuW");
+}
+
+// A name's "&" shows as itself, not as the mark of the next letter.
+std::wstring MenuLetters(const std::wstring& name) {
+    std::wstring text;
+    for (const wchar_t c : name) {
+        if (c == L'&') text.push_back(L'&');
+        text.push_back(c);
+    }
+    return text;
+}
+
+// As the shell's windows name their undo: what it puts back, by name when it is one item.
+void AppendPutBack(HMENU menu, const MenuRow& row, const PutBackOffer& offer, const CLanguageTable& texts) {
+    if (!offer.count) {
+        AppendItem(menu, MF_GRAYED, row.command, texts.Text(row.text));
+        return;
+    }
+    std::wstring text = texts.Text(offer.count == 1 ? LanguageText::MenuPutBackItem : LanguageText::MenuPutBackItems);
+    ReplaceFirst(L"%1", offer.count == 1 ? MenuLetters(offer.onlyName) : std::to_wstring(offer.count), text);
+    AppendItem(menu, 0, row.command, text);
 }
 
 MenuHandle SizeMenu(const CanMenuState& state) {
@@ -108,6 +130,7 @@ void AppendRow(HMENU menu, const MenuRow& row, const CanMenuState& state, const 
     case Row::Separator: AppendSeparator(menu); break;
     case Row::Program: AppendSubmenu(menu, BuildRows(kProgramRows, state, texts), text); break;
     case Row::Sizes: AppendSubmenu(menu, SizeMenu(state), text); break;
+    case Row::PutBack: AppendPutBack(menu, row, state.putBack, texts); break;
     case Row::Languages:
         // Without a language folder there is nothing to choose.
         if (!texts.Languages().empty()) AppendSubmenu(menu, LanguageMenu(state, texts), text);

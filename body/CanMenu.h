@@ -4,6 +4,7 @@
 #include "Settings.h"
 
 #include "framework/Handles.h"
+#include "shell/DropWorker.h"
 
 class CLanguageTable;
 
@@ -11,7 +12,8 @@ class CLanguageTable;
 struct CanMenuState {
     const CanSettings& settings;
     bool binEmpty;
-    bool canPutBack;
+    // Nothing to put back: the entry is greyed.
+    PutBackOffer putBack;
 };
 
 // The texts come from the table, the language submenu from its last listing (none without one).

@@ -25,6 +25,15 @@ bool COwnDialogs::BringToFront(UINT dialogTemplate) const {
     return false;
 }
 
+bool COwnDialogs::Tell(HWND owner, const std::wstring& text, UINT type) {
+    if (telling) return false;
+    telling = true;
+    // Closed with the rest at exit: the shell's message box is a dialog the can owns.
+    if (!MessageBoxW(owner, text.c_str(), L"Pailwick", type)) TraceFailure("MessageBoxW");
+    telling = false;
+    return true;
+}
+
 void COwnDialogs::CloseAll(HWND owner) const {
     // Each runs a message loop of its own below the can's: left open, it would keep the program
     // running after the can's own loop was told to end. The menu ends without a command; false

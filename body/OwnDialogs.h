@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/Dialog.h"
 
+#include <string>
 #include <vector>
 
 class COwnDialogs {
@@ -11,10 +12,14 @@ public:
     INT_PTR Run(CDialog& dialog);
     // True when a dialog of that template runs already; it then comes to the front.
     bool BringToFront(UINT dialogTemplate) const;
+    // Tells the user in a message box owned by `owner`, with the program's name as its title, unless
+    // one such box shows already (a second would stack on the first); false then.
+    bool Tell(HWND owner, const std::wstring& text, UINT type);
     // The menu and every dialog the owner owns, the shell's question too, closed as cancelled.
     void CloseAll(HWND owner) const;
 
 private:
     // The innermost last.
     std::vector<CDialog*> running;
+    bool telling = false;
 };

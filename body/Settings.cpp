@@ -22,6 +22,8 @@ namespace {
 constexpr char kStatus[] = "Status";
 constexpr char kToolTip[] = "ToolTip";
 constexpr char kPosition[] = "Position";
+// The drops to put back: "Drop0" the oldest, one item a line.
+constexpr char kPutBack[] = "PutBack";
 // How many recycle folders the list holds; they are "Trash0", "Trash1", ...
 constexpr char kDrive[] = "Drive";
 // A save clears this many "Trash%d" slots first.
@@ -57,6 +59,7 @@ void ForEachSetting(Record& s, Visit&& visit) {
     visit(kToolTip, "FontStyle", s.label.fontStyle, Kept::ReadOnly);
     visit(kToolTip, "Wait", s.label.wait, Kept::ReadOnly);
     visit(kToolTip, "Effect", s.label.effect, Kept::ReadOnly);
+    visit(kPutBack, "Drop", s.putBack, Kept::Saved);
 }
 
 int ReadValue(const CWinApp& app, const char* section, const char* name, int fallback) {
@@ -75,6 +78,58 @@ void WriteValue(CWinApp& app, const char* section, const char* name, int value) 
 
 void WriteValue(CWinApp& app, const char* section, const char* name, const std::wstring& value) {
     if (!app.WriteProfileString(section, name, value)) TraceFailure("WriteProfileString");
+}
+
+// An item a line: its key, place and time of deletion, then its other columns, which hold tabs
+// themselves; no name, path or column holds a line end.
+std::wstring StoredDrop(const KeptDrop& drop) {
+    std::wstring text;
+    for (const KeptItem& item : drop)
+        text += item.key + L'\t' + item.originalPath + L'\t' + item.deleted + L'\t' + item.details + L'\n';
+    return text;
+}
+
+// A line with fewer fields than StoredDrop writes is no item: left out.
+KeptDrop ReadStoredDrop(const std::wstring& text) {
+    KeptDrop drop;
+    size_t line = 0;
+    while (line < text.size()) {
+        size_t end = text.find(L'\n', line);
+        if (end == std::wstring::npos) end = text.size();
+        const size_t path = text.find(L'\t', line);
+        const size_t deleted = path < end ? text.find(L'\t', path + 1) : std::wstring::npos;
+        const size_t details = deleted < end ? text.find(L'\t', deleted + 1) : std::wstring::npos;
+        if (details < end && deleted > path + 1)
+            drop.push_back(KeptItem{text.substr(line, path - line), text.substr(path + 1, deleted - path - 1),
+                                    text.substr(deleted + 1, details - deleted - 1),
+                                    text.substr(details + 1, end - details - 1)});
+        line = end + 1;
+    }
+    return drop;
+}
+
+std::string DropKey(const char* name, size_t index) { return name + std::to_string(index); }
+
+// The drops under "<name>0", "<name>1", ... up to the first missing one.
+std::vector<KeptDrop> ReadValue(const CWinApp& app, const char* section, const char* name,
+                                const std::vector<KeptDrop>&) {
+    std::vector<KeptDrop> drops;
+    for (size_t i = 0; i < kDropsKept; ++i) {
+        KeptDrop drop = ReadStoredDrop(ReadValue(app, section, DropKey(name, i).c_str(), std::wstring()));
+        if (drop.empty()) break;
+        drops.push_back(std::move(drop));
+    }
+    return drops;
+}
+
+void WriteValue(CWinApp& app, const char* section, const char* name, const std::vector<KeptDrop>& drops) {
+    for (size_t i = 0; i < kDropsKept; ++i) {
+        if (i < drops.size())
+            WriteValue(app, section, DropKey(name, i).c_str(), StoredDrop(drops[i]));
+        else
+            // Most of these do not exist; deleting those fails, as it should.
+            app.WriteProfileString(section, DropKey(name, i).c_str(), nullptr);
+    }
 }
 
 std::string TrashKey(int index) { return "Trash" + std::to_string(index); }

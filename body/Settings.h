@@ -4,6 +4,7 @@
 #include "dialogs/DialogSettings.h"
 #include "framework/StringList.h"
 #include "render/LabelStyle.h"
+#include "shell/BinItemKeys.h"
 
 #include <windows.h>
 
@@ -32,6 +33,8 @@ struct CanSettings : DialogSettings {
     std::wstring storedLabel;
     std::wstring storedFontName;
     CStringList recycleFolders;
+    // The drops Put back can still return, oldest first: the bin's names and places of their items.
+    std::vector<KeptDrop> putBack;
 };
 
 // What the corrections go by.

@@ -103,7 +103,8 @@
 // wParam and lParam are the shell's (its notice to lock).
 #define WM_BINANNOUNCED (WM_APP + 5)
 #define WM_DRIVEANNOUNCED (WM_APP + 6)
-// The drop's worker: the shell is done with one drop, whatever it made of it.
+// The drop's worker: the shell is done with one drop, whatever it made of it; wParam is the drop's
+// number, counted from 1.
 #define WM_DROPDONE (WM_APP + 7)
 // The can was drawn at a new size: it checks that it can still be reached (posted to itself).
 #define WM_KEEPREACHABLE (WM_APP + 8)
@@ -118,6 +119,8 @@
 // A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
 // 1 full), lParam the dropped file's path (UTF-16, valid during the call).
 #define WM_IMAGEDROP (WM_APP + 13)
+// The drop's worker is done with a put-back; what did not come back is the worker's to hand over.
+#define WM_PUTBACKDONE (WM_APP + 14)
 
 // Timers of the label window
 // While the label shows: has the pointer left the can and the label?

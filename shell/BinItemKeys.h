@@ -20,6 +20,11 @@ struct KeptItem {
     std::wstring details;
 };
 
+// What one drop recycled, in the drop's order.
+using KeptDrop = std::vector<KeptItem>;
+// How many drops back Put back goes.
+constexpr size_t kDropsKept = 10;
+
 // The bin's own name for an item, unique among its items: the parsing name where that is a path
 // (Windows gives the path of the item's own file in the recycle folder), else the file name that
 // ends the item's identifier when it begins with the parsing name (Wine's folder gives the item's

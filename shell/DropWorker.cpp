@@ -1,69 +1,185 @@
-// The thread that hands drops to the shell.
+// The thread that hands drops to the shell and puts back what they recycled.
 #include "DropWorker.h"
 
 #include "DropFiles.h"
-#include "RecycleBinItems.h"
 #include "framework/ComInitialization.h"
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
-struct CDropWorker::Drop {
+namespace {
+
+// How long the end of the program waits for the shell to finish the items it has in hand: well
+// within the 3 s an exit may take, and longer than the shell takes for a batch of items.
+constexpr DWORD kExitWaitMilliseconds = 2000;
+
+// A drop remembered, with its number.
+struct NumberedDrop {
+    WPARAM number;
+    KeptDrop items;
+};
+
+}  // namespace
+
+struct CDropWorker::Job {
+    enum Kind { Drop, PutBack, ForgetLeft } kind;
     std::vector<std::wstring> names;
     bool forGood = false;
-    // Not a drop: what the last drop recycled goes back.
-    bool putBack = false;
 };
 
 struct CDropWorker::Shared {
     std::shared_ptr<const FileOperation> shell;
-    UINT message = 0;
+    UINT dropMessage = 0;
+    UINT putBackMessage = 0;
     std::mutex lock;
+    std::condition_variable ended;
     // Under the lock: null once the window is gone, so that nothing more is posted to its handle.
     HWND window = nullptr;
-    std::deque<Drop> drops;
-    // What the last drop recycled, as the bin knows each item.
-    std::vector<KeptItem> recycled;
-    // True while a thread takes the drops; it alone sets it back, when it finds none left.
+    std::deque<Job> jobs;
+    // What the newest drop into the bin offers while it is with the shell.
+    PutBackOffer pending;
+    // The last drops that recycled something, oldest first.
+    std::deque<NumberedDrop> drops;
+    WPARAM dropsQueued = 0;
+    WPARAM dropsDone = 0;
+    std::vector<PutBackResult> report;
+    // True while a thread takes the jobs; it alone sets it back, when it finds none left or is stopped.
     bool running = false;
+    // Read by the shell's work between its batches of items.
+    std::atomic<bool> stopping{false};
 };
 
 namespace {
 
-using Drop = CDropWorker::Drop;
+using Job = CDropWorker::Job;
 using Shared = CDropWorker::Shared;
 
-std::vector<KeptItem> Kept(std::vector<BinItem> items) {
-    std::vector<KeptItem> kept;
+KeptDrop Kept(std::vector<BinItem> items) {
+    KeptDrop kept;
     for (BinItem& item : items) kept.push_back(std::move(item.kept));
     return kept;
+}
+
+bool PlaceIsFree(const KeptItem& item) { return GetFileAttributesW(item.originalPath.c_str()) == INVALID_FILE_ATTRIBUTES; }
+
+// The newest drop with an item whose place is free; null when none.
+const NumberedDrop* Offered(const std::deque<NumberedDrop>& drops) {
+    for (auto drop = drops.rbegin(); drop != drops.rend(); ++drop)
+        if (std::any_of(drop->items.begin(), drop->items.end(), PlaceIsFree)) return &*drop;
+    return nullptr;
+}
+
+PutBackOffer OfferOf(const std::vector<std::wstring>& paths, bool pending) {
+    PutBackOffer offer{paths.size(), std::wstring(), pending};
+    if (offer.count == 1) offer.onlyName = paths.front().substr(paths.front().find_last_of(L'\\') + 1);
+    return offer;
+}
+
+void Post(Shared& shared, UINT message, WPARAM wParam) {
+    if (shared.window && !PostMessageW(shared.window, message, wParam, 0)) TraceFailure("PostMessageW");
 }
 
 // Hands the drop to the shell; returns what it recycled. The items of the same places that were
 // in the bin before (an older one of the same name, one another program recycled) are not the
 // drop's: what came in from those places while the shell ran is, each known by the bin's own name
-// for it.
-std::vector<KeptItem> RunDrop(const Shared& shared, HWND owner, const Drop& drop) {
+// for it. The shell takes the names a batch at a time, so that an exit waits for one batch only.
+KeptDrop RunDrop(Shared& shared, HWND owner, const Job& drop) {
     if (drop.forGood) {
+        // One operation: the shell asks once before deleting for good.
         ThrowAway(*shared.shell, owner, drop.names, true);
         return {};
     }
     const CRecycleBinFolder bin;
-    const std::vector<KeptItem> before = Kept(bin.ItemsFrom(drop.names));
-    ThrowAway(*shared.shell, owner, drop.names, false);
+    const KeptDrop before = Kept(bin.ItemsFrom(drop.names));
+    for (size_t at = 0; at < drop.names.size() && !shared.stopping; at += kItemsAtOnce) {
+        const size_t end = std::min(drop.names.size(), at + kItemsAtOnce);
+        ThrowAway(*shared.shell, owner, std::vector<std::wstring>(drop.names.begin() + at, drop.names.begin() + end), false);
+    }
     return NewItems(Kept(bin.ItemsFrom(drop.names)), before);
 }
 
-void PutBackLastDrop(Shared& shared) {
-    std::vector<KeptItem> recycled;
+// Takes the newest drop Put back offers out of the list; empty when none is offered.
+KeptDrop TakeOffered(Shared& shared) {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    const NumberedDrop* offered = Offered(shared.drops);
+    if (!offered) return {};
+    const auto at = shared.drops.begin() + (offered - &shared.drops.front());
+    KeptDrop items = std::move(at->items);
+    shared.drops.erase(at);
+    return items;
+}
+
+bool NoneInBin(const std::vector<PutBackResult>& results) {
+    return std::all_of(results.begin(), results.end(),
+                       [](const PutBackResult& r) { return r.outcome == PutBackResult::NotInBin; });
+}
+
+void RunPutBack(Shared& shared) {
+    const CRecycleBinFolder bin;
+    std::vector<PutBackResult> first;
+    for (;;) {
+        const KeptDrop items = TakeOffered(shared);
+        if (items.empty()) break;
+        std::vector<PutBackResult> results = bin.PutBack(items, shared.stopping);
+        // Left by the end of the program: what did not go back yet stays to be put back.
+        KeptDrop left;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (results[i].outcome == PutBackResult::Stopped) left.push_back(items[i]);
+        if (!left.empty()) {
+            std::lock_guard<std::mutex> guard(shared.lock);
+            shared.drops.push_back(NumberedDrop{0, std::move(left)});
+            return;
+        }
+        // A drop whose items have all left the bin is not the one to undo: the one before it is.
+        if (!NoneInBin(results)) {
+            first = std::move(results);
+            break;
+        }
+        if (first.empty()) first = std::move(results);
+    }
+    std::lock_guard<std::mutex> guard(shared.lock);
+    shared.report = std::move(first);
+    Post(shared, shared.putBackMessage, 0);
+}
+
+void RunForgetLeft(Shared& shared) {
+    std::vector<std::wstring> paths;
     {
         std::lock_guard<std::mutex> guard(shared.lock);
-        recycled.swap(shared.recycled);
+        for (const NumberedDrop& drop : shared.drops)
+            for (const KeptItem& item : drop.items) paths.push_back(item.originalPath);
     }
-    if (!recycled.empty()) CRecycleBinFolder().PutBack(recycled);
+    if (paths.empty()) return;
+    const KeptDrop present = Kept(CRecycleBinFolder().ItemsFrom(paths));
+    std::lock_guard<std::mutex> guard(shared.lock);
+    const auto left = [&present](const NumberedDrop& drop) {
+        return std::none_of(drop.items.begin(), drop.items.end(), [&present](const KeptItem& item) {
+            return FindKept(item, present).outcome != FoundItem::NotInBin;
+        });
+    };
+    shared.drops.erase(std::remove_if(shared.drops.begin(), shared.drops.end(), left), shared.drops.end());
+}
+
+void RunJob(Shared& shared, const Job& job, HWND owner) {
+    switch (job.kind) {
+    case Job::PutBack: RunPutBack(shared); return;
+    case Job::ForgetLeft: RunForgetLeft(shared); return;
+    case Job::Drop: break;
+    }
+    KeptDrop recycled = RunDrop(shared, owner, job);
+    std::lock_guard<std::mutex> guard(shared.lock);
+    const WPARAM number = ++shared.dropsDone;
+    if (number == shared.dropsQueued) shared.pending = PutBackOffer{};
+    if (!recycled.empty()) {
+        shared.drops.push_back(NumberedDrop{number, std::move(recycled)});
+        if (shared.drops.size() > kDropsKept) shared.drops.pop_front();
+    }
+    Post(shared, shared.dropMessage, number);
 }
 
 DWORD WINAPI DropThread(void* parameter) {
@@ -72,68 +188,96 @@ DWORD WINAPI DropThread(void* parameter) {
     // The shell's questions and progress pump this thread's messages and may use COM on it.
     const ComInitialization com;
     for (;;) {
-        Drop drop;
+        Job job;
         HWND owner = nullptr;
         {
             std::lock_guard<std::mutex> guard(shared.lock);
-            if (shared.drops.empty()) {
+            if (shared.jobs.empty() || shared.stopping) {
                 shared.running = false;
+                shared.ended.notify_all();
                 return 0;
             }
-            drop = std::move(shared.drops.front());
-            shared.drops.pop_front();
+            job = std::move(shared.jobs.front());
+            shared.jobs.pop_front();
             owner = shared.window;
         }
-        if (drop.putBack) {
-            PutBackLastDrop(shared);
-            continue;
-        }
-        std::vector<KeptItem> recycled = RunDrop(shared, owner, drop);
-        std::lock_guard<std::mutex> guard(shared.lock);
-        shared.recycled = std::move(recycled);
-        if (shared.window && !PostMessageW(shared.window, shared.message, 0, 0)) TraceFailure("PostMessageW");
+        RunJob(shared, job, owner);
     }
 }
 
 }  // namespace
 
-CDropWorker::CDropWorker(std::shared_ptr<const FileOperation> shell, HWND window, UINT message)
+CDropWorker::CDropWorker(std::shared_ptr<const FileOperation> shell, HWND window, UINT dropMessage,
+                         UINT putBackMessage, std::vector<KeptDrop> kept)
     : shared(std::make_shared<Shared>()) {
     shared->shell = std::move(shell);
     shared->window = window;
-    shared->message = message;
+    shared->dropMessage = dropMessage;
+    shared->putBackMessage = putBackMessage;
+    for (KeptDrop& drop : kept)
+        if (!drop.empty()) shared->drops.push_back(NumberedDrop{0, std::move(drop)});
+    while (shared->drops.size() > kDropsKept) shared->drops.pop_front();
 }
 
-CDropWorker::~CDropWorker() {
-    std::lock_guard<std::mutex> guard(shared->lock);
+void CDropWorker::Stop() {
+    std::unique_lock<std::mutex> guard(shared->lock);
     shared->window = nullptr;
-    shared->drops.clear();
+    shared->jobs.clear();
+    shared->stopping = true;
+    if (!shared->ended.wait_for(guard, std::chrono::milliseconds(kExitWaitMilliseconds), [this] { return !shared->running; }))
+        TraceFailure("SHFileOperationW still running at exit", WAIT_TIMEOUT);
 }
 
 void CDropWorker::Throw(std::vector<std::wstring> names, bool forGood) {
-    Queue(Drop{std::move(names), forGood, false});
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        ++shared->dropsQueued;
+        // A drop for good is not put back, and a newer drop is what Put back returns first.
+        shared->pending = forGood ? PutBackOffer{} : OfferOf(names, true);
+    }
+    Queue(Job{Job::Drop, std::move(names), forGood});
 }
 
-bool CDropWorker::CanPutBack() const {
+PutBackOffer CDropWorker::Offer() const {
     std::lock_guard<std::mutex> guard(shared->lock);
-    return std::any_of(shared->recycled.begin(), shared->recycled.end(), [](const KeptItem& item) {
-        return GetFileAttributesW(item.originalPath.c_str()) == INVALID_FILE_ATTRIBUTES;
-    });
+    if (shared->pending.count) return shared->pending;
+    const NumberedDrop* offered = Offered(shared->drops);
+    if (!offered) return {};
+    std::vector<std::wstring> paths;
+    for (const KeptItem& item : offered->items) paths.push_back(item.originalPath);
+    return OfferOf(paths, false);
 }
 
-void CDropWorker::PutBack() { Queue(Drop{{}, false, true}); }
+void CDropWorker::PutBack() { Queue(Job{Job::PutBack, {}, false}); }
 
-void CDropWorker::Forget() {
+void CDropWorker::ForgetLeft() { Queue(Job{Job::ForgetLeft, {}, false}); }
+
+void CDropWorker::Forget(WPARAM lastDone) {
     std::lock_guard<std::mutex> guard(shared->lock);
-    shared->recycled.clear();
+    // Drops kept from an earlier run have number 0.
+    shared->drops.erase(std::remove_if(shared->drops.begin(), shared->drops.end(),
+                                       [lastDone](const NumberedDrop& drop) { return drop.number <= lastDone; }),
+                        shared->drops.end());
 }
 
-void CDropWorker::Queue(Drop drop) {
+std::vector<PutBackResult> CDropWorker::TakeReport() {
     std::lock_guard<std::mutex> guard(shared->lock);
-    shared->drops.push_back(std::move(drop));
+    return std::move(shared->report);
+}
+
+std::vector<KeptDrop> CDropWorker::Kept() const {
+    std::lock_guard<std::mutex> guard(shared->lock);
+    std::vector<KeptDrop> kept;
+    for (const NumberedDrop& drop : shared->drops) kept.push_back(drop.items);
+    return kept;
+}
+
+void CDropWorker::Queue(Job job) {
+    std::lock_guard<std::mutex> guard(shared->lock);
+    shared->jobs.push_back(std::move(job));
     if (shared->running) return;
-    // Not waited for at exit: the thread holds all it uses, and the shell's question it may show
-    // must not hold the program open.
+    // Not waited for at exit beyond a bound: the thread holds all it uses, and the shell's question
+    // it may show must not hold the program open.
     auto held = std::make_unique<std::shared_ptr<Shared>>(shared);
     if (BeginBackgroundThread(DropThread, held.get(), THREAD_PRIORITY_NORMAL)) {
         held.release();
@@ -142,5 +286,6 @@ void CDropWorker::Queue(Drop drop) {
     }
     TraceFailure("CreateThread");
     // Without a thread nothing is thrown away: the files stay where they were.
-    shared->drops.clear();
+    shared->jobs.clear();
+    shared->pending = PutBackOffer{};
 }

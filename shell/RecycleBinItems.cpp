@@ -8,7 +8,9 @@
 #include <shlguid.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cwchar>
+#include <utility>
 
 namespace {
 
@@ -175,14 +177,16 @@ std::vector<BinItem> CRecycleBinFolder::ItemsFrom(const std::vector<std::wstring
     return items;
 }
 
-std::vector<PutBackResult> CRecycleBinFolder::PutBack(const std::vector<KeptItem>& items) const {
+std::vector<PutBackResult> CRecycleBinFolder::PutBack(const std::vector<KeptItem>& items,
+                                                      const std::atomic<bool>& stop) const {
     std::vector<std::wstring> paths;
     for (const KeptItem& item : items) paths.push_back(item.originalPath);
     const std::vector<BinItem> listed = ItemsFrom(paths);
     std::vector<KeptItem> present;
     for (const BinItem& item : listed) present.push_back(item.kept);
     std::vector<PutBackResult> results;
-    std::vector<LPCITEMIDLIST> chosen;
+    // Each chosen item's identifier, beside its result.
+    std::vector<std::pair<LPCITEMIDLIST, size_t>> chosen;
     for (const KeptItem& item : items) {
         const FoundItem found = FindKept(item, present);
         PutBackResult::Outcome outcome = PutBackResult::Back;
@@ -192,38 +196,46 @@ std::vector<PutBackResult> CRecycleBinFolder::PutBack(const std::vector<KeptItem
             outcome = PutBackResult::NotToldApart;
         else if (IsTaken(item.originalPath))
             outcome = PutBackResult::PlaceTaken;
-        else if (MakeFolderOf(item.originalPath))
-            chosen.push_back(listed[found.at].id.get());
         else
-            outcome = PutBackResult::Refused;
+            chosen.emplace_back(listed[found.at].id.get(), results.size());
         results.push_back(PutBackResult{item.originalPath, outcome});
     }
-    if (!chosen.empty() && !Restore(chosen))
-        for (PutBackResult& result : results)
-            if (result.outcome == PutBackResult::Back) result.outcome = PutBackResult::Refused;
-    // The shell's restore says nothing of each item: what stands at its place now tells.
-    for (PutBackResult& result : results)
-        if (result.outcome == PutBackResult::Back && GetFileAttributesW(result.originalPath.c_str()) == INVALID_FILE_ATTRIBUTES)
-            result.outcome = PutBackResult::Refused;
+    for (size_t at = 0; at < chosen.size(); at += kItemsAtOnce) {
+        const size_t end = std::min(chosen.size(), at + kItemsAtOnce);
+        if (stop) {
+            for (size_t i = at; i < chosen.size(); ++i) results[chosen[i].second].outcome = PutBackResult::Stopped;
+            break;
+        }
+        std::vector<LPCITEMIDLIST> batch;
+        for (size_t i = at; i < end; ++i)
+            if (MakeFolderOf(results[chosen[i].second].originalPath)) batch.push_back(chosen[i].first);
+        if (!batch.empty()) Restore(batch);
+        // The shell's restore says nothing of each item: what stands at its place now tells.
+        for (size_t i = at; i < end; ++i) {
+            PutBackResult& result = results[chosen[i].second];
+            if (GetFileAttributesW(result.originalPath.c_str()) == INVALID_FILE_ATTRIBUTES)
+                result.outcome = PutBackResult::Refused;
+        }
+    }
     return results;
 }
 
-bool CRecycleBinFolder::Restore(const std::vector<LPCITEMIDLIST>& ids) const {
+void CRecycleBinFolder::Restore(const std::vector<LPCITEMIDLIST>& ids) const {
     ComPtr<IContextMenu> menu;
     HRESULT result = folder->GetUIObjectOf(nullptr, UINT(ids.size()), const_cast<LPCITEMIDLIST*>(ids.data()),
                                            IID_IContextMenu, nullptr, reinterpret_cast<void**>(menu.put()));
     if (FAILED(result) || !menu) {
         TraceFailure("IShellFolder::GetUIObjectOf", result);
-        return false;
+        return;
     }
     const MenuHandle commands(CreatePopupMenu());
     result = menu->QueryContextMenu(commands.get(), 0, kFirstCommand, 0x7FFF, CMF_NORMAL);
     if (FAILED(result)) {
         TraceFailure("IContextMenu::QueryContextMenu", result);
-        return false;
+        return;
     }
     const UINT command = RestoreCommand(*menu.get(), commands.get());
-    if (!command) return false;
+    if (!command) return;
     CMINVOKECOMMANDINFO invoke{};
     invoke.cbSize = sizeof invoke;
     invoke.fMask = CMIC_MASK_FLAG_NO_UI;
@@ -231,5 +243,4 @@ bool CRecycleBinFolder::Restore(const std::vector<LPCITEMIDLIST>& ids) const {
     invoke.nShow = SW_SHOWNORMAL;
     result = menu->InvokeCommand(&invoke);
     if (FAILED(result)) TraceFailure("IContextMenu::InvokeCommand", result);
-    return SUCCEEDED(result);
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ struct ItemIdFree {
 };
 // An item's identifier within the bin's folder.
 using ItemId = std::unique_ptr<ITEMIDLIST, ItemIdFree>;
+
+// How many items the shell is given at a time when a drop recycles them or a put-back restores
+// them: the end of the program waits for one such batch, never for a whole drop.
+constexpr size_t kItemsAtOnce = 64;
 
 // One item of the bin as its folder lists it: what the can keeps of it, and the folder's identifier
 // for it now (Wine's differs for the same item from one listing to the next).
@@ -36,6 +41,8 @@ struct PutBackResult {
         NotToldApart,
         // The shell's restore did not bring it back.
         Refused,
+        // Not tried: the program was ending. It is still in the bin.
+        Stopped,
     };
     std::wstring originalPath;
     Outcome outcome;
@@ -54,14 +61,15 @@ public:
     // Puts back those of `items` that are still in the bin, each to its original place through the
     // shell's own restore, its folder made again where it has gone (as the shell's own restore does
     // on Windows); says what became of each, in their order. An item whose place is taken stays in
-    // the bin: the shell would ask about replacing what stands there.
-    std::vector<PutBackResult> PutBack(const std::vector<KeptItem>& items) const;
+    // the bin: the shell would ask about replacing what stands there. The shell restores a batch
+    // at a time; once `stop` is set no further batch begins.
+    std::vector<PutBackResult> PutBack(const std::vector<KeptItem>& items, const std::atomic<bool>& stop) const;
 
 private:
     std::wstring Column(const ITEMIDLIST* id, int column) const;
     std::wstring ParsingName(const ITEMIDLIST* id) const;
-    // Restores the items through the shell's own command for them; false when it could not be asked.
-    bool Restore(const std::vector<LPCITEMIDLIST>& ids) const;
+    // Restores the items through the shell's own command for them.
+    void Restore(const std::vector<LPCITEMIDLIST>& ids) const;
     // The time of deletion to the second, where the shell gives it as a date (Windows does); empty
     // where it does not, with one trace for the listing.
     std::wstring DeletionTime(const ITEMIDLIST* id, bool& traced) const;

@@ -42,7 +42,7 @@ TEST(CanMenu, ChecksAndEnablesWhatTheStateSays) {
     settings.toolTip = 1;
     settings.sound = 0;
     settings.language = L"JAPANESE";
-    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, false, true}, texts);
+    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, false, PutBackOffer{3, L"", false}}, texts);
     EXPECT_EQ(MenuOutline(menu.get()),
               L"&Open 112 default\n"
               L"E&xplore 113\n"
@@ -52,7 +52,7 @@ TEST(CanMenu, ChecksAndEnablesWhatTheStateSays) {
               L"-\n"
               L"&Pailwick\n"
               L"  &Settings... 109\n"
-              L"  &Put back 120\n"
+              L"  &Put back 3 items 120\n"
               L"  -\n"
               L"  Si&ze\n" +
                   SizeItems(192) +
@@ -72,7 +72,7 @@ TEST(CanMenu, ChecksAndEnablesWhatTheStateSays) {
 TEST(CanMenu, GreysWhatCannotBeDoneAndLeavesOutAnEmptyLanguageList) {
     CanSettings settings;
     settings.size = 100;
-    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, true, false}, CLanguageTable());
+    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, true, PutBackOffer{}}, CLanguageTable());
     EXPECT_EQ(MenuOutline(menu.get()),
               L"&Open 112 default\n"
               L"E&xplore 113\n"
@@ -138,7 +138,44 @@ TEST(CanMenu, EveryShippedLanguageHasUniqueMnemonicsOnEachLevel) {
     CanSettings settings;
     for (const LanguageChoice& language : languages) {
         texts.LoadLanguage(language.name, Widen(BuildFolder()));
-        const MenuHandle menu = BuildCanMenu(CanMenuState{settings, false, true}, texts);
+        const MenuHandle menu = BuildCanMenu(CanMenuState{settings, false, PutBackOffer{3, L"", false}}, texts);
         ExpectUniqueMnemonics(menu.get(), language.name, 0);
+    }
+}
+
+// The entry names what it puts back, from the language's texts, as the shell's windows name their
+// undo: the one item by its name, more by their number.
+TEST(CanMenu, PutBackNamesWhatItReturns) {
+    TempFolder folder;
+    folder.WriteFile("language\\x.lng", "[Language]\nlanguage=x\n[Menu]\n017=Return %1 (&U)\n018=Return %1 things\n");
+    CLanguageTable translated;
+    translated.LoadLanguage(L"x", Widen(folder.path()));
+    const CLanguageTable english;
+    const struct {
+        const char* what;
+        bool translated;
+        size_t count;
+        const wchar_t* onlyName;
+        bool pending;
+        const wchar_t* line;
+    } cases[] = {
+        {"one item", false, 1, L"report.txt", false, L"&Put back report.txt 120"},
+        {"one item with an & in its name", false, 1, L"R&D.txt", false, L"&Put back R&&D.txt 120"},
+        {"three items", false, 3, L"", false, L"&Put back 3 items 120"},
+        {"a drop the shell still works on", false, 2000, L"", true, L"&Put back 2000 items 120"},
+        {"nothing", false, 0, L"", false, L"&Put back 120 grayed"},
+        {"one item, translated", true, 1, L"report.txt", false, L"Return report.txt (&U) 120"},
+        {"three items, translated", true, 3, L"", false, L"Return 3 things 120"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutBackOffer offer;
+        offer.count = c.count;
+        offer.onlyName = c.onlyName;
+        offer.pending = c.pending;
+        const MenuHandle menu = BuildCanMenu(CanMenuState{CanSettings(), false, offer}, c.translated ? translated : english);
+        const std::wstring outline = MenuOutline(menu.get());
+        const size_t at = outline.find(L"\n  ", outline.find(L"&Settings...")) + 3;
+        EXPECT_EQ(outline.substr(at, outline.find(L'\n', at) - at), c.line);
     }
 }

@@ -461,3 +461,34 @@ TEST_F(Settings, HandWrittenProfileIsCorrectedAndItsEightBitTextsReadBackUnchang
     EXPECT_EQ(again.size, 48);
     EXPECT_EQ(again.windowLevel, 2);
 }
+
+// The drops to put back survive a save and a load whole, in any script, with their columns' tabs;
+// a save with fewer drops leaves none of the old ones behind.
+TEST_F(Settings, DropsToPutBackSurviveSaveAndLoad) {
+    CanSettings b = Loaded();
+    EXPECT_TRUE(b.putBack.empty()) << "a fresh profile has none";
+    const KeptDrop older{{L"report.txt-0d24eb7c", L"C:\\w\\report.txt", L"1/2/2027 12:15 AM", L"\t1 KB\t1/2/2027"}};
+    const KeptDrop newer{{L"C:\\$Recycle.Bin\\S-1\\$R1.txt", L"D:\\ごみ箱\\a.txt", L"46000.5", L""},
+                         {L"", L"D:\\b.txt", L"46000.6", L"\t2 KB"}};
+    b.putBack = {older, newer};
+    WriteCanSettings(app, b);
+    const CanSettings read = Loaded();
+    ASSERT_EQ(read.putBack.size(), 2u);
+    for (size_t drop = 0; drop < 2; ++drop) {
+        const KeptDrop& written = drop ? newer : older;
+        ASSERT_EQ(read.putBack[drop].size(), written.size()) << drop;
+        for (size_t i = 0; i < written.size(); ++i) {
+            EXPECT_EQ(read.putBack[drop][i].key, written[i].key);
+            EXPECT_EQ(read.putBack[drop][i].originalPath, written[i].originalPath);
+            EXPECT_EQ(read.putBack[drop][i].deleted, written[i].deleted);
+            EXPECT_EQ(read.putBack[drop][i].details, written[i].details);
+        }
+    }
+    b.putBack = {newer};
+    WriteCanSettings(app, b);
+    ASSERT_EQ(Loaded().putBack.size(), 1u) << "an older drop was left behind";
+    EXPECT_EQ(Loaded().putBack[0][0].originalPath, L"D:\\ごみ箱\\a.txt");
+    b.putBack.clear();
+    WriteCanSettings(app, b);
+    EXPECT_TRUE(Loaded().putBack.empty());
+}

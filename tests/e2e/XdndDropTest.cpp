@@ -1,5 +1,6 @@
 // One real drop from outside: an X drag source lets go of a file over the can's own X window,
 // and Wine hands it to the can as WM_DROPFILES.
+#include "framework/Text.h"
 #include "recyclebin/RecycleBinQuery.h"
 #include "res/resource.h"
 #include "support/HeldKeys.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +31,10 @@ namespace {
 
 void WriteFile(const fs::path& file, const std::string& content = "x") {
     std::ofstream(file, std::ios::binary) << content;
+}
+
+bool AllGone(const std::vector<fs::path>& files) {
+    return std::none_of(files.begin(), files.end(), [](const fs::path& file) { return fs::exists(file); });
 }
 
 std::string Content(const fs::path& file) {
@@ -72,9 +78,29 @@ protected:
         const size_t at = outline.find(L"&Put back ");
         return at == std::wstring::npos ? std::wstring() : outline.substr(at, outline.find(L'\n', at) - at);
     }
-    // Waits until the menu offers Put back; the menu reads the bin as the can last saw it.
-    bool PutBackOffered() {
-        return WaitUntil([&] { return PutBackLine() == L"&Put back " + std::to_wstring(IDM_PUT_BACK); }, 10000);
+    // Waits until the menu offers to put back what it names; the menu reads the bin as the can last saw it.
+    bool PutBackOffered(const std::wstring& what) {
+        return WaitUntil([&] { return PutBackLine() == L"&Put back " + what + L" " + std::to_wstring(IDM_PUT_BACK); },
+                         10000);
+    }
+    // The texts of the can's message box (its static texts and buttons), once one shows; "" when none
+    // came within the time.
+    std::wstring MessageText(DWORD milliseconds = 10000) {
+        const HWND box = WaitForOwnedDialog(can.Id(), window, milliseconds);
+        if (!box) return std::wstring();
+        std::wstring text;
+        EnumChildWindows(
+            box,
+            [](HWND child, LPARAM all) {
+                wchar_t part[2048] = {};
+                GetWindowTextW(child, part, 2048);
+                *reinterpret_cast<std::wstring*>(all) += std::wstring(part) + L"\n";
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&text));
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        WaitUntil([&] { return !IsWindow(box); });
+        return text;
     }
     std::wstring PutBackGreyed() const { return L"&Put back " + std::to_wstring(IDM_PUT_BACK) + L" grayed"; }
 
@@ -176,7 +202,7 @@ TEST_F(XdndDrop, PutBackReturnsWhatTheLastDropRecycledAndLeavesAnOlderItemOfTheS
         WriteFile(second, "second");
         Drop({first, second});
         ASSERT_TRUE(WaitUntil([&] { return !fs::exists(first) && !fs::exists(second); })) << "the drop did not go";
-        ASSERT_TRUE(PutBackOffered()) << PutBackLine();
+        ASSERT_TRUE(PutBackOffered(L"2 items")) << PutBackLine();
         if (c.secondTaken) WriteFile(second, "new");
         if (c.keys) {
             SetForegroundWindow(window);
@@ -190,6 +216,15 @@ TEST_F(XdndDrop, PutBackReturnsWhatTheLastDropRecycledAndLeavesAnOlderItemOfTheS
             << QueryRecycleBinTotals().itemCount << " items in the bin";
         EXPECT_EQ(Content(first), "first") << "the older item of the same name came back instead";
         EXPECT_EQ(Content(second), c.secondTaken ? "new" : "second");
+        // Told once, naming what stayed and why; nothing when all came back.
+        const std::wstring told = MessageText(c.secondTaken ? 10000 : 1000);
+        if (c.secondTaken) {
+            EXPECT_NE(told.find(L"1 of 2 items came back."), std::wstring::npos) << told;
+            EXPECT_NE(told.find(L"second.txt: something else now stands at its place"), std::wstring::npos) << told;
+            EXPECT_EQ(told.find(L"first.txt"), std::wstring::npos) << told;
+        } else {
+            EXPECT_EQ(told, L"") << "a message when everything came back";
+        }
         EXPECT_EQ(PutBackLine(), PutBackGreyed()) << "offered again after putting back";
     }
 }
@@ -218,7 +253,7 @@ TEST_F(XdndDrop, PutBackReturnsTheDroppedItemBesideAnOlderOneOfTheSamePlaceAndSi
         WriteFile(file, "new");
         Drop({file});
         ASSERT_TRUE(WaitUntil([&] { return !fs::exists(file); })) << "the drop did not go";
-        ASSERT_TRUE(PutBackOffered()) << PutBackLine();
+        ASSERT_TRUE(PutBackOffered(L"report.txt")) << PutBackLine();
         PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
         EXPECT_TRUE(WaitUntil([&] { return fs::exists(file); })) << "nothing came back";
         EXPECT_EQ(Content(file), "new") << "the older item came back instead";
@@ -227,10 +262,10 @@ TEST_F(XdndDrop, PutBackReturnsTheDroppedItemBesideAnOlderOneOfTheSamePlaceAndSi
     }
 }
 
-// After the bin was emptied, or after a drop deleted for good, nothing is offered, and the command
-// puts nothing back: not an item recycled later from the same place, not the drop before.
+// After the bin was emptied, or with the place taken again, nothing is offered, and the command
+// puts nothing back: not an item recycled later from the same place.
 TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
-    const fs::path file = root / "dropped.txt", other = root / "shifted.txt";
+    const fs::path file = root / "dropped.txt";
     ASSERT_NO_FATAL_FAILURE(StartCan());
     const struct {
         const char* what;
@@ -249,17 +284,6 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
              WriteFile(file, "later");
              ASSERT_TRUE(TrashFile(file.string()));
          }},
-        {"a Shift drop after it",
-         [&] {
-             WriteFile(other);
-             HeldKeys shift({VK_LSHIFT});
-             ASSERT_TRUE(shift.Down());
-             Drop({other});
-             const HWND question = WaitForOwnedDialog(can.Id(), window);
-             ASSERT_TRUE(question) << "the shell did not ask before deleting for good";
-             PostMessageA(question, WM_COMMAND, IDYES, 0);
-             ASSERT_TRUE(WaitUntil([&] { return !fs::exists(other); }));
-         }},
         // As when the user restores it from the bin's own window, or makes a new one there.
         {"a file standing at its place again", [&] { WriteFile(file, "by hand"); }, "by hand"},
     };
@@ -268,7 +292,7 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
         WriteFile(file);
         Drop({file});
         ASSERT_TRUE(WaitUntil([&] { return !fs::exists(file); }));
-        ASSERT_TRUE(PutBackOffered()) << PutBackLine();
+        ASSERT_TRUE(PutBackOffered(L"dropped.txt")) << PutBackLine();
         ASSERT_NO_FATAL_FAILURE(c.after());
         EXPECT_TRUE(WaitUntil([&] { return PutBackLine() == PutBackGreyed(); })) << PutBackLine();
         PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
@@ -284,4 +308,70 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
         EXPECT_EQ(QueryRecycleBinTotals().itemCount, 1);
         ASSERT_TRUE(EmptyTrash());
     }
+}
+
+// Each Put back returns the drop before the last one it returned, its menu entry naming what comes
+// next; a drop for good is not among them; the drops are kept across a restart; an item whose folder has gone comes back into it made
+// again; emptying the bin leaves nothing to put back.
+TEST_F(XdndDrop, PutBackGoesBackDropByDropAcrossARestartAndMakesAGoneFolderAgain) {
+    const fs::path a = root / "a.txt", b1 = root / "b1.txt", b2 = root / "b2.txt", c = root / "gone" / "c.txt",
+                   shifted = root / "shifted.txt";
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    fs::create_directories(c.parent_path());
+    for (const fs::path& file : {a, b1, b2, c}) WriteFile(file, file.filename().string());
+    const std::vector<std::vector<fs::path>> drops{{a}, {b1, b2}, {c}};
+    for (const auto& drop : drops) {
+        Drop(drop);
+        ASSERT_TRUE(WaitUntil([&] { return AllGone(drop); })) << "a drop did not go";
+    }
+    fs::remove(c.parent_path());
+    ASSERT_TRUE(PutBackOffered(L"c.txt")) << PutBackLine();
+    WriteFile(shifted);
+    {
+        HeldKeys shift({VK_LSHIFT});
+        ASSERT_TRUE(shift.Down());
+        Drop({shifted});
+        const HWND question = WaitForOwnedDialog(can.Id(), window);
+        ASSERT_TRUE(question) << "the shell did not ask before deleting for good";
+        PostMessageA(question, WM_COMMAND, IDYES, 0);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !fs::exists(shifted); }));
+    ASSERT_TRUE(PutBackOffered(L"c.txt")) << PutBackLine();
+    ASSERT_TRUE(can.Exit());
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    const struct {
+        const char* offered;
+        std::vector<fs::path> back;
+    } steps[] = {
+        {"c.txt", {c}},
+        {"2 items", {b1, b2}},
+        {"a.txt", {a}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.offered);
+        ASSERT_TRUE(PutBackOffered(Widen(step.offered))) << PutBackLine();
+        PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
+        for (const fs::path& file : step.back) {
+            EXPECT_TRUE(WaitUntil([&] { return fs::exists(file); })) << file << " did not come back";
+            EXPECT_EQ(Content(file), file.filename().string());
+        }
+    }
+    EXPECT_EQ(MessageText(1000), L"") << "a message when everything came back";
+    EXPECT_EQ(QueryRecycleBinTotals().itemCount, 0);
+    EXPECT_TRUE(WaitUntil([&] { return PutBackLine() == PutBackGreyed(); })) << PutBackLine();
+
+    // Two drops, then the bin emptied by another program: nothing is offered, before or after a restart.
+    for (const fs::path& file : {a, b1}) {
+        Drop({file});
+        ASSERT_TRUE(WaitUntil([&] { return !fs::exists(file); }));
+    }
+    ASSERT_TRUE(PutBackOffered(L"b1.txt")) << PutBackLine();
+    ASSERT_TRUE(EmptyTrash());
+    EXPECT_TRUE(WaitUntil([&] { return PutBackLine() == PutBackGreyed(); })) << PutBackLine();
+    ASSERT_TRUE(can.Exit());
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    WriteFile(b2);
+    ASSERT_TRUE(TrashFile(b2.string()));
+    PumpMessages(1000);
+    EXPECT_EQ(PutBackLine(), PutBackGreyed()) << "a drop the emptying took is offered after a restart";
 }
