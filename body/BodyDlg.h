@@ -10,6 +10,7 @@
 #include "WindowLevelKeeper.h"
 
 #include "framework/Dialog.h"
+#include "framework/DarkMode.h"
 #include "framework/Handles.h"
 #include "framework/UserPreferences.h"
 #include "lang/LanguageTable.h"
@@ -25,18 +26,21 @@
 class CBodyDlg : public CDialog {
 public:
     // Seams for tests: drives and monitors the machine lacks, the sounds played, the shell's file
-    // work held or refused, the user's look and motion preferences. The workers share the drives
+    // work held or refused, the user's look and motion preferences and the calls that draw menus
+    // dark. The workers share the drives
     // and the file operation, so they outlive work still running at exit; the displays and the
     // preferences must outlive the window and its label.
     explicit CBodyDlg(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),
                       const DisplaySystem& displays = SystemDisplays(), const SoundOutput& sounds = SystemSound(),
                       std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation(),
-                      const UserPreferences& preferences = SystemPreferences());
+                      const UserPreferences& preferences = SystemPreferences(),
+                      const DarkModeCalls& darkMode = SystemDarkModeCalls());
     // For drives that outlive the window and its worker.
     explicit CBodyDlg(const DriveSystem& drives, const DisplaySystem& displays = SystemDisplays(),
                       const SoundOutput& sounds = SystemSound(),
                       std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation(),
-                      const UserPreferences& preferences = SystemPreferences());
+                      const UserPreferences& preferences = SystemPreferences(),
+                      const DarkModeCalls& darkMode = SystemDarkModeCalls());
 
     // Read at set-up, with the recycle folders scanned where no list was saved yet.
     void LoadSettings();
@@ -89,7 +93,8 @@ private:
     // What Put back returns now; nothing while the bin shows empty and no drop is on its way.
     PutBackOffer PutBackOffered() const;
     void KeepReachable();
-    void OnSettingChange();
+    // area: what WM_SETTINGCHANGE says changed; none for a change of the displays.
+    void OnSettingChange(const wchar_t* area);
     void OnDesktopWatch();
     LRESULT OnTaskbarCreated();
     LRESULT OnDpiChanged();
@@ -127,6 +132,7 @@ private:
     const SoundOutput& sounds;
     std::shared_ptr<const FileOperation> fileOperation;
     const UserPreferences& preferences;
+    CMenuDarkness menuDarkness;
     CanSettings settings;
     CLanguageTable languageTable;
     IconHandle icon;

@@ -23,6 +23,7 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     const RECT can = GetWindowRect();
     const UINT dpi = displays.DpiAt(POINT{can.left + (can.right - can.left) / 2, can.top + (can.bottom - can.top) / 2});
     const POINT at = MenuPoint(point, can, PopupMenuSize(menu.get(), dpi));
+    menuDarkness.BeforeMenu();
     if (!TrackPopupMenu(menu.get(), 0, at.x, at.y, 0, owner, nullptr)) TraceFailure("TrackPopupMenu");
 }
 

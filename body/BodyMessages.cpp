@@ -83,8 +83,10 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         bin.OnDrivesChanged();
         break;
     case WM_SETTINGCHANGE:
+        OnSettingChange(reinterpret_cast<const wchar_t*>(lParam));
+        break;
     case WM_DISPLAYCHANGE:
-        OnSettingChange();
+        OnSettingChange(nullptr);
         break;
     case WM_FADESTEP:
         return OnFadeStep(lParam);
@@ -206,7 +208,8 @@ LRESULT CBodyDlg::OnTaskbarCreated() {
     return 0;
 }
 
-void CBodyDlg::OnSettingChange() {
+void CBodyDlg::OnSettingChange(const wchar_t* area) {
+    menuDarkness.OnSettingChange(area);
     label.UpdateMonitors();
     KeepReachable();
     bin.OnDrivesChanged();

@@ -30,15 +30,16 @@ LabelTotalsSource LabelTotalsFrom(const CBinLink& bin) {
 
 CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
                    const SoundOutput& soundOutput, std::shared_ptr<const FileOperation> files,
-                   const UserPreferences& userPreferences)
+                   const UserPreferences& userPreferences, const DarkModeCalls& darkMode)
     : CDialog(IDD_BODY), displays(displaySystem), sounds(soundOutput), fileOperation(std::move(files)),
-      preferences(userPreferences), bin(std::move(driveSystem)),
+      preferences(userPreferences), menuDarkness(preferences, darkMode), bin(std::move(driveSystem)),
       label(LabelTotalsFrom(bin), displays, nullptr, preferences) {}
 
 CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput,
-                   std::shared_ptr<const FileOperation> files, const UserPreferences& userPreferences)
+                   std::shared_ptr<const FileOperation> files, const UserPreferences& userPreferences,
+                   const DarkModeCalls& darkMode)
     : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem, soundOutput,
-               std::move(files), userPreferences) {}
+               std::move(files), userPreferences, darkMode) {}
 
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();

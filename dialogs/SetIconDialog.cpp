@@ -3,6 +3,7 @@
 #include "SetIconDialog.h"
 
 #include "FileChoice.h"
+#include "framework/DarkMode.h"
 #include "framework/LaterWindows.h"
 #include "framework/SystemLibrary.h"
 #include "framework/SystemVersion.h"
@@ -82,6 +83,8 @@ CSetIconDialog::CSetIconDialog(HWND owner, const DialogSettings& values, int lar
 
 BOOL CSetIconDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    // Before the dialog first shows, so that its title bar never flashes light in the dark mode.
+    FollowAppModeInTitleBar(hwnd, SystemPreferences(), SystemDarkModeCalls());
 
     emptyPreview.Create(GetDlgItem(hwnd, IDC_EMPTY_FRAME), L"EmptyImageWnd", IDC_EMPTY_PREVIEW);
     fullPreview.Create(GetDlgItem(hwnd, IDC_FULL_FRAME), L"FullImageWnd", IDC_FULL_PREVIEW);

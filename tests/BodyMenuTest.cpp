@@ -5,7 +5,9 @@
 #include "framework/WinApp.h"
 #include "res/resource.h"
 #include "support/MenuOutline.h"
+#include "support/FixedPreferences.h"
 #include "support/Profile.h"
+#include "support/RecordedDarkMode.h"
 #include "support/TempFolder.h"
 #include "support/Trash.h"
 
@@ -142,8 +144,9 @@ protected:
         folder.WriteFile("language\\" + file, content);
     }
 
-    void Run(std::function<void(CBodyDlg&)> steps) {
-        CBodyDlg body;
+    void Run(std::function<void(CBodyDlg&)> steps) { Run(std::move(steps), SystemPreferences(), SystemDarkModeCalls()); }
+    void Run(std::function<void(CBodyDlg&)> steps, const UserPreferences& preferences, const DarkModeCalls& darkMode) {
+        CBodyDlg body(SharedSystemDrives(), SystemDisplays(), SystemSound(), SystemFileOperation(), preferences, darkMode);
         script = std::move(steps);
         running = &body;
         SetTimer(nullptr, 0, 0, RunScript);
@@ -393,4 +396,28 @@ TEST_F(BodyMenu, TheLabelsTemplateComesFromTheLanguageUnlessOneIsStored) {
     profile.SetString("ToolTip", "Label", "%S in %F");
     profile.SetString("Status", "Language", "Japanese");
     Run([](CBodyDlg& body) { EXPECT_EQ(body.Label().BuildText(), L"0 bytes in 0"); });
+}
+
+// In the dark app mode the menu is asked for dark before it opens, once; a switch of the mode
+// announced while the can runs takes effect at the next menu.
+TEST_F(BodyMenu, TheDarkAppModeDarkensTheMenuFromTheNextOpeningOn) {
+    FixedPreferences preferences;
+    preferences.dark = true;
+    RecordedDarkMode darkMode;
+    Run(
+        [&](CBodyDlg& body) {
+            EXPECT_TRUE(darkMode.calls.empty()) << "nothing before a menu";
+            EXPECT_FALSE(Open(body).outline.empty());
+            EXPECT_EQ(darkMode.calls, std::vector<std::string>{"menus dark"});
+            Open(body);
+            EXPECT_EQ(darkMode.calls.size(), 1u) << "set once";
+
+            preferences.dark = false;
+            const wchar_t area[] = L"ImmersiveColorSet";
+            SendMessageW(body.GetSafeHwnd(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(area));
+            EXPECT_EQ(darkMode.calls.size(), 1u) << "the menu that shows next follows, not the change itself";
+            Open(body);
+            EXPECT_EQ(darkMode.calls, (std::vector<std::string>{"menus dark", "menus light"}));
+        },
+        preferences, darkMode);
 }
