@@ -10,6 +10,7 @@
 #include "WindowLevelKeeper.h"
 
 #include "framework/Dialog.h"
+#include "framework/AccessibleWindow.h"
 #include "framework/DarkMode.h"
 #include "framework/Handles.h"
 #include "framework/UserPreferences.h"
@@ -78,6 +79,10 @@ private:
     void DrawCan(BYTE opacity) const;
     void ShowChosenPicture();
     LRESULT OnFadeStep(LPARAM opacity);
+
+    // What accessibility tools are told of the can.
+    // Asks the bin for fresh totals too, for the next question.
+    AccessibleFacts FactsForTools();
 
     // The pointer, the keys, the label and the monitors.
     LRESULT OnNcHitTest();
@@ -156,6 +161,8 @@ private:
     bool programEnding = false;
     // The settings were deleted from the registry: the exit must not write them back.
     bool settingsRemoved = false;
+    // Answers the tools from the settings, the texts, the bin and the label.
+    CAccessibleWindow accessible;
     // Last: its totals source holds the drives, and at destruction it goes first, with
     // whatever fade is still running.
     CLabelWnd label;

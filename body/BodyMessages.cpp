@@ -64,6 +64,9 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (OnCommand(wParam)) return 0;
         break;
+    case WM_GETOBJECT:
+        if (const auto answer = accessible.OnGetObject(hwnd, wParam, lParam)) return *answer;
+        break;
     case WM_RECYCLEBINANSWER:
         return OnRecycleBinAnswer();
     case WM_FOLDERSCAN:

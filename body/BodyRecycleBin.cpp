@@ -3,6 +3,8 @@
 
 #include "framework/Trace.h"
 
+#include <oleacc.h>
+
 namespace {
 // The can's first drawing should show the right picture, but a slow bin must not hold the start
 // for long: after this the can starts with what it has and changes when the answer comes.
@@ -80,6 +82,8 @@ void CBodyDlg::ShowChosenPicture() {
     if (!picture.Choose(settings, bin.IsEmpty())) return;
     picture.Measure();
     DrawCan(BYTE(settings.alpha));
+    // Empty or full, as a screen reader tells it.
+    CAccessibleWindow::Announce(hwnd, EVENT_OBJECT_VALUECHANGE);
 }
 
 void CBodyDlg::ShowLabel() {

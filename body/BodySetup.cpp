@@ -33,6 +33,7 @@ CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const Display
                    const UserPreferences& userPreferences, const DarkModeCalls& darkMode)
     : CDialog(IDD_BODY), displays(displaySystem), sounds(soundOutput), fileOperation(std::move(files)),
       preferences(userPreferences), menuDarkness(preferences, darkMode), bin(std::move(driveSystem)),
+      accessible([this] { return FactsForTools(); }, [this] { OnOpenRecycleBin(IDM_OPEN); }),
       label(LabelTotalsFrom(bin), displays, nullptr, preferences) {}
 
 CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput,

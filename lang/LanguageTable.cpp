@@ -67,6 +67,10 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Dialog", "024", "B&rowse..."},
     {"Dialog", "025", "%N px"},
     {"Dialog", "026", "%N%"},
+    {"Access", "001", "Recycle Bin"},
+    {"Access", "002", "Empty"},
+    {"Access", "003", "Full"},
+    {"Access", "004", "Open"},
 };
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }

@@ -34,6 +34,9 @@ enum class LanguageText {
     DialogTestEmptySound, DialogBrowseEmptySound,
     // The sliders' values: "%N" the number.
     DialogSizeValue, DialogOpacityValue,
+    // What accessibility tools are told of the can: its name, its value when the bin is empty and
+    // when it is full, and what a double-click does.
+    AccessName, AccessEmpty, AccessFull, AccessOpen,
 };
 
 // Where a language file keeps an entry, and the text it has until a file replaces it.
@@ -56,7 +59,7 @@ struct LanguageChoice {
 
 class CLanguageTable {
 public:
-    static constexpr int kEntryCount = 54;
+    static constexpr int kEntryCount = 58;
     // The entries in order; Entry(LanguageText) is their description.
     static const LanguageEntry& Entry(LanguageText text);
 

@@ -9,6 +9,7 @@
 #include "framework/Trace.h"
 #include "res/resource.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 namespace {
@@ -23,7 +24,8 @@ constexpr UINT kRefreshRetryMilliseconds = 100;
 CLabelWnd::CLabelWnd(LabelTotalsSource totalsSource, const DisplaySystem& displays, LabelFadeStage* fadeStage,
                      const UserPreferences& userPreferences)
     : monitors(displays), totals(std::move(totalsSource)), preferences(userPreferences),
-      stage(fadeStage ? *fadeStage : screenStage) {}
+      stage(fadeStage ? *fadeStage : screenStage),
+      accessible([this] { return AccessibleFacts{fade == Fade::In ? fadeText : shownText, L"", L"", L"", ROLE_SYSTEM_TOOLTIP, 0}; }) {}
 
 CLabelWnd::~CLabelWnd() { Destroy(); }
 
@@ -150,6 +152,7 @@ void CLabelWnd::Refresh() {
         MoveLabel(place);
     stage.Draw(text, shownAlpha);
     shownText = text;
+    CAccessibleWindow::Announce(GetSafeHwnd(), EVENT_OBJECT_NAMECHANGE);
 }
 
 void CLabelWnd::DrawLabel(HWND window, const std::wstring& text, int size, int alpha) const {
@@ -201,6 +204,8 @@ LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDpiChanged();
         return 0;
     }
+    if (message == WM_GETOBJECT)
+        if (const auto answer = accessible.OnGetObject(GetSafeHwnd(), wParam, lParam)) return *answer;
     // A start posted for a fade that has been replaced since is left alone.
     if (message == WM_LABELFADESTART) {
         if (wParam == fadeNumber) FadeStep();

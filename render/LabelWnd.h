@@ -6,6 +6,7 @@
 #include "LabelStyle.h"
 #include "LabelText.h"
 #include "MonitorList.h"
+#include "framework/AccessibleWindow.h"
 #include "framework/UserPreferences.h"
 #include "framework/Wnd.h"
 
@@ -140,4 +141,6 @@ private:
     const UserPreferences& preferences;
     ScreenStage screenStage{*this};
     LabelFadeStage& stage;
+    // To accessibility tools the label is a tooltip whose name is the text it shows.
+    CAccessibleWindow accessible;
 };

@@ -127,6 +127,10 @@ TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenTheNewOnes) {
         {LanguageText::DialogBrowseEmptySound, "Dialog", "024"},
         {LanguageText::DialogSizeValue, "Dialog", "025"},
         {LanguageText::DialogOpacityValue, "Dialog", "026"},
+        {LanguageText::AccessName, "Access", "001"},
+        {LanguageText::AccessEmpty, "Access", "002"},
+        {LanguageText::AccessFull, "Access", "003"},
+        {LanguageText::AccessOpen, "Access", "004"},
     };
     ASSERT_EQ(CLanguageTable::kEntryCount, 36 + int(std::size(added)));
     for (const auto& entry : added) {

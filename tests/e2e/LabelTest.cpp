@@ -1,5 +1,7 @@
 // The information label of the running program, as the user meets it: the pointer rests on the
 // can, the label comes next to it, goes when the pointer leaves, and its right-click is the can's.
+#include "framework/ComInitialization.h"
+#include "support/AccessibleReading.h"
 #include "support/CanFace.h"
 #include "support/Framebuffer.h"
 #include "support/LabelWindow.h"
@@ -13,6 +15,8 @@
 #include "support/Wait.h"
 
 #include <gtest/gtest.h>
+
+#include <oleacc.h>
 
 #include <optional>
 
@@ -270,4 +274,19 @@ TEST_F(Label, GrowsWithTheDpiOfTheScreen) {
     const LONG at96 = textHeightAt(96), at144 = textHeightAt(144);
     ASSERT_GT(at96, 15);
     EXPECT_NEAR(at144, at96 * 3 / 2, 2) << "at 96 DPI " << at96 << ", at 144 DPI " << at144;
+}
+
+// To accessibility tools the label is a tooltip that tells its text.
+TEST_F(Label, IsATooltipToAccessibilityToolsNamedByItsText) {
+    const ComInitialization com;
+    PailwickProcess can;
+    HWND body = nullptr;
+    const HWND label = StartWithLabel(can, body);
+    ASSERT_TRUE(label);
+    AccessibleReading reading;
+    EXPECT_TRUE(WaitUntil([&] { return !(reading = ReadAccessible(label)).name.empty(); }, 5000));
+    EXPECT_EQ(reading.role, ROLE_SYSTEM_TOOLTIP);
+    EXPECT_EQ(reading.name, L"The Recycle Bin is empty");
+    EXPECT_EQ(reading.state & STATE_SYSTEM_INVISIBLE, 0);
+    ASSERT_TRUE(can.Exit());
 }
