@@ -169,19 +169,6 @@ void WriteRecycleFolders(CWinApp& app, const CStringList& folders) {
     for (const std::wstring& folder : folders) WriteValue(app, kStatus, TrashKey(index++).c_str(), folder);
 }
 
-void CorrectSettings(CanSettings& s, const MachineFacts& machine) {
-    // Beyond the bound, one drawing would take seconds and gigabytes, and the window would land
-    // off the screen; such a size is as unusable as 0.
-    const int sizeBound = SizeBound(machine.virtualScreenSide, s.maxSize);
-    if (s.size <= 0 || s.size > sizeBound) s.size = 48;
-    // The settings dialog offers sizes up to "MaxSize".
-    s.maxSize = std::min(s.maxSize, sizeBound);
-    s.interval = CorrectedInterval(s.interval);
-    s.alpha = CorrectedAlpha(s.alpha);
-    s.label.fontSize = CorrectedFontSize(s.label.fontSize, machine.primaryScreen.cy);
-    s.windowLevel = CorrectedWindowLevel(s.windowLevel);
-    s.storedLabel = CutWhole(std::move(s.storedLabel), kLabelTemplateBound);
-}
 
 std::wstring Upper(std::wstring text) {
     for (wchar_t& c : text) c = wchar_t(std::towupper(c));
@@ -217,6 +204,20 @@ CanSettings ReadCanSettings(const CWinApp& app, const MachineFacts& machine) {
     s.label.formats = LabelFormats{s.storedLabel, s.storedLabel, s.storedLabel};
     if (!s.storedFontName.empty()) s.label.fontName = s.storedFontName;
     return s;
+}
+
+void CorrectSettings(CanSettings& s, const MachineFacts& machine) {
+    // Beyond the bound, one drawing would take seconds and gigabytes, and the window would land
+    // off the screen; such a size is as unusable as 0.
+    const int sizeBound = SizeBound(machine.virtualScreenSide, s.maxSize);
+    if (s.size <= 0 || s.size > sizeBound) s.size = 48;
+    // The settings dialog offers sizes up to "MaxSize".
+    s.maxSize = std::min(s.maxSize, sizeBound);
+    s.interval = CorrectedInterval(s.interval);
+    s.alpha = CorrectedAlpha(s.alpha);
+    s.label.fontSize = CorrectedFontSize(s.label.fontSize, machine.primaryScreen.cy);
+    s.windowLevel = CorrectedWindowLevel(s.windowLevel);
+    s.storedLabel = CutWhole(std::move(s.storedLabel), kLabelTemplateBound);
 }
 
 bool FolderListStored(const CWinApp& app) { return app.GetProfileInt(kStatus, kDrive, 0) != 0; }

@@ -48,6 +48,9 @@ MachineFacts ThisMachine();
 // Every stored value over the defaults, with the corrections below; the label shows the stored
 // template and font until ChooseLabelLanguage. The recycle folders are the stored list, never scanned.
 CanSettings ReadCanSettings(const CWinApp& app, const MachineFacts& machine);
+// The record as the can runs by it: a size, interval, opacity, font size or window level that no
+// drawing, timer or level can take gives way by the rules below, and a template is cut at its bound.
+void CorrectSettings(CanSettings& settings, const MachineFacts& machine);
 // False until a recycle-folder list has been saved ("Drive" 0): the folders are then to be scanned.
 bool FolderListStored(const CWinApp& app);
 // Pictures that are not PNG files, and pictures and sounds that are not there, give the shipped ones.
