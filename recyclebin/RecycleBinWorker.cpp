@@ -6,9 +6,7 @@
 #include "framework/Trace.h"
 #include "framework/WorkerThread.h"
 
-#include <algorithm>
 #include <mutex>
-
 
 struct CRecycleBinWorker::Shared {
     // The worker's thread alone touches these after the start.
@@ -53,15 +51,7 @@ public:
             const bool covered = places.complete && watch.WatchesAll() && !tooManyWatches;
             const DWORD result = Wait(covered);
             if (result == WAIT_OBJECT_0) return;
-            bool ask = false;
-            if (result == WAIT_TIMEOUT) {
-                // The safety question; a folder that went away is found again on the way. A notice
-                // held back for the spacing ends its wait here too, and asks below.
-                if (!noticed || PeriodOver()) {
-                    ask = true;
-                    watchesDue = true;
-                }
-            } else if (result >= WAIT_OBJECT_0 + kFirstWatch && result < WAIT_OBJECT_0 + kFirstWatch + watched) {
+            if (result >= WAIT_OBJECT_0 + kFirstWatch && result < WAIT_OBJECT_0 + kFirstWatch + watched) {
                 noticed = true;
                 totalsHold = false;
                 if (watch.Rearm(result - WAIT_OBJECT_0 - kFirstWatch)) watchesDue = true;
@@ -71,19 +61,29 @@ public:
                 watch.Watch({});
                 places = BinPlaces();
             }
-            const Request request = TakeRequest(covered);
-            const bool due = ask || request.ask || (noticed && SpacingLeft() == 0);
-            if (!due && request.withTotals && request.totalsAsked && KeptTotalsHold(covered)) {
+            const Request request = TakeRequest();
+            AskFacts facts;
+            facts.timedOut = result == WAIT_TIMEOUT;
+            facts.noticed = noticed;
+            facts.covered = covered;
+            facts.lookAsked = request.looked;
+            facts.pollAsked = request.polled;
+            facts.totalsAsked = request.totalsAsked;
+            facts.withTotals = request.withTotals;
+            facts.totalsKept = totalsHold && NoNoticeWaits();
+            facts.sinceLastQuestion = GetTickCount() - lastQuestion;
+            facts.safetyPeriod = safety.Milliseconds();
+            const AskDecision decision = DecideAsk(facts);
+            if (decision.watchAnew) watchesDue = true;
+            if (decision.choice == AskChoice::Nothing) continue;
+            if (decision.choice == AskChoice::RepeatKeptAnswer) {
                 if (!RepeatKeptAnswer(request)) return;
                 continue;
             }
-            if (!due && !request.totalsAsked) continue;
-            // Only the period asked: what it finds tells whether the notices can be trusted longer.
-            const bool forSafety = (ask || request.periodOver) && !request.looked && !noticed && covered;
             // Watches first: a change made while the question runs then wakes the next one.
             if (watchesDue) WatchPlaces();
             noticed = false;
-            if (!Answer(request, forSafety)) return;
+            if (!Answer(request, decision.choice == AskChoice::AskForSafety)) return;
         }
     }
 
@@ -91,10 +91,9 @@ private:
     static constexpr DWORD kFirstWatch = 2;
 
     struct Request {
-        bool ask = false;
-        // A look was asked for (a change the window knows of, an announcement), not only a poll.
+        // A look was asked for (a change the window knows of, an announcement), or a poll.
         bool looked = false;
-        bool periodOver = false;
+        bool polled = false;
         bool withTotals = false;
         // The totals were asked for and are not answered yet (the label is about to show).
         bool totalsAsked = false;
@@ -112,22 +111,10 @@ private:
         watchesDue = false;
     }
 
-    // The totals of the last answer still hold: they were asked for within the spacing, and no
-    // notice has come or waits since, on folders that cover every place of the bin. A label shown
-    // again (a hover, a right-click that hides and shows it) then tells them without a question.
-    bool KeptTotalsHold(bool covered) const {
-        if (!covered || !totalsHold || noticed || GetTickCount() - lastQuestion >= CRecycleBinWorker::kNoticeSpacingMilliseconds)
-            return false;
+    // No notice waits that the wait has not taken yet.
+    bool NoNoticeWaits() const {
         std::vector<HANDLE> notices = watch.Handles();
         return notices.empty() || WaitForMultipleObjects(DWORD(notices.size()), notices.data(), FALSE, 0) == WAIT_TIMEOUT;
-    }
-
-    bool PeriodOver() const { return GetTickCount() - lastQuestion >= safety.Milliseconds(); }
-
-    // What is left of the spacing since the last question.
-    DWORD SpacingLeft() const {
-        const DWORD since = GetTickCount() - lastQuestion;
-        return since >= CRecycleBinWorker::kNoticeSpacingMilliseconds ? 0 : CRecycleBinWorker::kNoticeSpacingMilliseconds - since;
     }
 
     DWORD Wait(bool covered) {
@@ -137,21 +124,15 @@ private:
         if (tooManyWatches) notices.resize(MAXIMUM_WAIT_OBJECTS - kFirstWatch);
         handles.insert(handles.end(), notices.begin(), notices.end());
         watched = DWORD(notices.size());
-        DWORD timeout = INFINITE;
-        if (covered) {
-            const DWORD since = GetTickCount() - lastQuestion;
-            timeout = since >= safety.Milliseconds() ? 0 : safety.Milliseconds() - since;
-        }
-        if (noticed) timeout = std::min(timeout, SpacingLeft());
+        const DWORD timeout = AskWaitMilliseconds(covered, noticed, GetTickCount() - lastQuestion, safety.Milliseconds());
         return WaitForMultipleObjects(DWORD(handles.size()), handles.data(), FALSE, timeout);
     }
 
-    Request TakeRequest(bool covered) {
+    Request TakeRequest() {
         std::lock_guard<std::mutex> hold(shared->lock);
         Request request;
         request.looked = shared->lookPending;
-        request.periodOver = shared->pollPending && PeriodOver();
-        request.ask = shared->lookPending || (shared->pollPending && (!covered || request.periodOver));
+        request.polled = shared->pollPending;
         shared->lookPending = shared->pollPending = false;
         // New watches have proved nothing yet.
         if (shared->foldersChanged) {

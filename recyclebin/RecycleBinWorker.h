@@ -1,5 +1,6 @@
 // The one thread that asks the recycle bin, so that the window asking never waits for the shell.
 #pragma once
+#include "AskRule.h"
 #include "FixedDrives.h"
 #include "RecycleBinAnswer.h"
 #include "RecycleBinPlaces.h"
@@ -36,11 +37,8 @@ public:
 // safety period (SafetyPeriod.h).
 class CRecycleBinWorker {
 public:
-    // A burst of changes (one trashing touches two folders of Wine's trash; a user may throw
-    // away a file a second) is asked about no more often than the default poll would ask, so
-    // its cost stays that of the poll: every question reads the whole bin, and under Wine each
-    // also keeps about 130 bytes for good.
-    static constexpr DWORD kNoticeSpacingMilliseconds = 2000;
+    // How close together notices are asked about (AskRule.h).
+    static constexpr DWORD kNoticeSpacingMilliseconds = ::kNoticeSpacingMilliseconds;
 
     CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questions, RecycleFolderState folders, HWND window,
                       UINT answerMessage, UINT scanMessage);
