@@ -1,5 +1,7 @@
 // The application object: one copy per executable name, GDI+ for its life, the can as its dialog.
 #include "PailwickApp.h"
+#include "RunningCan.h"
+#include "Switches.h"
 
 #include "dialogs/DialogSettings.h"
 #include "framework/Trace.h"
@@ -14,21 +16,28 @@ constexpr DWORD kWorkerThreadsWaitMilliseconds = 100;
 }  // namespace
 
 BOOL CPailwickApp::InitInstance() {
+    SetRegistryKey(PAILWICK_COMPANY);
+    // A switch runs in place of the can, beside a can that may be running.
+    const CommandSwitch command = ParseCommandLine(CommandLineArguments());
+    if (command != CommandSwitch::None) {
+        switchExitCode = RunSwitch(command, *this);
+        return FALSE;
+    }
     // The mutex is never closed: the system releases it when the process ends, which is exactly
-    // when the next copy may start.
-    const std::wstring mutexName = L"Orvo's " + AppName();
-    if (!CreateMutexW(nullptr, TRUE, mutexName.c_str()) || GetLastError() == ERROR_ALREADY_EXISTS) return FALSE;
+    // when the next copy may start, and what another start's /exit waits for.
+    if (!CreateMutexW(nullptr, TRUE, InstanceMutexName(AppName()).c_str()) || GetLastError() == ERROR_ALREADY_EXISTS)
+        return FALSE;
 
     gdiplus.Startup();
     // Every picture the can shows is a PNG; the default one makes the decoder ready for any.
     if (!BeginDecoderWarmUp(kDefaultEmptyPicture)) TraceFailure("CreateThread");
-    SetRegistryKey(PAILWICK_COMPANY);
     CWinApp::InitInstance();
     body.DoModal();
     return FALSE;
 }
 
 int CPailwickApp::ExitInstance() {
+    if (switchExitCode) return *switchExitCode;
     // Only the windows' own threads draw, but a worker still running (a drop, an emptying, the
     // start-up fade's clock) may yet hand a window a step; GDI+ goes once none runs. Should one
     // still run after the wait, GDI+ is left to the end of the process instead.

@@ -4,6 +4,8 @@
 #include "framework/WinApp.h"
 #include "render/Gdiplus.h"
 
+#include <optional>
+
 class CPailwickApp : public CWinApp {
 public:
     // The drive and sound seams reach the can from here: a test program builds the app with drives
@@ -16,6 +18,8 @@ public:
     int ExitInstance() override;
 
 private:
+    // Set when a switch ran in place of the can.
+    std::optional<int> switchExitCode;
     GdiplusSession gdiplus;
     CBodyDlg body;
 };

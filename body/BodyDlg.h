@@ -161,6 +161,8 @@ private:
     bool programEnding = false;
     // The settings were deleted from the registry: the exit must not write them back.
     bool settingsRemoved = false;
+    // Another start's /exit; zero until set-up has registered it.
+    UINT exitRequest = 0;
     // Answers the tools from the settings, the texts, the bin and the label.
     CAccessibleWindow accessible;
     // Last: its totals source holds the drives, and at destruction it goes first, with

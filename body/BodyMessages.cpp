@@ -22,6 +22,11 @@ void RepaintBeneath(HWND window) {
 LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // A registered message has no constant for a case of its own.
     if (message == taskbarCreated && message != 0) return OnTaskbarCreated();
+    // Registered at set-up, so no case label: another start's /exit ends the can as Exit does.
+    if (exitRequest && message == exitRequest) {
+        OnExit();
+        return 0;
+    }
     switch (message) {
     case WM_DESTROY:
         OnDestroy();

@@ -1,10 +1,12 @@
 // The body window's set-up.
 #include "BodyDlg.h"
 #include "BodyTitle.h"
+#include "ExitRequest.h"
 #include "StandardIcon.h"
 
 #include "framework/Text.h"
 #include "framework/Trace.h"
+#include "framework/WinApp.h"
 #include "framework/WorkingSet.h"
 #include "lang/LanguageFiles.h"
 #include "recyclebin/RecycleBinQuery.h"
@@ -45,6 +47,7 @@ CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displayS
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(FromAscii(kBodyTitle));
+    exitRequest = ExitRequestMessage(AfxGetApp()->AppName());
 
     LoadSettings();
     // The first question runs while the window is made ready; its answer chooses the first picture.

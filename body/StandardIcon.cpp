@@ -4,6 +4,8 @@
 
 #include "RegistryHelper.h"
 
+#include "framework/Handles.h"
+#include "framework/Text.h"
 #include "framework/Trace.h"
 
 HWND FindDesktopListView() {
@@ -24,5 +26,28 @@ void WriteHideTrashCan(DWORD value) {
     // A key that cannot be written (traced where it failed) does not stop the refresh: the
     // desktop shows whatever the shell has recorded.
     CRegistryHelper().SetDwordValue(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, kRecycleBinClassId, value);
+    RefreshDesktop();
+}
+
+void ForgetHideTrashCan(bool programHidIt) {
+    HKEY opened = nullptr;
+    // No key: no icon was ever hidden this way.
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, FromAscii(kHiddenDesktopIconsKey).c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                      &opened) != ERROR_SUCCESS)
+        return;
+    const RegKey key(opened);
+    const std::wstring name = FromAscii(kRecycleBinClassId);
+    DWORD type = 0, value = 1, bytes = sizeof value;
+    const bool shown = RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) ==
+                           ERROR_SUCCESS &&
+                       type == REG_DWORD && bytes == sizeof value && value == 0;
+    if (!programHidIt && !shown) return;
+    const LSTATUS status = RegDeleteValueW(key.get(), name.c_str());
+    if (status == ERROR_FILE_NOT_FOUND) return;
+    if (status != ERROR_SUCCESS) {
+        SetLastError(DWORD(status));
+        TraceFailure("RegDeleteValueW");
+        return;
+    }
     RefreshDesktop();
 }

@@ -13,3 +13,7 @@ HWND FindDesktopListView();
 void RefreshDesktop();
 // Records the standard icon as hidden (1) or shown (0), then refreshes the desktop.
 void WriteHideTrashCan(DWORD value);
+// At the program's removal: deletes the record when the program hid the icon, or when it holds 0,
+// which the settings' OK writes without the icon ever being hidden; 0 and no record both show the
+// icon. A 1 the user set some other way stays. The desktop refreshes when a record went.
+void ForgetHideTrashCan(bool programHidIt);

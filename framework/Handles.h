@@ -89,6 +89,12 @@ struct MenuTraits {
     static Type Invalid() { return nullptr; }
     static void Close(Type h) { DestroyMenu(h); }
 };
+// The argument list CommandLineToArgvW hands out.
+struct ArgumentListTraits {
+    using Type = LPWSTR*;
+    static Type Invalid() { return nullptr; }
+    static void Close(Type h) { LocalFree(h); }
+};
 
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
@@ -102,6 +108,7 @@ using FontHandle = UniqueHandle<FontTraits>;
 using MemoryDC = UniqueHandle<MemoryDCTraits>;
 // A menu appended to another as its submenu belongs to that one: release it once appended.
 using MenuHandle = UniqueHandle<MenuTraits>;
+using ArgumentList = UniqueHandle<ArgumentListTraits>;
 
 // The screen's (or a window's) device context, released to the window it came from.
 class WindowDC {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kCompanyKey = std::string("Software\\") + PAILWICK_COMPANY;
-
-bool KeyExists(const std::string& path) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
-    RegCloseKey(opened);
-    return true;
-}
 
 std::wstring TextOf(HWND window) {
     wchar_t text[512] = {};
@@ -46,31 +40,41 @@ TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
         int answer;
         bool handMadeShortcut;
         bool otherProgramOfTheCompany;
+        DWORD hideTrashCan;
+        // The shell's record of the hidden standard icon before the start, and what a Yes leaves:
+        // 0 and no record both show the icon.
+        std::optional<DWORD> iconBefore, iconAfter;
         const char* language;
         // The program submenu's mnemonic, then the entry's.
         std::vector<MenuKey> keys;
         const wchar_t* question;
     } cases[] = {
-        {"yes", IDYES, false, false, "english", {MenuMnemonic('p'), MenuMnemonic('r')},
+        {"yes", IDYES, false, false, 1, std::nullopt, std::nullopt, "english", {MenuMnemonic('p'), MenuMnemonic('r')},
          L"Remove Pailwick from this computer? Its Startup shortcut and its settings are deleted, the desktop's Recycle Bin "
          L"icon is shown again, and Pailwick ends. Delete its folder afterwards."},
-        {"no", IDNO, false, false, "japanese", {MenuMnemonic('t'), MenuMnemonic('r')},
+        {"no", IDNO, false, false, 1, std::nullopt, 1, "japanese", {MenuMnemonic('t'), MenuMnemonic('r')},
          L"Pailwick をこのコンピューターから削除しますか? スタートアップのショートカットと設定を削除し、デスクトップの"
          L"ごみ箱アイコンを表示に戻して終了します。そのあとでフォルダーを削除してください。"},
-        {"yes beside a hand-made shortcut", IDYES, true, false, "english", {MenuMnemonic('p'), MenuMnemonic('r')}, nullptr},
-        {"yes beside another program of the company", IDYES, false, true, "english", {MenuMnemonic('p'), MenuMnemonic('r')},
-         nullptr},
+        {"yes beside a hand-made shortcut", IDYES, true, false, 1, std::nullopt, std::nullopt, "english",
+         {MenuMnemonic('p'), MenuMnemonic('r')}, nullptr},
+        {"yes beside another program of the company", IDYES, false, true, 1, std::nullopt, std::nullopt, "english",
+         {MenuMnemonic('p'), MenuMnemonic('r')}, nullptr},
+        // The settings' OK writes 0 although the icon was never hidden.
+        {"yes after the settings wrote the icon shown", IDYES, false, false, 0, 0, std::nullopt, "english",
+         {MenuMnemonic('p'), MenuMnemonic('r')}, nullptr},
+        {"yes beside an icon hidden some other way", IDYES, false, false, 0, 1, 1, "english",
+         {MenuMnemonic('p'), MenuMnemonic('r')}, nullptr},
     };
     StandInDesktop desktop;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(StartupShortcutFile());
-        SetHiddenStandardIcon(std::nullopt);
+        SetHiddenStandardIcon(c.iconBefore);
         // Whatever earlier runs left under the company goes, so that only what a case puts there stands.
         RegDeleteTreeA(HKEY_CURRENT_USER, kCompanyKey.c_str());
         Profile profile("Pailwick");
         profile.SetInt("Status", "Effect", 0);
-        profile.SetInt("Status", "HideTrashCan", 1);
+        profile.SetInt("Status", "HideTrashCan", c.hideTrashCan);
         // Above every window, so that the right-click lands on the can.
         profile.SetInt("Status", "WindowLevel", 2);
         profile.SetString("Status", "Language", c.language);
@@ -84,7 +88,7 @@ TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
         ASSERT_TRUE(can.Start());
         const HWND body = can.WaitForWindow();
         ASSERT_TRUE(body);
-        ASSERT_TRUE(WaitUntil([] { return fs::exists(StartupShortcutFile()) && HiddenStandardIcon() == 1u; }));
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(StartupShortcutFile()) && (!c.hideTrashCan || HiddenStandardIcon() == 1u); }));
         const LONG_PTR refreshes = desktop.Refreshes();
 
         {
@@ -109,7 +113,7 @@ TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
             ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
             EXPECT_TRUE(can.IsRunning());
             EXPECT_TRUE(ReadShortcut(StartupShortcutFile()));
-            EXPECT_EQ(HiddenStandardIcon(), 1u);
+            EXPECT_EQ(HiddenStandardIcon(), c.iconAfter);
             EXPECT_EQ(profile.Int("Status", "HideTrashCan"), 1u);
             ASSERT_TRUE(can.Exit());
             EXPECT_EQ(profile.Int("Status", "Size"), 128u) << "the normal exit still saves";
@@ -123,10 +127,12 @@ TEST(Removal, YesTakesAwayWhatTheProgramLeftAndNoLeavesIt) {
         } else {
             EXPECT_FALSE(fs::exists(StartupShortcutFile()));
         }
-        EXPECT_EQ(HiddenStandardIcon(), 0u);
-        EXPECT_TRUE(WaitUntil([&] { return desktop.Refreshes() > refreshes; })) << "the desktop was not asked to refresh";
-        EXPECT_FALSE(KeyExists(kCompanyKey + "\\Pailwick")) << "settings are left or were written back";
-        EXPECT_EQ(KeyExists(kCompanyKey), c.otherProgramOfTheCompany);
+        EXPECT_EQ(HiddenStandardIcon(), c.iconAfter);
+        if (c.iconBefore != c.iconAfter || c.hideTrashCan) {
+            EXPECT_TRUE(WaitUntil([&] { return desktop.Refreshes() > refreshes; })) << "the desktop was not asked to refresh";
+        }
+        EXPECT_FALSE(UserKeyExists(kCompanyKey + "\\Pailwick")) << "settings are left or were written back";
+        EXPECT_EQ(UserKeyExists(kCompanyKey), c.otherProgramOfTheCompany);
         if (c.otherProgramOfTheCompany) {
             EXPECT_EQ(other.Int("Status", "Size"), 64u);
         }

@@ -1,21 +1,19 @@
 // The real Pailwick.exe, installed into a folder of its own and watched from outside.
 #include "PailwickProcess.h"
 
+#include "CommandRun.h"
 #include "ProcessWindows.h"
 
 #include "body/BodyTitle.h"
 #include "framework/Text.h"
 #include "res/resource.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kStartAttempts = 3;
 
 std::string EnvironmentBlock(const Environment& overrides) {
     std::map<std::string, std::string> variables;
@@ -62,28 +60,21 @@ PailwickProcess::~PailwickProcess() {
 }
 
 bool PailwickProcess::Start(const Environment& environment, const char* desktop) {
-    std::wstring command = L"\"" + place + L"\\" + exeName + L"\"";
+    const std::wstring command = L"\"" + ProgramPath() + L"\"";
     std::string block = EnvironmentBlock(environment);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     std::wstring desktopName = desktop ? Widen(desktop) : std::wstring();
     if (desktop) startup.lpDesktop = desktopName.data();
     PROCESS_INFORMATION info{};
-    // Wine, on a busy machine, now and then loses a new process before it has run any of its
-    // own code, and reports that as an internal error; the program itself is then not at fault
-    // and is started again.
-    for (int attempt = 1;; ++attempt) {
-        if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, block.data(), place.c_str(), &startup, &info))
-            break;
-        const DWORD error = GetLastError();
-        std::fprintf(stderr, "CreateProcessW %ls failed with error %lu (attempt %d)\n", command.c_str(), error, attempt);
-        if (error != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) return false;
-    }
+    if (!StartProcessWithRetries(command, block.data(), place.c_str(), startup, info)) return false;
     CloseHandle(info.hThread);
     process.reset(info.hProcess);
     processId = info.dwProcessId;
     return true;
 }
+
+std::wstring PailwickProcess::ProgramPath() const { return place + L"\\" + exeName; }
 
 HWND PailwickProcess::WaitForWindow(DWORD timeoutMilliseconds) const {
     HWND window = nullptr;

@@ -27,6 +27,8 @@ public:
     const std::string& folder() const { return install.path(); }
     // Where the program is installed, in UTF-16.
     const std::wstring& installFolder() const { return place; }
+    // The installed program file, in UTF-16.
+    std::wstring ProgramPath() const;
 
     // A named desktop (one of the window station's) starts the program there instead of on this one.
     bool Start(const Environment& environment = {}, const char* desktop = nullptr);

@@ -97,3 +97,10 @@ std::vector<std::string> Profile::Names(const char* section) const {
     }
     return names;
 }
+
+bool UserKeyExists(const std::string& path) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+    RegCloseKey(opened);
+    return true;
+}

@@ -31,3 +31,6 @@ private:
     std::wstring Key(const char* section) const;
     std::wstring root;
 };
+
+// Whether HKEY_CURRENT_USER has the key, such as the settings' or the company's.
+bool UserKeyExists(const std::string& path);

@@ -1,0 +1,48 @@
+// What each of the program's switches does, in place of starting the can.
+#include "Switches.h"
+#include "RunningCan.h"
+
+#include "body/Removal.h"
+#include "body/Settings.h"
+#include "framework/Trace.h"
+#include "framework/WinApp.h"
+
+#include <windows.h>
+
+namespace {
+
+// A can saves its settings and fades out within a second or two; ten is for a busy machine.
+constexpr DWORD kCanEndMilliseconds = 10000;
+
+int ShowSwitches(int exitCode) {
+    MessageBoxW(nullptr, kSwitchesHelp, L"Pailwick",
+                MB_OK | (exitCode == kSwitchDone ? MB_ICONINFORMATION : MB_ICONWARNING));
+    return exitCode;
+}
+
+int Remove(CWinApp& app) {
+    // The running can saves its settings as it ends: what they say about the icon is then current.
+    if (!EndRunningCan(app.AppName(), kCanEndMilliseconds)) return kSwitchCanStillRuns;
+    const bool hidTheIcon = ReadCanSettings(app, ThisMachine()).hideTrashCan != 0;
+    if (!RemoveFromComputer(app, hidTheIcon)) TraceFailure("DeleteProfile");
+    return kSwitchDone;
+}
+
+}  // namespace
+
+int RunSwitch(CommandSwitch command, CWinApp& app) {
+    switch (command) {
+    case CommandSwitch::Exit:
+        return EndRunningCan(app.AppName(), kCanEndMilliseconds) ? kSwitchDone : kSwitchCanStillRuns;
+    case CommandSwitch::Remove:
+        return Remove(app);
+    case CommandSwitch::Help:
+        return ShowSwitches(kSwitchDone);
+    case CommandSwitch::Unknown:
+        return ShowSwitches(kSwitchUnknown);
+    case CommandSwitch::None:
+        break;
+    }
+    // Without a switch the can starts instead.
+    return kSwitchDone;
+}

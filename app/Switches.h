@@ -1,0 +1,8 @@
+// What each of the program's switches does, in place of starting the can.
+#pragma once
+#include "CommandLine.h"
+
+class CWinApp;
+
+// The switch's exit code; the application's registry key must be set.
+int RunSwitch(CommandSwitch command, CWinApp& app);

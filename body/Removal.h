@@ -1,0 +1,9 @@
+// What the program put on the machine, taken away: its own Startup shortcut, the hiding of the
+// desktop's recycle-bin icon and its settings. The menu's removal and the /remove switch share it.
+#pragma once
+
+class CWinApp;
+
+// programHidTheIcon: the settings have the standard icon hidden. False when the settings key could
+// not be deleted; the registry's status is then the thread's last error.
+bool RemoveFromComputer(CWinApp& app, bool programHidTheIcon);
