@@ -1,6 +1,7 @@
 // The application object: one copy per executable name, GDI+ for its life, the can as its dialog.
 #include "PailwickApp.h"
 #include "RunningCan.h"
+#include "RunningMark.h"
 #include "Switches.h"
 
 #include "dialogs/DialogSettings.h"
@@ -18,8 +19,8 @@ constexpr DWORD kWorkerThreadsWaitMilliseconds = 100;
 BOOL CPailwickApp::InitInstance() {
     SetRegistryKey(PAILWICK_COMPANY);
     // A switch runs in place of the can, beside a can that may be running.
-    const CommandSwitch command = ParseCommandLine(CommandLineArguments());
-    if (command != CommandSwitch::None) {
+    const Command command = ParseCommandLine(CommandLineArguments());
+    if (command.what != CommandSwitch::None) {
         switchExitCode = RunSwitch(command, *this);
         return FALSE;
     }
@@ -32,6 +33,7 @@ BOOL CPailwickApp::InitInstance() {
     // Every picture the can shows is a PNG; the default one makes the decoder ready for any.
     if (!BeginDecoderWarmUp(kDefaultEmptyPicture)) TraceFailure("CreateThread");
     CWinApp::InitInstance();
+    const RunningMark running(*this);
     body.DoModal();
     return FALSE;
 }

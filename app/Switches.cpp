@@ -6,6 +6,7 @@
 #include "body/Settings.h"
 #include "framework/Trace.h"
 #include "framework/WinApp.h"
+#include "shell/StartupShortcut.h"
 
 #include <windows.h>
 
@@ -28,14 +29,24 @@ int Remove(CWinApp& app) {
     return kSwitchDone;
 }
 
+// After a silent installation nothing starts the can before the next sign-in, which the Startup
+// shortcut is there for; the can itself would write it only at its first start.
+int FirstStart(CWinApp& app, const FirstStartValues& values) {
+    WriteFirstStartValues(app, values);
+    BringStartupShortcutInLine(ReadCanSettings(app, ThisMachine()).startup);
+    return kSwitchDone;
+}
+
 }  // namespace
 
-int RunSwitch(CommandSwitch command, CWinApp& app) {
-    switch (command) {
+int RunSwitch(const Command& command, CWinApp& app) {
+    switch (command.what) {
     case CommandSwitch::Exit:
         return EndRunningCan(app.AppName(), kCanEndMilliseconds) ? kSwitchDone : kSwitchCanStillRuns;
     case CommandSwitch::Remove:
         return Remove(app);
+    case CommandSwitch::FirstStart:
+        return FirstStart(app, command.firstStart);
     case CommandSwitch::Help:
         return ShowSwitches(kSwitchDone);
     case CommandSwitch::Unknown:

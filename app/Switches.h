@@ -5,4 +5,4 @@
 class CWinApp;
 
 // The switch's exit code; the application's registry key must be set.
-int RunSwitch(CommandSwitch command, CWinApp& app);
+int RunSwitch(const Command& command, CWinApp& app);

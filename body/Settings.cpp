@@ -251,6 +251,19 @@ void WriteCanSettings(CWinApp& app, const CanSettings& s) {
     WriteRecycleFolders(app, s.recycleFolders);
 }
 
+void WriteFirstStartValues(CWinApp& app, const FirstStartValues& values) {
+    CanSettings record;
+    ForEachSetting(record, [&](const char* section, const char* name, const auto& member, Kept) {
+        const void* setting = &member;
+        const std::optional<int>& given = setting == &record.startup        ? values.startup
+                                          : setting == &record.hideTrashCan ? values.hideTrashCan
+                                                                            : std::optional<int>();
+        // No integer reads back as both fallbacks: only a missing (or unreadable) value does.
+        const bool stored = app.GetProfileInt(section, name, 0) == app.GetProfileInt(section, name, 1);
+        if (given && !stored) WriteValue(app, section, name, *given);
+    });
+}
+
 std::vector<int> TrashIndicesToRead(int drive, const std::vector<std::wstring>& valueNames) {
     std::vector<int> stored;
     for (const std::wstring& name : valueNames) {

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,13 @@ void CorrectMediaPaths(CanSettings& settings);
 // The stored template, or the language's forms where none is stored; the stored font, or the one
 // the language needs, or the default.
 void ChooseLabelLanguage(CanSettings& settings, const CLanguageTable& language);
+// The values an installer gives for the first start; none where it was given nothing.
+struct FirstStartValues {
+    std::optional<int> startup, hideTrashCan;
+};
+// Writes each given value only where the profile holds none, so that what the user chose, or an
+// earlier installation set, stays.
+void WriteFirstStartValues(CWinApp& app, const FirstStartValues& values);
 // What the program writes back; the interval, the largest size, the fades and the label's
 // lettering are only ever read, so that hand edits of them survive.
 void WriteCanSettings(CWinApp& app, const CanSettings& settings);

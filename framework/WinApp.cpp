@@ -70,9 +70,9 @@ void CWinApp::SetRegistryKey(const char* company) { registryKey = company; }
 
 std::wstring CWinApp::CompanyPath() const { return Widen("Software\\" + registryKey); }
 
-std::wstring CWinApp::SectionPath(const char* section) const {
-    return CompanyPath() + L"\\" + appName + L"\\" + Widen(section);
-}
+std::wstring CWinApp::ApplicationKeyPath() const { return CompanyPath() + L"\\" + appName; }
+
+std::wstring CWinApp::SectionPath(const char* section) const { return ApplicationKeyPath() + L"\\" + Widen(section); }
 
 int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
     RegKey key = OpenSection(SectionPath(section), false);
@@ -141,7 +141,7 @@ std::vector<std::wstring> CWinApp::GetProfileEntries(const char* section) const 
 
 bool CWinApp::DeleteProfile() {
     const std::wstring company = CompanyPath();
-    const LSTATUS removed = SHDeleteKeyW(HKEY_CURRENT_USER, (company + L"\\" + appName).c_str());
+    const LSTATUS removed = SHDeleteKeyW(HKEY_CURRENT_USER, ApplicationKeyPath().c_str());
     if (removed != ERROR_FILE_NOT_FOUND && !Succeeded(removed)) return false;
     // Other programs of the company may keep their settings beside ours.
     DWORD subkeys = 0, values = 0;

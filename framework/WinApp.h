@@ -22,6 +22,8 @@ public:
 
     // Profile values then live under HKEY_CURRENT_USER\Software\<company>\<application name>\<section>.
     void SetRegistryKey(const char* company);
+    // "Software\<company>\<application name>", below HKEY_CURRENT_USER.
+    std::wstring ApplicationKeyPath() const;
     // Strings are kept in UTF-16, so that names in any script survive; section and entry names are
     // ASCII. A value an 8-bit program stored reads back as the same text.
     int GetProfileInt(const char* section, const char* entry, int defaultValue) const;

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
-          wine wine64 fonts-wine xvfb googletest imagemagick locales xdotool gcc libc6-dev libx11-dev "$@")
+          wine wine64 fonts-wine xvfb googletest imagemagick locales xdotool gcc libc6-dev libx11-dev
+          wixl msitools "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,4 +1,5 @@
-# The package as a user receives it: the dist target's zip, the checksum beside it and the readme in it.
+# The packages as a user receives them: the dist target's zip and installer package, the checksum
+# beside each, the readme in the zip and the installer package's names.
 # CTest runs it on the build machine with BUILD_DIR, VERSION and COMPANY set.
 
 # Runs the command in the folder; failing, the test fails with the command's output.
@@ -13,21 +14,43 @@ endfunction()
 run_in(${BUILD_DIR} "the dist target failed" ${CMAKE_COMMAND} --build . --target dist)
 set(dist ${BUILD_DIR}/dist)
 
-# One line in sha256sum's own format, which sha256sum then checks against the zip beside it.
-if(NOT EXISTS ${dist}/Pailwick.zip.sha256)
-    message(FATAL_ERROR "no Pailwick.zip.sha256 beside the zip")
-endif()
-file(READ ${dist}/Pailwick.zip.sha256 checksum)
-if(NOT checksum MATCHES "^[0-9a-f][0-9a-f]*  Pailwick\\.zip\n$")
-    message(FATAL_ERROR "not one line of sha256sum's format: '${checksum}'")
-endif()
-string(REGEX REPLACE " .*" "" hex "${checksum}")
-string(LENGTH "${hex}" hexLength)
-if(NOT hexLength EQUAL 64)
-    message(FATAL_ERROR "a SHA-256 has 64 hex digits, not ${hexLength}")
-endif()
+# Beside each package one line in sha256sum's own format, which sha256sum then checks against it.
 find_program(SHA256SUM sha256sum REQUIRED)
-run_in(${dist} "sha256sum does not verify the zip" ${SHA256SUM} --check --strict Pailwick.zip.sha256)
+foreach(package Pailwick.zip Pailwick.msi)
+    if(NOT EXISTS ${dist}/${package}.sha256)
+        message(FATAL_ERROR "no ${package}.sha256 beside ${package}")
+    endif()
+    file(READ ${dist}/${package}.sha256 checksum)
+    string(REPLACE "." "\\." pattern "${package}")
+    if(NOT checksum MATCHES "^[0-9a-f][0-9a-f]*  ${pattern}\n$")
+        message(FATAL_ERROR "not one line of sha256sum's format: '${checksum}'")
+    endif()
+    string(REGEX REPLACE " .*" "" hex "${checksum}")
+    string(LENGTH "${hex}" hexLength)
+    if(NOT hexLength EQUAL 64)
+        message(FATAL_ERROR "a SHA-256 has 64 hex digits, not ${hexLength}")
+    endif()
+    run_in(${dist} "sha256sum does not verify ${package}" ${SHA256SUM} --check --strict ${package}.sha256)
+endforeach()
+
+# The installer package names the product, its version and its publisher as Settings > Apps shows
+# them, and installs per user: no ALLUSERS, which would ask for a machine-wide install.
+find_program(MSIINFO msiinfo REQUIRED)
+execute_process(COMMAND ${MSIINFO} export ${dist}/Pailwick.msi Property RESULT_VARIABLE result OUTPUT_VARIABLE properties
+                ERROR_VARIABLE properties)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "msiinfo cannot read Pailwick.msi:\n${properties}")
+endif()
+foreach(expected "ProductName\tPailwick\n" "ProductVersion\t${VERSION}\n" "Manufacturer\t${COMPANY}\n"
+        "ARPPRODUCTICON\tPailwick.ico\n")
+    string(FIND "${properties}" "${expected}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "Pailwick.msi lacks the property '${expected}':\n${properties}")
+    endif()
+endforeach()
+if(properties MATCHES "\nALLUSERS\t")
+    message(FATAL_ERROR "Pailwick.msi sets ALLUSERS, a machine-wide install")
+endif()
 
 # The readme stands beside Pailwick.exe once the zip is unpacked.
 set(unpacked ${BUILD_DIR}/tests/dist-package)

@@ -171,3 +171,34 @@ TEST(CommandLine, HelpAndUnknownSwitchesListTheSwitchesAndStartNothing) {
         EXPECT_TRUE(profile.Names("Status").empty()) << "the switch wrote settings";
     }
 }
+
+TEST(CommandLine, FirstStartSetsOnlyWhatTheUserHasNoValueOfAndReadiesTheStartupShortcut) {
+    const struct {
+        const char* what;
+        std::optional<DWORD> userStartup;
+        const wchar_t* switches;
+        std::optional<DWORD> startup, hideTrashCan;
+        bool shortcut;
+    } cases[] = {
+        {"both given to a fresh profile", std::nullopt, L"/firststart Startup=0 HideTrashCan=1", 0, 1, false},
+        {"a user's own value stays", 0, L"/firststart Startup=1 HideTrashCan=", 0, std::nullopt, false},
+        // Starting with Windows is on by default: the shortcut is what starts the can at sign-in.
+        {"nothing given", std::nullopt, L"/firststart Startup= HideTrashCan=", std::nullopt, std::nullopt, true},
+    };
+    PailwickProcess program;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(StartupShortcutFile());
+        const Profile profile("Pailwick");
+        if (c.userStartup) profile.SetInt("Status", "Startup", *c.userStartup);
+        EXPECT_EQ(RunSwitch(program, c.switches), kDone);
+        EXPECT_EQ(profile.Int("Status", "Startup"), c.startup);
+        EXPECT_EQ(profile.Int("Status", "HideTrashCan"), c.hideTrashCan);
+        EXPECT_EQ(fs::exists(StartupShortcutFile()), c.shortcut);
+        if (c.shortcut) {
+            EXPECT_EQ(ReadShortcut(StartupShortcutFile())->target, program.ProgramPath());
+        }
+        EXPECT_FALSE(LockHeld("Pailwick")) << "the switch started a can";
+    }
+    fs::remove(StartupShortcutFile());
+}

@@ -1,0 +1,41 @@
+# Builds the per-user Windows Installer package with wixl (Debian's msitools): stages the program,
+# its readme and its data folders in WORK, lists the data files for the package with wixl-heat and
+# builds OUTPUT for VERSION from WXS. Run with cmake -P; every variable below must be set.
+foreach(required WIXL WIXL_HEAT WXS UPGRADE_CODE EXE README DATA_ROOT ICON VERSION OUTPUT WORK)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "MakeMsi.cmake needs ${required}")
+    endif()
+endforeach()
+
+set(stage ${WORK}/stage)
+file(REMOVE_RECURSE ${stage})
+file(MAKE_DIRECTORY ${stage})
+file(COPY ${EXE} ${README} ${ICON} DESTINATION ${stage})
+foreach(folder icon sound language)
+    file(COPY ${DATA_ROOT}/${folder} DESTINATION ${stage})
+endforeach()
+
+# Every file of the data folders, in a stable order, as one component each.
+file(GLOB_RECURSE dataFiles RELATIVE ${stage} ${stage}/icon/* ${stage}/sound/* ${stage}/language/*)
+list(SORT dataFiles)
+string(REPLACE ";" "\n" fileList "${dataFiles}")
+file(WRITE ${WORK}/data-files.txt "${fileList}\n")
+execute_process(COMMAND ${WIXL_HEAT} --component-group DataFiles --var var.Stage --directory-ref INSTALLDIR --win64 -p ""
+                INPUT_FILE ${WORK}/data-files.txt OUTPUT_FILE ${WORK}/DataFiles.wxs WORKING_DIRECTORY ${stage}
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "wixl-heat failed: ${errors}")
+endif()
+
+# One product code per version, derived from the package family's upgrade code: a second package
+# of the same version is the same product to Windows Installer, never a second one beside it.
+string(UUID productCode NAMESPACE ${UPGRADE_CODE} NAME "Pailwick ${VERSION}" TYPE SHA1 UPPER)
+get_filename_component(iconName ${ICON} NAME)
+# wixl takes the sources' paths relative to the folder it runs in.
+execute_process(COMMAND ${WIXL} -a x64 -D Win64=yes -D Version=${VERSION} -D "ProductCode={${productCode}}"
+                        -D UpgradeCode=${UPGRADE_CODE} -D Stage=stage
+                        -D Icon=stage/${iconName} -o ${OUTPUT} ${WXS} ${WORK}/DataFiles.wxs
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT EXISTS ${OUTPUT})
+    message(FATAL_ERROR "wixl failed:\n${output}")
+endif()
