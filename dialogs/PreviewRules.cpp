@@ -3,9 +3,11 @@
 
 #include "render/CanPicture.h"
 
+#include <algorithm>
+
 RECT PreviewDestination(const PictureBounds& bounds, int size, int clientWidth, int clientHeight) {
     // The can and the preview fit the same way: a square picture fills the square.
-    const FittedSize fitted = FitPicture(bounds, size);
+    const FittedSize fitted = FitPicture(bounds, std::max(std::min({size, clientWidth, clientHeight}), 1));
     // Integer division truncates toward zero, also for a picture wider than the window.
     const int left = (clientWidth - fitted.width) / 2, top = (clientHeight - fitted.height) / 2;
     return RECT{left, top, left + fitted.width, top + fitted.height};

@@ -6,8 +6,8 @@
 
 #include <string>
 
-// The picture fitted into a square of edge `size` and centred in a client area of the given
-// size; a picture larger than the area gets negative offsets and is clipped by the window.
+// The picture fitted into a square of edge `size`, or of the client area's shorter side where
+// that is smaller, and centred in the area: the preview always shows the whole picture.
 RECT PreviewDestination(const PictureBounds& bounds, int size, int clientWidth, int clientHeight);
 
 // Whether a dropped file is taken as a PNG picture: the first ".PNG" of the upper-cased path,

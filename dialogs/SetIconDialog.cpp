@@ -9,6 +9,7 @@
 #include "framework/SystemVersion.h"
 #include "framework/Trace.h"
 #include "lang/LanguageTable.h"
+#include "render/LabelText.h"
 #include "res/resource.h"
 #include "shell/Sound.h"
 
@@ -47,9 +48,9 @@ const struct { int control; LanguageText text; } kControlTexts[] = {
     {IDC_EMPTY_PICTURE, LanguageText::DialogEmptyPicture},
     {IDC_FULL_PICTURE, LanguageText::DialogFullPicture},
     {IDC_FULL_SOUND_TEST, LanguageText::DialogTest},
-    {IDC_EMPTY_SOUND_TEST, LanguageText::DialogTest},
+    {IDC_EMPTY_SOUND_TEST, LanguageText::DialogTestEmptySound},
     {IDC_FULL_SOUND_BROWSE, LanguageText::DialogBrowse},
-    {IDC_EMPTY_SOUND_BROWSE, LanguageText::DialogBrowse},
+    {IDC_EMPTY_SOUND_BROWSE, LanguageText::DialogBrowseEmptySound},
     {IDOK, LanguageText::DialogOk},
     {IDCANCEL, LanguageText::DialogCancel},
     {IDC_WINDOW_LEVEL_LABEL, LanguageText::DialogWindowLevel},
@@ -75,6 +76,14 @@ constexpr LanguageText kWindowLevels[] = {LanguageText::DialogOnBottom, Language
 
 }  // namespace
 
+int OpacityPercent(int alpha) { return (alpha * 100 + 127) / 255; }
+
+std::wstring SliderValueText(const std::wstring& format, int value) {
+    std::wstring text = format;
+    ReplaceFirst(L"%N", std::to_wstring(value), text);
+    return text;
+}
+
 CSetIconDialog::CSetIconDialog(HWND owner, const DialogSettings& values, int largestSize, const CLanguageTable& texts)
     : CDialog(IDD_SETTINGS, owner), settings(values), maxSize(largestSize), languageTable(texts) {
     // Before DoModal makes the window from its template.
@@ -95,6 +104,7 @@ BOOL CSetIconDialog::OnInitDialog() {
     SetDlgItemTextW(hwnd, IDC_MAX_SIZE_LABEL, std::to_wstring(maxSize).c_str());
     SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETRANGE, FALSE, MAKELPARAM(kMinAlpha, kMaxAlpha));
     SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_SETPOS, TRUE, settings.alpha);
+    ShowSliderValues();
 
     icon = SetIconFromResource(IDI_PROGRAM);
 
@@ -137,6 +147,12 @@ void CSetIconDialog::FillWindowLevels() {
     for (LanguageText level : kWindowLevels)
         SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(languageTable.Text(level).c_str()));
     SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_SETCURSEL, WPARAM(settings.windowLevel), 0);
+}
+
+void CSetIconDialog::ShowSliderValues() {
+    SetDlgItemTextW(hwnd, IDC_SIZE_VALUE, SliderValueText(languageTable.Text(LanguageText::DialogSizeValue), settings.size).c_str());
+    SetDlgItemTextW(hwnd, IDC_ALPHA_VALUE,
+                    SliderValueText(languageTable.Text(LanguageText::DialogOpacityValue), OpacityPercent(settings.alpha)).c_str());
 }
 
 void CSetIconDialog::UpdatePreviews() {
@@ -196,6 +212,7 @@ void CSetIconDialog::OnTrackbarPaint(int control, int& value) {
     const int position = int(SendDlgItemMessageW(hwnd, control, TBM_GETPOS, 0, 0));
     if (position == value) return;
     value = position;
+    ShowSliderValues();
     UpdatePreviews();
     modified = true;
 }

@@ -10,6 +10,11 @@
 
 class CLanguageTable;
 
+// The opacity as the dialog shows it: alpha 0 to 255 as 0 to 100 percent, rounded.
+int OpacityPercent(int alpha);
+// The slider's value put into its language's text: the first "%N" becomes the number.
+std::wstring SliderValueText(const std::wstring& format, int value);
+
 class CSetIconDialog : public CDialog {
 public:
     // The owner is disabled while the dialog runs; the sizes offered go up to maxSize.
@@ -29,6 +34,7 @@ protected:
     void OnOK() override;
 
 private:
+    void ShowSliderValues();
     void UpdatePreviews();
     void EnableSoundControls();
     void SetTexts();

@@ -49,6 +49,8 @@
 #define IDC_WINDOW_LEVEL 1025
 #define IDC_WINDOW_LEVEL_LABEL 1026
 #define IDC_HIDE_TRASH_CAN 1029
+#define IDC_SIZE_VALUE 1030
+#define IDC_ALPHA_VALUE 1031
 // The two picture previews, children of the frames above
 #define IDC_EMPTY_PREVIEW 1692
 #define IDC_FULL_PREVIEW 1693

@@ -360,18 +360,6 @@ std::vector<std::wstring> KeysOf(const std::wstring& text) {
     return keys;
 }
 
-std::string ReadShipped(const std::string& name) {
-    std::string bytes;
-    FileHandle file(CreateFileA((BuildFolder() + "\\language\\" + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, 0, nullptr));
-    if (!file) return bytes;
-    bytes.resize(GetFileSize(file.get(), nullptr));
-    DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr)) read = 0;
-    bytes.resize(read);
-    return bytes;
-}
-
 // Whether the bytes are whole characters of the code page: a byte sequence that is none would
 // reach the screen as a replacement character.
 bool DecodesStrictly(UINT codePage, const std::string& bytes) {
@@ -422,7 +410,7 @@ TEST(LanguageTable, ShippedFilesCarryEveryKeyAndNoOther) {
         EXPECT_EQ(listed->shown, shipped.shown);
         EXPECT_EQ(listed->language, shipped.language);
 
-        const std::string bytes = ReadShipped(shipped.file);
+        const std::string bytes = ReadBuildFile(std::string("language\\") + shipped.file);
         const bool marked = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
         EXPECT_EQ(marked, shipped.byteOrderMark);
         EXPECT_TRUE(DecodesStrictly(shipped.codePage, marked ? bytes.substr(3) : bytes));

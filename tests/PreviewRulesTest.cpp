@@ -10,8 +10,12 @@ TEST(PreviewRules, PictureIsFittedAndCentred) {
         {50, 50, 64, 100, 100, {18, 18, 82, 82}},     // a square fills the square
         {3, 2, 16, 16, 16, {0, 3, 16, 13}},           // 2 / 3 x 16 = 10.67, truncated to 10
         {200, 100, 64, 101, 99, {18, 33, 82, 65}},    // odd remainders truncate
-        {100, 100, 160, 100, 80, {-30, -40, 130, 120}},  // larger than the window: centred, clipped
-        {100, 100, 161, 100, 80, {-30, -40, 131, 121}},  // -61 / 2 truncates toward zero
+        // Larger than the window: the whole picture, fitted into the window's shorter side.
+        {100, 100, 160, 100, 80, {10, 0, 90, 80}},
+        {100, 100, 256, 100, 100, {0, 0, 100, 100}},
+        {200, 100, 256, 150, 135, {7, 34, 142, 101}},  // a wide picture in the square of the shorter side
+        {100, 200, 256, 150, 135, {41, 0, 108, 135}},  // a tall one too
+        {100, 100, 256, 0, 0, {0, 0, 1, 1}},           // no window to fit into: a point
     };
     for (const auto& c : cases) {
         const RECT r = PreviewDestination(PictureBounds{0, 0, c.w, c.h}, c.size, c.clientWidth, c.clientHeight);

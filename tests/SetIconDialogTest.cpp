@@ -1,11 +1,13 @@
 // The settings dialog run for real on a thread of its own and driven through its controls, as
 // a user would: what it shows, what it hands back, and when it says something changed.
 #include "dialogs/SetIconDialog.h"
+#include "framework/Handles.h"
 #include "framework/Text.h"
 #include "lang/LanguageTable.h"
 #include "res/resource.h"
 #include "support/BuildFolder.h"
 #include "support/DropFiles.h"
+#include "support/Mnemonics.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
 #include "support/Wait.h"
@@ -16,8 +18,10 @@
 #include <dlgs.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -147,6 +151,9 @@ TEST_F(SettingsDialog, ShowsTheValuesHandedOverAndOkWithoutChangesReportsNone) {
     EXPECT_EQ(SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), TBM_GETRANGEMIN, 0, 0), 10);
     EXPECT_EQ(SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), TBM_GETRANGEMAX, 0, 0), 255);
     EXPECT_EQ(TextOf(running.Control(IDC_MAX_SIZE_LABEL)), L"256");
+    // The sliders say their values: the size in pixels, the opacity in percent (200 of 255).
+    EXPECT_EQ(TextOf(running.Control(IDC_SIZE_VALUE)), L"96 px");
+    EXPECT_EQ(TextOf(running.Control(IDC_ALPHA_VALUE)), L"78%");
     EXPECT_EQ(TextOf(running.Control(IDC_FULL_SOUND_PATH)), v.fullSound);
     EXPECT_EQ(TextOf(running.Control(IDC_EMPTY_SOUND_PATH)), v.emptySound);
     const struct { int control; int value; } boxes[] = {
@@ -205,6 +212,8 @@ TEST_F(SettingsDialog, TrackbarMovedByKeyFollowsInThePreviews) {
     SendMessageW(running.Control(IDC_SIZE_TRACKBAR), WM_KEYDOWN, VK_END, 0);
     SendMessageW(running.Control(IDC_ALPHA_TRACKBAR), WM_KEYDOWN, VK_HOME, 0);
     running.PaintNow();
+    EXPECT_EQ(TextOf(running.Control(IDC_SIZE_VALUE)), L"256 px");
+    EXPECT_EQ(TextOf(running.Control(IDC_ALPHA_VALUE)), L"4%") << "10 of 255";
     EXPECT_EQ(running.Close(IDCANCEL), IDCANCEL);
     EXPECT_EQ(dialog.Settings().size, 256);
     EXPECT_EQ(dialog.Settings().alpha, 10);
@@ -307,9 +316,9 @@ TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
 // the built-in text rather than the template's, and every window level stays in the list.
 TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltInText) {
     std::string file = "\xEF\xBB\xBF[Language]\nlanguage=Test\n[Dialog]\n";
-    for (int key = 1; key <= 22; ++key) {
+    for (int key = 1; key <= 26; ++key) {
         const std::string number = (key < 10 ? "00" : "0") + std::to_string(key);
-        file += number + "=" + (key == 2 || key == 19 ? "" : "Д" + number) + "\n";
+        file += number + "=" + (key == 2 || key == 19 ? "" : "Д" + number) + (key >= 25 ? " %N" : "") + "\n";
     }
     base.WriteFile("language\\test.lng", file);
     table.LoadLanguage(L"Test", Widen(base.path()));
@@ -325,11 +334,12 @@ TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltIn
         {IDC_NO_MOVE, L"Д007"},                    {IDC_TOOL_TIP, L"Д008"},
         {IDC_SOUND, L"Д009"},                      {IDC_FULL_SOUND_LABEL, L"Д010"},
         {IDC_EMPTY_SOUND_LABEL, L"Д011"},          {IDC_FULL_SOUND_TEST, L"Д012"},
-        {IDC_EMPTY_SOUND_TEST, L"Д012"},           {IDC_FULL_SOUND_BROWSE, L"Д013"},
-        {IDC_EMPTY_SOUND_BROWSE, L"Д013"},         {IDC_SHELL_QUERY, L"Д014"},
+        {IDC_EMPTY_SOUND_TEST, L"Д023"},           {IDC_FULL_SOUND_BROWSE, L"Д013"},
+        {IDC_EMPTY_SOUND_BROWSE, L"Д024"},         {IDC_SHELL_QUERY, L"Д014"},
         {IDC_STARTUP, L"Д015"},                    {IDOK, L"Д016"},
         {IDCANCEL, L"Д017"},                       {IDC_WINDOW_LEVEL_LABEL, L"Д018"},
-        {IDC_HIDE_TRASH_CAN, L"Д022"},
+        {IDC_HIDE_TRASH_CAN, L"Д022"},             {IDC_SIZE_VALUE, L"Д025 96"},
+        {IDC_ALPHA_VALUE, L"Д026 78"},
     };
     for (const auto& c : controls) EXPECT_EQ(TextOf(running.Control(c.control)), c.text) << c.control;
     HWND levels = running.Control(IDC_WINDOW_LEVEL);
@@ -415,13 +425,14 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     EXPECT_EQ(std::wstring(after), before) << "relative paths must still resolve where they did";
 }
 
-// Every control that has a text has a mnemonic, no two alike but the two Test and the two Browse
-// buttons; a label's mnemonic moves the focus to the control it names, a check box's toggles
+// Every control that has a text has a mnemonic, no two alike, the two Test and the two Browse
+// buttons too; a label's mnemonic moves the focus to the control it names, a check box's toggles
 // it. In English and in the shipped Japanese file, whose mnemonics are the same letters.
 TEST_F(SettingsDialog, EveryControlHasAMnemonicAndALabelsLeadsToItsControl) {
     const int labelled[] = {IDC_EMPTY_PICTURE, IDC_FULL_PICTURE, IDC_SIZE_LABEL, IDC_ALPHA_LABEL, IDC_WINDOW_LEVEL_LABEL,
                             IDC_STARTUP, IDC_HIDE_TRASH_CAN, IDC_NO_MOVE, IDC_TOOL_TIP, IDC_SOUND, IDC_FULL_SOUND_LABEL,
-                            IDC_FULL_SOUND_TEST, IDC_FULL_SOUND_BROWSE, IDC_EMPTY_SOUND_LABEL, IDC_SHELL_QUERY};
+                            IDC_FULL_SOUND_TEST, IDC_FULL_SOUND_BROWSE, IDC_EMPTY_SOUND_LABEL, IDC_EMPTY_SOUND_TEST,
+                            IDC_EMPTY_SOUND_BROWSE, IDC_SHELL_QUERY};
     const struct { wchar_t letter; int focused; } keys[] = {
         {L'z', IDC_SIZE_TRACKBAR},    {L'o', IDC_ALPHA_TRACKBAR},     {L'v', IDC_WINDOW_LEVEL},
         {L'd', IDC_FULL_SOUND_PATH},  {L'm', IDC_EMPTY_SOUND_PATH},   {L'w', IDC_STARTUP},
@@ -476,4 +487,111 @@ TEST_F(SettingsDialog, OnAMonitorOfAnotherScaleTakesTheSuggestedRectangle) {
     ASSERT_TRUE(GetWindowRect(running.Window(), &after));
     EXPECT_TRUE(EqualRect(&after, &suggested)) << after.left << "," << after.top << "-" << after.right << "," << after.bottom;
     EXPECT_EQ(running.Close(IDCANCEL), IDCANCEL);
+}
+
+namespace {
+
+// How wide a control's text is drawn in the control's own font, in pixels. Letters the font
+// lacks (Tahoma has no Chinese, Japanese or Korean ones) are counted a full line height each,
+// more than any of them takes where Windows draws them in a linked font; `bounded` counts them.
+int TextWidth(HWND control, const std::wstring& text, HFONT font, int& bounded) {
+    WindowDC dc(control);
+    SelectGuard select(dc.get(), font);
+    std::vector<WORD> glyphs(text.size());
+    GetGlyphIndicesW(dc.get(), text.c_str(), int(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    std::wstring drawn;
+    int missing = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (glyphs[i] == 0xFFFF && text[i] != L'&') ++missing; else drawn += text[i];
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.get(), &metrics);
+    RECT rect{0, 0, 0, 0};
+    DrawTextW(dc.get(), drawn.c_str(), int(drawn.size()), &rect, DT_CALCRECT | DT_SINGLELINE);
+    bounded += missing;
+    return rect.right + missing * metrics.tmHeight;
+}
+
+int ClientWidth(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    return client.right;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// What each kind of control leaves its text: a push button its client less the border and the
+// focus frame, a check box the client less its box and the gap after it, a combo box's item the
+// client less the drop-down button and the edges, a label all of its client.
+int RoomForText(HWND control) {
+    const std::wstring kind = ClassOf(control);
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    if (kind == L"ComboBox") return ClientWidth(control) - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXEDGE) - 4;
+    if (kind != L"Button") return ClientWidth(control);
+    const LONG type = style & BS_TYPEMASK;
+    if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX) return ClientWidth(control) - GetSystemMetrics(SM_CXMENUCHECK) - 4;
+    return ClientWidth(control) - 2 * GetSystemMetrics(SM_CXEDGE) - 6;
+}
+
+std::vector<std::wstring> ComboItems(HWND combo) {
+    std::vector<std::wstring> items;
+    for (LRESULT i = 0; i < SendMessageW(combo, CB_GETCOUNT, 0, 0); ++i) {
+        wchar_t item[260] = {};
+        SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(item));
+        items.push_back(item);
+    }
+    return items;
+}
+
+}  // namespace
+
+// In every shipped language each text of the dialog is shown whole: measured in the dialog's own
+// font against the room its control leaves it, the caption in the caption font against the
+// title bar less its icon and button. And no two of its mnemonics are alike.
+TEST_F(SettingsDialog, EveryShippedLanguageFitsItsControlsAndKeepsItsMnemonicsApart) {
+    table.ListLanguages(Widen(BuildFolder()));
+    const std::vector<LanguageChoice> languages = table.Languages();
+    ASSERT_GE(languages.size(), 9u);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    const FontHandle captionFont(CreateFontIndirectW(&metrics.lfCaptionFont));
+    for (const LanguageChoice& language : languages) {
+        SCOPED_TRACE(Narrow(language.name));
+        table.LoadLanguage(language.name, Widen(BuildFolder()));
+        DialogSettings v = Handed();
+        v.size = 256;
+        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+        RunningDialog running(dialog);
+        ASSERT_TRUE(running.Window());
+        running.PaintNow();
+        int bounded = 0;
+        std::vector<std::wstring> texts;
+        for (HWND control = GetWindow(running.Window(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            const std::wstring kind = ClassOf(control);
+            if (kind != L"Button" && kind != L"Static" && kind != L"ComboBox") continue;
+            const HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+            const std::vector<std::wstring> shown = kind == L"ComboBox" ? ComboItems(control)
+                                                                        : std::vector<std::wstring>{TextOf(control)};
+            for (const std::wstring& text : shown) {
+                if (kind != L"ComboBox") texts.push_back(text);
+                const int width = TextWidth(control, text, font, bounded);
+                EXPECT_LE(width, RoomForText(control)) << Narrow(text) << " in control " << GetDlgCtrlID(control);
+            }
+        }
+        EXPECT_EQ(MnemonicClashes(texts), std::vector<std::wstring>());
+
+        RECT window{};
+        GetWindowRect(running.Window(), &window);
+        const int captionRoom = window.right - window.left - 2 * GetSystemMetrics(SM_CXFIXEDFRAME) -
+                                GetSystemMetrics(SM_CXSMICON) - GetSystemMetrics(SM_CXSIZE) - 8;
+        EXPECT_LE(TextWidth(running.Window(), TextOf(running.Window()), captionFont.get(), bounded), captionRoom);
+        // Said, so a reader of the run knows which texts were measured and which were bounded.
+        std::printf("%s: measured in the dialog's font; %d letters it lacks bounded at a line height each\n",
+                    Narrow(language.name).c_str(), bounded);
+        EXPECT_EQ(running.Close(IDCANCEL), IDCANCEL);
+    }
 }

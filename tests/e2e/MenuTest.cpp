@@ -187,7 +187,7 @@ TEST(Menu, LanguageFilesInOtherCodePagesReadAsTheyMean) {
           L"  位置を固定(&L) 116", L"  ごみ箱の情報を表示(&I) 119", L"  効果音を鳴らす(&P) 114",
           L"  バージョン情報(&A) 16", L"  終了(&X) 101"},
          't',
-         {{0, L"Pailwick の設定"}, {IDC_EMPTY_PICTURE, L"空のときの画像(&P)..."}, {IDC_SIZE_LABEL, L"アイコンのサイズ(&Z)"},
+         {{0, L"Pailwick の設定"}, {IDC_EMPTY_PICTURE, L"空のときの画像(&P)..."}, {IDC_SIZE_LABEL, L"サイズ(&Z)"},
           {IDC_ALPHA_LABEL, L"不透明度(&O)"}, {IDC_FULL_SOUND_LABEL, L"ドロップ時(&D):"}, {IDCANCEL, L"キャンセル"},
           {IDC_WINDOW_LEVEL_LABEL, L"重なり順(&V):"}, {IDC_HIDE_TRASH_CAN, L"デスクトップのごみ箱アイコンを表示しない(&H)"}}},
         {"cyrillic",
