@@ -2,6 +2,7 @@
 // spread over the Body*.cpp files by what they serve; pieces with state of their own are members.
 #pragma once
 #include "BinLink.h"
+#include "CanHotkey.h"
 #include "Emptying.h"
 #include "OwnDialogs.h"
 #include "Settings.h"
@@ -68,6 +69,11 @@ private:
     POINT ReachableStoredPosition() const;
     void SaveSettings();
     void TakeSettings(const DialogSettings& edited);
+    // The shortcut of the settings, unless another program holds it: then the user is told, and
+    // the one before stays.
+    void TakeShortcut(int previous);
+    // The shortcut was pressed: the can comes forward, active, with its menu open.
+    LRESULT OnHotkey(WPARAM id);
     // The can's "Effect", unless the user wants no animations now.
     bool Fades() const { return FadesWanted(settings.effect != 0, preferences); }
     void RunExitFade(DWORD stepMilliseconds);
@@ -142,6 +148,7 @@ private:
     CLanguageTable languageTable;
     IconHandle icon;
     CWindowLevelKeeper levelKeeper{settings.windowLevel};
+    CCanHotkey hotkey;
     // Explorer's announcement of a new taskbar, registered by name: it has no fixed number.
     const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
     // While the start-up fade may still send steps.

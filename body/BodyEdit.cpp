@@ -5,6 +5,7 @@
 
 #include "dialogs/SetIconDialog.h"
 #include "framework/WorkingSet.h"
+#include "render/LabelText.h"
 #include "res/resource.h"
 #include "shell/StartupShortcut.h"
 
@@ -18,8 +19,10 @@ void CBodyDlg::OnEdit() {
 }
 
 void CBodyDlg::TakeSettings(const DialogSettings& edited) {
+    const int previousHotkey = settings.hotkey;
     // The dialog's part whole; the rest of the record it neither shows nor changes.
     static_cast<DialogSettings&>(settings) = edited;
+    if (settings.hotkey != previousHotkey) TakeShortcut(previousHotkey);
 
     picture.Choose(settings, bin.IsEmpty());
     picture.Measure();
@@ -32,4 +35,13 @@ void CBodyDlg::TakeSettings(const DialogSettings& edited) {
     // The worker keeps its own copy of the folder way's settings and hands it back with every
     // answer; without this the next answer would undo a change of the shell-query switch.
     bin.LookAnew(FolderState());
+}
+
+void CBodyDlg::TakeShortcut(int previous) {
+    if (hotkey.Register(hwnd, settings.hotkey) != CCanHotkey::Outcome::Taken) return;
+    std::wstring message = languageTable.Text(LanguageText::MessageShortcutTaken);
+    ReplaceFirst(L"%1", ShortcutName(settings.hotkey, SystemKeyNames()), message);
+    settings.hotkey = previous;
+    hotkey.Register(hwnd, previous);
+    ownDialogs.Tell(hwnd, message, MB_OK | MB_ICONWARNING);
 }

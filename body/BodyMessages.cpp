@@ -69,6 +69,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (OnCommand(wParam)) return 0;
         break;
+    case WM_HOTKEY:
+        return OnHotkey(wParam);
     case WM_GETOBJECT:
         if (const auto answer = accessible.OnGetObject(hwnd, wParam, lParam)) return *answer;
         break;
@@ -151,6 +153,7 @@ void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
 void CBodyDlg::OnDestroy() {
     KillTimer(IDT_POLL);
     KillTimer(IDT_DESKTOP_WATCH);
+    hotkey.Unregister();
     bin.Stop();
     // The shell finishes the items it has in hand, within a bound; no sound follows. What is left
     // to put back is saved with the settings.
@@ -201,6 +204,18 @@ void CBodyDlg::OnDesktopWatch() {
     if (!levelKeeper.DesktopViewChanged()) return;
     HideLabel();
     levelKeeper.FollowDesktop(hwnd);
+}
+
+LRESULT CBodyDlg::OnHotkey(WPARAM id) {
+    if (id != WPARAM(CCanHotkey::kId)) return 0;
+    HideLabel();
+    // The shortcut's press gives this program the right to take the foreground.
+    ShowWindow(SW_SHOW);
+    if (!BringWindowToTop(hwnd)) TraceFailure("BringWindowToTop");
+    if (!SetForegroundWindow(hwnd)) TraceFailure("SetForegroundWindow");
+    // As the menu key opens it: on the can.
+    OnContextMenu(hwnd, POINT{-1, -1});
+    return 0;
 }
 
 LRESULT CBodyDlg::OnDpiChanged() {

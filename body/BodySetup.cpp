@@ -112,6 +112,8 @@ void CBodyDlg::FinishSetUp() {
     if (programEnding) return;
     // Nothing shows a tool window's icon while the can comes up.
     icon = SetIconFromResource(IDI_PROGRAM);
+    // Held by another program since the last session: it stays stored, for a session it is free in.
+    hotkey.Register(hwnd, settings.hotkey);
     bin.WatchNotices();
     // The drops an earlier run left to put back: those whose items have left the bin meanwhile go.
     if (!settings.putBack.empty()) DropWorker().ForgetLeft();

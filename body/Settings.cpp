@@ -53,6 +53,7 @@ void ForEachSetting(Record& s, Visit&& visit) {
     visit(kStatus, "Language", s.language, Kept::Saved);
     visit(kStatus, "Startup", s.startup, Kept::Saved);
     visit(kStatus, "HideTrashCan", s.hideTrashCan, Kept::Saved);
+    visit(kStatus, "Hotkey", s.hotkey, Kept::Saved);
     visit(kToolTip, "FontName", s.storedFontName, Kept::ReadOnly);
     visit(kToolTip, "Label", s.storedLabel, Kept::ReadOnly);
     visit(kToolTip, "FontSize", s.label.fontSize, Kept::ReadOnly);

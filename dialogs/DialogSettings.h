@@ -21,4 +21,7 @@ struct DialogSettings {
     int useShellQuery = 0;
     int startup = 1;
     int hideTrashCan = 0;
+    // The keyboard shortcut to the can, as the hotkey control holds it: the virtual key in the low
+    // byte, HOTKEYF_ flags in the high byte; 0, the default, for none.
+    int hotkey = 0;
 };

@@ -25,11 +25,12 @@ constexpr int kMinSize = 16;
 constexpr int kMinAlpha = 10;
 constexpr int kMaxAlpha = 255;
 
-// The trackbars' class comes with the common controls, loaded when the dialog is first made.
-void RegisterTrackbars() {
+// The trackbars' and the hotkey field's classes come with the common controls, loaded when the
+// dialog is first made.
+void RegisterControlClasses() {
     static const auto initialize = SystemLibraryFunction<decltype(InitCommonControlsEx)>(
         L"comctl32.dll", "InitCommonControlsEx", LibraryFrom::Manifest);
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_HOTKEY_CLASS};
     if (initialize && !initialize(&controls)) TraceFailure("InitCommonControlsEx");
 }
 
@@ -54,6 +55,7 @@ const struct { int control; LanguageText text; } kControlTexts[] = {
     {IDOK, LanguageText::DialogOk},
     {IDCANCEL, LanguageText::DialogCancel},
     {IDC_WINDOW_LEVEL_LABEL, LanguageText::DialogWindowLevel},
+    {IDC_HOTKEY_LABEL, LanguageText::DialogShortcutKey},
 };
 
 // Each switch's box and the setting it stands for.
@@ -87,7 +89,7 @@ std::wstring SliderValueText(const std::wstring& format, int value) {
 CSetIconDialog::CSetIconDialog(HWND owner, const DialogSettings& values, int largestSize, const CLanguageTable& texts)
     : CDialog(IDD_SETTINGS, owner), settings(values), maxSize(largestSize), languageTable(texts) {
     // Before DoModal makes the window from its template.
-    RegisterTrackbars();
+    RegisterControlClasses();
 }
 
 BOOL CSetIconDialog::OnInitDialog() {
@@ -113,6 +115,7 @@ BOOL CSetIconDialog::OnInitDialog() {
     SetDlgItemTextW(hwnd, IDC_EMPTY_SOUND_PATH, settings.emptySound.c_str());
     ShowSwitches();
     EnableSoundControls();
+    SendDlgItemMessageW(hwnd, IDC_HOTKEY, HKM_SETHOTKEY, WPARAM(settings.hotkey), 0);
 
     SetTexts();
     FillWindowLevels();
@@ -226,6 +229,7 @@ void CSetIconDialog::OnCommand(WPARAM wParam) {
     }
     switch (wParam) {
     case MAKEWPARAM(IDC_WINDOW_LEVEL, CBN_SELCHANGE): modified = true; break;
+    case MAKEWPARAM(IDC_HOTKEY, EN_CHANGE): modified = true; break;
     case IDC_EMPTY_PICTURE: ChoosePicture(settings.emptyPicture); break;
     case IDC_FULL_PICTURE: ChoosePicture(settings.fullPicture); break;
     case IDC_FULL_SOUND_TEST: PlaySound(settings.fullSound); break;
@@ -269,5 +273,6 @@ void CSetIconDialog::OnOK() {
     settings.alpha = int(SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_GETPOS, 0, 0));
     TakeSwitches();
     settings.windowLevel = int(SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_GETCURSEL, 0, 0));
+    settings.hotkey = int(LOWORD(SendDlgItemMessageW(hwnd, IDC_HOTKEY, HKM_GETHOTKEY, 0, 0)));
     CDialog::OnOK();
 }

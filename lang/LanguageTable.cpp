@@ -71,6 +71,8 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Access", "002", "Empty"},
     {"Access", "003", "Full"},
     {"Access", "004", "Open"},
+    {"Dialog", "027", "Shortcut &key:"},
+    {"Message", "008", "%1 is in use by another program. Choose another shortcut key."},
 };
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }

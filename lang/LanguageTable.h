@@ -37,6 +37,8 @@ enum class LanguageText {
     // What accessibility tools are told of the can: its name, its value when the bin is empty and
     // when it is full, and what a double-click does.
     AccessName, AccessEmpty, AccessFull, AccessOpen,
+    // The keyboard shortcut to the can, and what is said when another program holds it ("%1" its name).
+    DialogShortcutKey, MessageShortcutTaken,
 };
 
 // Where a language file keeps an entry, and the text it has until a file replaces it.
@@ -59,7 +61,7 @@ struct LanguageChoice {
 
 class CLanguageTable {
 public:
-    static constexpr int kEntryCount = 58;
+    static constexpr int kEntryCount = 60;
     // The entries in order; Entry(LanguageText) is their description.
     static const LanguageEntry& Entry(LanguageText text);
 

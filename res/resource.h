@@ -51,6 +51,8 @@
 #define IDC_HIDE_TRASH_CAN 1029
 #define IDC_SIZE_VALUE 1030
 #define IDC_ALPHA_VALUE 1031
+#define IDC_HOTKEY_LABEL 1032
+#define IDC_HOTKEY 1033
 // The two picture previews, children of the frames above
 #define IDC_EMPTY_PREVIEW 1692
 #define IDC_FULL_PREVIEW 1693

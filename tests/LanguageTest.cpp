@@ -131,6 +131,8 @@ TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenTheNewOnes) {
         {LanguageText::AccessEmpty, "Access", "002"},
         {LanguageText::AccessFull, "Access", "003"},
         {LanguageText::AccessOpen, "Access", "004"},
+        {LanguageText::DialogShortcutKey, "Dialog", "027"},
+        {LanguageText::MessageShortcutTaken, "Message", "008"},
     };
     ASSERT_EQ(CLanguageTable::kEntryCount, 36 + int(std::size(added)));
     for (const auto& entry : added) {
