@@ -316,9 +316,9 @@ TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
 // the built-in text rather than the template's, and every window level stays in the list.
 TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltInText) {
     std::string file = "\xEF\xBB\xBF[Language]\nlanguage=Test\n[Dialog]\n";
-    for (int key = 1; key <= 26; ++key) {
+    for (int key = 1; key <= 27; ++key) {
         const std::string number = (key < 10 ? "00" : "0") + std::to_string(key);
-        file += number + "=" + (key == 2 || key == 19 ? "" : "Д" + number) + (key >= 25 ? " %N" : "") + "\n";
+        file += number + "=" + (key == 2 || key == 19 ? "" : "Д" + number) + (key == 25 || key == 26 ? " %N" : "") + "\n";
     }
     base.WriteFile("language\\test.lng", file);
     table.LoadLanguage(L"Test", Widen(base.path()));
@@ -339,7 +339,7 @@ TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltIn
         {IDC_STARTUP, L"Д015"},                    {IDOK, L"Д016"},
         {IDCANCEL, L"Д017"},                       {IDC_WINDOW_LEVEL_LABEL, L"Д018"},
         {IDC_HIDE_TRASH_CAN, L"Д022"},             {IDC_SIZE_VALUE, L"Д025 96"},
-        {IDC_ALPHA_VALUE, L"Д026 78"},
+        {IDC_ALPHA_VALUE, L"Д026 78"},         {IDC_HOTKEY_LABEL, L"Д027"},
     };
     for (const auto& c : controls) EXPECT_EQ(TextOf(running.Control(c.control)), c.text) << c.control;
     HWND levels = running.Control(IDC_WINDOW_LEVEL);
@@ -432,10 +432,11 @@ TEST_F(SettingsDialog, EveryControlHasAMnemonicAndALabelsLeadsToItsControl) {
     const int labelled[] = {IDC_EMPTY_PICTURE, IDC_FULL_PICTURE, IDC_SIZE_LABEL, IDC_ALPHA_LABEL, IDC_WINDOW_LEVEL_LABEL,
                             IDC_STARTUP, IDC_HIDE_TRASH_CAN, IDC_NO_MOVE, IDC_TOOL_TIP, IDC_SOUND, IDC_FULL_SOUND_LABEL,
                             IDC_FULL_SOUND_TEST, IDC_FULL_SOUND_BROWSE, IDC_EMPTY_SOUND_LABEL, IDC_EMPTY_SOUND_TEST,
-                            IDC_EMPTY_SOUND_BROWSE, IDC_SHELL_QUERY};
+                            IDC_EMPTY_SOUND_BROWSE, IDC_HOTKEY_LABEL, IDC_SHELL_QUERY};
     const struct { wchar_t letter; int focused; } keys[] = {
         {L'z', IDC_SIZE_TRACKBAR},    {L'o', IDC_ALPHA_TRACKBAR},     {L'v', IDC_WINDOW_LEVEL},
         {L'd', IDC_FULL_SOUND_PATH},  {L'm', IDC_EMPTY_SOUND_PATH},   {L'w', IDC_STARTUP},
+        {L'k', IDC_HOTKEY},
     };
     for (const wchar_t* language : {L"", L"japanese"}) {
         SCOPED_TRACE(Narrow(language));
