@@ -1,7 +1,10 @@
 // The machine's own drives, answered by the system.
 #include "DriveSystem.h"
 
+#include "framework/BinRecords.h"
 #include "framework/Trace.h"
+
+#include <mutex>
 
 namespace {
 
@@ -21,6 +24,7 @@ public:
         return name;
     }
     HRESULT QueryRecycleBin(const wchar_t* root, SHQUERYRBINFO* info) const override {
+        const std::shared_lock<std::shared_mutex> reading(BinRecordsLock());
         return SHQueryRecycleBinW(root, info);
     }
 };

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -17,6 +16,8 @@ namespace {
 // How long the end of the program waits for the shell to finish the items it has in hand: well
 // within the 3 s an exit may take, and longer than the shell takes for a batch of items.
 constexpr DWORD kExitWaitMilliseconds = 2000;
+// How often the end of the program looks whether the shell is done meanwhile.
+constexpr DWORD kStopStepMilliseconds = 10;
 
 // A drop remembered, with its number.
 struct NumberedDrop {
@@ -37,7 +38,6 @@ struct CDropWorker::Shared {
     UINT dropMessage = 0;
     UINT putBackMessage = 0;
     std::mutex lock;
-    std::condition_variable ended;
     // Under the lock: null once the window is gone, so that nothing more is posted to its handle.
     HWND window = nullptr;
     std::deque<Job> jobs;
@@ -194,7 +194,6 @@ DWORD WINAPI DropThread(void* parameter) {
             std::lock_guard<std::mutex> guard(shared.lock);
             if (shared.jobs.empty() || shared.stopping) {
                 shared.running = false;
-                shared.ended.notify_all();
                 return 0;
             }
             job = std::move(shared.jobs.front());
@@ -220,12 +219,30 @@ CDropWorker::CDropWorker(std::shared_ptr<const FileOperation> shell, HWND window
 }
 
 void CDropWorker::Stop() {
-    std::unique_lock<std::mutex> guard(shared->lock);
-    shared->window = nullptr;
-    shared->jobs.clear();
-    shared->stopping = true;
-    if (!shared->ended.wait_for(guard, std::chrono::milliseconds(kExitWaitMilliseconds), [this] { return !shared->running; }))
-        TraceFailure("SHFileOperationW still running at exit", WAIT_TIMEOUT);
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        shared->window = nullptr;
+        shared->jobs.clear();
+        shared->stopping = true;
+    }
+    const DWORD start = GetTickCount();
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> guard(shared->lock);
+            if (!shared->running) return;
+        }
+        const DWORD spent = GetTickCount() - start;
+        if (spent >= kExitWaitMilliseconds) {
+            TraceFailure("SHFileOperationW still running at exit", WAIT_TIMEOUT);
+            return;
+        }
+        // The shell's work sends to this thread's windows meanwhile (Wine's restore announces each
+        // item to every window, and waits for an answer): answered, it goes on to its batch's end.
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min<DWORD>(kStopStepMilliseconds, kExitWaitMilliseconds - spent),
+                                  QS_SENDMESSAGE);
+    }
 }
 
 void CDropWorker::Throw(std::vector<std::wstring> names, bool forGood) {

@@ -1,6 +1,7 @@
 // The recycle bin's items as the shell's folder for it lists them, and putting some of them back.
 #include "RecycleBinItems.h"
 
+#include "framework/BinRecords.h"
 #include "framework/Handles.h"
 #include "framework/Trace.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -209,7 +211,10 @@ std::vector<PutBackResult> CRecycleBinFolder::PutBack(const std::vector<KeptItem
         std::vector<LPCITEMIDLIST> batch;
         for (size_t i = at; i < end; ++i)
             if (MakeFolderOf(results[chosen[i].second].originalPath)) batch.push_back(chosen[i].first);
-        if (!batch.empty()) Restore(batch);
+        if (!batch.empty()) {
+            const std::unique_lock<std::shared_mutex> removing(BinRecordsLock());
+            Restore(batch);
+        }
         // The shell's restore says nothing of each item: what stands at its place now tells.
         for (size_t i = at; i < end; ++i) {
             PutBackResult& result = results[chosen[i].second];

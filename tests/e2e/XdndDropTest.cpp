@@ -375,3 +375,80 @@ TEST_F(XdndDrop, PutBackGoesBackDropByDropAcrossARestartAndMakesAGoneFolderAgain
     PumpMessages(1000);
     EXPECT_EQ(PutBackLine(), PutBackGreyed()) << "a drop the emptying took is offered after a restart";
 }
+
+// A Put back of 500 items runs off the can's thread: pinged every 10 ms it answers each within
+// 100 ms. An Exit in the middle of the next one, or in the middle of a drop, ends the can within
+// 3 s, and every item is then either at its place or in the bin, with nothing in the bin that has
+// lost its file.
+TEST_F(XdndDrop, PutBackOf500ItemsKeepsTheCanAnsweringAndAnExitInTheMiddleLosesNothing) {
+    constexpr int kItems = 500;
+    constexpr DWORD kAnswerBound = 100;
+    std::vector<fs::path> files;
+    fs::create_directories(root / "many");
+    for (int i = 0; i < kItems; ++i) files.push_back(root / "many" / ("item" + std::to_string(i) + ".txt"));
+    const auto back = [&files] {
+        return int(std::count_if(files.begin(), files.end(), [](const fs::path& file) { return fs::exists(file); }));
+    };
+    const auto dropAll = [&] {
+        for (const fs::path& file : files)
+            if (!fs::exists(file)) WriteFile(file);
+        Drop(files);
+        ASSERT_TRUE(WaitUntil([&] { return back() == 0; }, 60000)) << back() << " files stayed";
+        ASSERT_TRUE(PutBackOffered(L"500 items")) << PutBackLine();
+    };
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    ASSERT_NO_FATAL_FAILURE(dropAll());
+    PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
+    DWORD slowest = 0;
+    int pings = 0;
+    const DWORD began = GetTickCount();
+    const bool allBack = WaitUntil(
+        [&] {
+            const DWORD sent = GetTickCount();
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+            slowest = std::max(slowest, GetTickCount() - sent);
+            ++pings;
+            Sleep(10);
+            return back() == kItems;
+        },
+        120000);
+    EXPECT_TRUE(allBack) << back() << " of " << kItems << " came back";
+    EXPECT_LE(slowest, kAnswerBound) << "the slowest of " << pings << " answers during the put-back ("
+                                     << GetTickCount() - began << " ms)";
+    EXPECT_EQ(MessageText(1000), L"") << "a message when everything came back";
+    // The shell removes each item's record after its file has come back. Asked meanwhile, the
+    // shell's question would open the records and keep Wine from removing them.
+    EXPECT_TRUE(WaitUntil([] { return TrashRecords().empty(); }))
+        << TrashRecordsWithoutFile().size() << " records left in the bin without their file";
+
+    ASSERT_NO_FATAL_FAILURE(dropAll());
+    PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return back() > 0; }, 60000)) << "the put-back never began";
+    const DWORD exitAsked = GetTickCount();
+    PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
+    const bool ended = can.WaitForExit(3000);
+    const DWORD exitTook = GetTickCount() - exitAsked;
+    EXPECT_TRUE(ended) << "the can did not end within 3 s of the Exit; " << back() << " were back by then";
+    ASSERT_TRUE(can.WaitForExit());
+    PumpMessages(500);
+    EXPECT_EQ(back() + QueryRecycleBinTotals().itemCount, kItems)
+        << back() << " back, " << QueryRecycleBinTotals().itemCount << " in the bin, after an exit of " << exitTook << " ms";
+    EXPECT_EQ(TrashRecordsWithoutFile(), std::vector<std::string>()) << "records left in the bin without their file";
+
+    // In the middle of a drop.
+    ASSERT_TRUE(EmptyTrash());
+    for (const fs::path& file : files)
+        if (!fs::exists(file)) WriteFile(file);
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    Drop(files);
+    ASSERT_TRUE(WaitUntil([&] { return back() < kItems; }, 60000)) << "the drop never began";
+    const DWORD dropExitAsked = GetTickCount();
+    PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_TRUE(can.WaitForExit(3000)) << "the can did not end within 3 s of the Exit";
+    ASSERT_TRUE(can.WaitForExit());
+    EXPECT_EQ(back() + QueryRecycleBinTotals().itemCount, kItems)
+        << back() << " in place, " << QueryRecycleBinTotals().itemCount << " in the bin, after an exit of "
+        << GetTickCount() - dropExitAsked << " ms";
+    EXPECT_EQ(TrashRecordsWithoutFile(), std::vector<std::string>()) << "records left in the bin without their file";
+}

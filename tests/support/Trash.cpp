@@ -72,6 +72,27 @@ bool MoveDeletionBack(const std::string& trashName, int seconds) {
     return true;
 }
 
+std::vector<std::string> TrashRecords() {
+    const std::string suffix = ".trashinfo";
+    std::vector<std::string> records;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(WineTrashFolder() + "\\info", ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            records.push_back(name.substr(0, name.size() - suffix.size()));
+    }
+    return records;
+}
+
+std::vector<std::string> TrashRecordsWithoutFile() {
+    const std::string files = WineTrashFolder() + "\\files\\";
+    std::vector<std::string> lonely;
+    std::error_code ignored;
+    for (const std::string& record : TrashRecords())
+        if (!std::filesystem::exists(files + record, ignored)) lonely.push_back(record);
+    return lonely;
+}
+
 bool EmptyTrash() {
     SHEmptyRecycleBinA(nullptr, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND);
     if (QueryRecycleBinTotals().itemCount == 0) return true;

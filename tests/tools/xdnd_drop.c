@@ -1,5 +1,7 @@
 /* A minimal XDND drag source for the tests: offers URIs to an X window at a root point and
-   drops them there. Usage: xdnd_drop WINDOW_ID ROOT_X ROOT_Y URI...; exit status 0 when the target took them. */
+   drops them there. Usage: xdnd_drop WINDOW_ID ROOT_X ROOT_Y URI... or xdnd_drop WINDOW_ID ROOT_X ROOT_Y @FILE,
+   FILE holding the URIs one a line (read, then removed: a long list does not fit a command line);
+   exit status 0 when the target took them. */
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <stdio.h>
@@ -15,8 +17,27 @@ static void send_cm(Atom type, long l0, long l1, long l2, long l3, long l4) {
     e.xclient.data.l[2] = l2; e.xclient.data.l[3] = l3; e.xclient.data.l[4] = l4;
     XSendEvent(d, dst, False, NoEventMask, &e); XFlush(d);
 }
+/* The URI list as the drop hands it over, each URI ended by CR LF. */
+static char *uri_list(int argc, char **argv) {
+    size_t size = 1, used = 0; char *list;
+    if (argv[4][0] == '@') {
+        FILE *f = fopen(argv[4] + 1, "rb"); if (!f) return NULL;
+        fseek(f, 0, SEEK_END); long length = ftell(f); fseek(f, 0, SEEK_SET);
+        char *text = calloc((size_t)length + 1, 1); list = calloc(2 * (size_t)length + 1, 1);
+        if (fread(text, 1, (size_t)length, f) != (size_t)length) { fclose(f); return NULL; }
+        fclose(f); remove(argv[4] + 1);
+        for (char *line = strtok(text, "\r\n"); line; line = strtok(NULL, "\r\n")) used += sprintf(list + used, "%s\r\n", line);
+        free(text); return list;
+    }
+    for (int i = 4; i < argc; ++i) size += strlen(argv[i]) + 2;
+    list = calloc(size, 1);
+    for (int i = 4; i < argc; ++i) used += sprintf(list + used, "%s\r\n", argv[i]);
+    return list;
+}
 int main(int argc, char **argv) {
     if (argc < 5) { fprintf(stderr, "usage\n"); return 2; }
+    char *buf = uri_list(argc, argv);
+    if (!buf) { fprintf(stderr, "no URI list\n"); return 2; }
     d = XOpenDisplay(NULL); dst = strtoul(argv[1], NULL, 0);
     int x = atoi(argv[2]), y = atoi(argv[3]);
     src = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
@@ -34,8 +55,6 @@ int main(int argc, char **argv) {
         } else if (e.type == SelectionRequest) {
             XSelectionRequestEvent *r = &e.xselectionrequest; XEvent n = {0};
             printf("SelectionRequest target=%s\n", XGetAtomName(d, r->target));
-            char buf[4096] = ""; size_t used = 0;
-            for (int i = 4; i < argc && used < sizeof buf; ++i) used += snprintf(buf + used, sizeof buf - used, "%s\r\n", argv[i]);
             XChangeProperty(d, r->requestor, r->property, r->target, 8, PropModeReplace, (unsigned char *)buf, strlen(buf));
             n.xselection.type = SelectionNotify; n.xselection.requestor = r->requestor; n.xselection.selection = r->selection;
             n.xselection.target = r->target; n.xselection.property = r->property; n.xselection.time = r->time;
