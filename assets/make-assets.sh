@@ -23,11 +23,8 @@ for state in empty full; do
     svg_png "$here/src/$state.svg" 256 "$here/icon/$state.png"
 done
 
-# 16 px has its own drawing: the full-size one blurs into a smudge at that size
-svg_png "$here/src/appicon-16.svg" 16 "$tmp/icon16.png"
-svg_png "$here/src/appicon.svg" 32 "$tmp/icon32.png"
-svg_png "$here/src/appicon.svg" 48 "$tmp/icon48.png"
-python3 "$here/make-ico.py" "$here/res/Pailwick.ico" "$tmp/icon16.png" "$tmp/icon32.png" "$tmp/icon48.png"
+# The program icon is the can itself, made from the empty picture just drawn.
+bash "$here/make-program-icon.sh"
 
 python3 "$here/make-search-frames.py" "$here/res"
 

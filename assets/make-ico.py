@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Packs RGBA PNG renders into a Windows .ico with 4-bit, 8-bit and 32-bit entries per size."""
+"""Packs RGBA PNG renders into a Windows .ico: 4-bit, 8-bit and 32-bit entries at 16, 32 and 48 pixels,
+the sizes older shells ask for in every depth; 32-bit ones at the other sizes; the 256-pixel one kept as
+PNG, as Windows Vista and later read it."""
 import struct, subprocess, sys
 
 # The standard Windows 16-colour palette, so 4-bit entries look like what old shells expect.
@@ -83,7 +85,11 @@ def main():
     entries = []
     for png in sys.argv[2:]:
         size, px = load_rgba(png)
-        for bits in (4, 8, 32):
+        if size == 256:
+            with open(png, "rb") as f:
+                entries.append((size, 32, f.read()))
+            continue
+        for bits in (4, 8, 32) if size in (16, 32, 48) else (32,):
             entries.append((size, bits, dib(size, px, bits)))
     offset = 6 + 16 * len(entries)
     out = struct.pack("<HHH", 0, 1, len(entries))

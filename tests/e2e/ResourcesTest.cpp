@@ -7,6 +7,7 @@
 
 #include "render/Gdiplus.h"
 
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <vector>
@@ -34,7 +35,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Resources, ProgramIconComesAt16And32And48PixelsInThreeDepths) {
+TEST_F(Resources, ProgramIconIsTheCanAtEverySizeWindowsAsksFor) {
     DWORD size = 0;
     const BYTE* group = Find(RT_GROUP_ICON, 128, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), &size);
     ASSERT_TRUE(group);
@@ -51,13 +52,30 @@ TEST_F(Resources, ProgramIconComesAt16And32And48PixelsInThreeDepths) {
         EXPECT_EQ(entry[0], entry[1]) << "square";
         entries.emplace(entry[0], bits);
     }
-    std::set<std::pair<int, int>> expected;
+    // 16, 32 and 48 in every depth older shells ask for; the sizes of today's scales in 32 bits;
+    // 256 (a side of 0 in the entry) for large views.
+    std::set<std::pair<int, int>> expected{{20, 32}, {24, 32}, {40, 32}, {64, 32}, {0, 32}};
     for (int side : {16, 32, 48})
         for (int bits : {4, 8, 32}) expected.emplace(side, bits);
     EXPECT_EQ(entries, expected);
 
     IconHandle icon(static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(128), IMAGE_ICON, 16, 16, 0)));
     EXPECT_TRUE(icon) << "the system loads it";
+    // The can's grey metal: nearly every pixel it shows is grey, none of a coloured picture's.
+    IconHandle large(static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(128), IMAGE_ICON, 48, 48, 0)));
+    ASSERT_TRUE(large);
+    const std::vector<int> pixels = IconPixels(large.get(), 48);
+    ASSERT_EQ(pixels.size(), 48u * 48u);
+    int shown = 0, grey = 0;
+    for (int pixel : pixels) {
+        if (pixel == kTransparent) continue;
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        ++shown;
+        grey += std::abs(r - g) < 24 && std::abs(g - b) < 24;
+    }
+    EXPECT_GT(shown, 48 * 48 / 2) << "the can fills its square";
+    EXPECT_GT(grey, shown * 9 / 10);
+    EXPECT_EQ(pixels.front(), kTransparent) << "a clear corner";
 }
 
 TEST_F(Resources, BusyIconFramesAre16ColourBarsFillingTwoPixelsAFrame) {
