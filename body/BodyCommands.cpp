@@ -1,7 +1,6 @@
 // The body window's commands: WM_COMMAND with the command identifier as the whole wParam.
 #include "AboutDlg.h"
 #include "BodyDlg.h"
-#include "Fades.h"
 #include "SizeCommands.h"
 
 #include "framework/Trace.h"
@@ -81,7 +80,7 @@ void CBodyDlg::OnAbout() {
     TrimWorkingSetOf(hwnd);
 }
 
-void CBodyDlg::OnExit() { EndProgram(kFadeStepMilliseconds); }
+void CBodyDlg::OnExit() { EndProgram(true); }
 
 void CBodyDlg::OnSize(int pixels) {
     settings.size = pixels;

@@ -7,7 +7,6 @@
 #include "OwnDialogs.h"
 #include "Settings.h"
 #include "ShownPicture.h"
-#include "StartupFade.h"
 #include "WindowLevelKeeper.h"
 
 #include "framework/Dialog.h"
@@ -17,11 +16,15 @@
 #include "framework/UserPreferences.h"
 #include "lang/LanguageTable.h"
 #include "render/DisplaySystem.h"
+#include "render/FadePlan.h"
+#include "render/FadeRunner.h"
+#include "res/resource.h"
 #include "render/LabelWnd.h"
 #include "shell/DropWorker.h"
 #include "shell/FileOperation.h"
 #include "shell/Sound.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,7 +68,6 @@ private:
     void OnWindowPosChanging(WINDOWPOS& position);
     // What set-up leaves until the can shows.
     void FinishSetUp();
-    void StartStartupFade();
     POINT ReachableStoredPosition() const;
     void SaveSettings();
     void TakeSettings(const DialogSettings& edited);
@@ -76,15 +78,17 @@ private:
     LRESULT OnHotkey(WPARAM id);
     // The can's "Effect", unless the user wants no animations now.
     bool Fades() const { return FadesWanted(settings.effect != 0, preferences); }
-    void RunExitFade(DWORD stepMilliseconds);
-    void EndProgram(DWORD fadeStepMilliseconds);
+    // Exit and the end of the session: whatever the can has open is closed as cancelled; an Exit
+    // fades the can out before its dialog ends.
+    void EndProgram(bool fadeOut);
     void OnDestroy();
     void OnEndSession(bool ending);
 
     // The picture.
     void DrawCan(BYTE opacity) const;
+    // Draws the plan's steps on the can's timer; at its end whenOver runs instead of a last step.
+    void FadeCan(const FadePlan& plan, std::function<void()> whenOver);
     void ShowChosenPicture();
-    LRESULT OnFadeStep(LPARAM opacity);
 
     // What accessibility tools are told of the can.
     // Asks the bin for fresh totals too, for the next question.
@@ -151,8 +155,8 @@ private:
     CCanHotkey hotkey;
     // Explorer's announcement of a new taskbar, registered by name: it has no fixed number.
     const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
-    // While the start-up fade may still send steps.
-    std::shared_ptr<StartupFadeControl> startupFade;
+    // The start-up fade and the exit fade, on the can's own timer.
+    CFadeRunner fade{IDT_CAN_FADE};
     CShownPicture picture;
     CBinLink bin;
     // From the first drop on.

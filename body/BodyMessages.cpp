@@ -98,12 +98,6 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE:
         OnSettingChange(nullptr);
         break;
-    case WM_FADESTEP:
-        return OnFadeStep(lParam);
-    case WM_FADEINDONE:
-        // The start-up fade's last drawing, at the opacity it ended at.
-        DrawCan(BYTE(lParam));
-        return 0;
     case kDpiChangedMessage:
         return OnDpiChanged();
     case WM_MOVETOBOTTOM:
@@ -114,6 +108,7 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CBodyDlg::OnTimer(UINT_PTR id) {
+    if (fade.OnTimer(id)) return;
     // The poll's answer comes as WM_RECYCLEBINANSWER.
     if (id == IDT_POLL) bin.Poll();
     if (id == IDT_DESKTOP_WATCH) OnDesktopWatch();
@@ -124,30 +119,36 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
 
 void CBodyDlg::DrawCan(BYTE opacity) const { picture.Draw(hwnd, settings.size, opacity); }
 
-LRESULT CBodyDlg::OnFadeStep(LPARAM opacity) {
-    // A step still on its way when the exit fade began is dropped: that fade alone draws then.
-    if (startupFade && !startupFade->StopRequested()) DrawCan(BYTE(opacity));
-    return 0;
+void CBodyDlg::FadeCan(const FadePlan& plan, std::function<void()> whenOver) {
+    // A tick that comes before the next step begins draws nothing new.
+    fade.Start(hwnd, kFadeStepMilliseconds, [this, plan, whenOver = std::move(whenOver), drawn = -1](DWORD elapsed) mutable {
+        if (IsOver(plan, elapsed)) {
+            whenOver();
+            return false;
+        }
+        const int opacity = OpacityAt(plan, elapsed);
+        if (opacity != drawn) DrawCan(BYTE(opacity));
+        drawn = opacity;
+        return true;
+    });
 }
 
-void CBodyDlg::RunExitFade(DWORD stepMilliseconds) {
-    // Two fades at once would flicker up and down.
-    if (startupFade) startupFade->Stop();
-    for (int opacity : ExitFadeSteps(settings.alpha)) {
-        DrawCan(BYTE(opacity));
-        Sleep(stepMilliseconds);
-    }
-}
-
-// Exit and the end of the session: whatever the can has open is closed as cancelled, then the can
-// fades out and its dialog ends.
-void CBodyDlg::EndProgram(DWORD fadeStepMilliseconds) {
+void CBodyDlg::EndProgram(bool fadeOut) {
+    // A second Exit while the first fades the can out changes nothing; the end of the session
+    // cuts the fade short.
+    if (fadeOut && programEnding && fade.Running()) return;
     programEnding = true;
     // An Exit that comes before the rest of set-up still finds the shortcut and the icon in line.
     FinishSetUp();
     ownDialogs.CloseAll(hwnd);
-    if (Fades()) RunExitFade(fadeStepMilliseconds);
-    EndDialog(0);
+    HideLabel();
+    // Replaces a start-up fade that still runs: two fades at once would flicker up and down.
+    fade.Stop();
+    if (!fadeOut || !Fades()) {
+        EndDialog(0);
+        return;
+    }
+    FadeCan(ExitFadePlan(settings.alpha), [this] { EndDialog(0); });
 }
 
 void CBodyDlg::OnDestroy() {
@@ -173,16 +174,17 @@ void CBodyDlg::OnEndSession(bool ending) {
     // Only a session that really ends takes the can down; when log-off or shutdown was
     // cancelled the can runs on as it was, with its timers.
     if (!ending) return;
-    EndProgram(kShutdownFadeStepMilliseconds);
-    // The system may end the process as soon as this returns, before the dialog's end has
-    // destroyed the window: the settings are saved here already.
+    // The system may end the process as soon as this returns: a fade on the timer would never be
+    // seen, and one drawn here would keep the session waiting. The can goes at once, and the
+    // settings are saved here already, before the dialog's end has destroyed the window.
+    EndProgram(false);
     OnDestroy();
 }
 
 LRESULT CBodyDlg::OnNcHitTest() {
     // The pointer is over the can's face: the label is wanted (its fade-in waits for the hover
     // delay and checks again).
-    if (settings.toolTip && !label.IsShown()) ShowLabel();
+    if (settings.toolTip && !label.IsShown() && !programEnding) ShowLabel();
     // A caption everywhere lets the system drag the can by any point.
     return settings.noMove ? HTCLIENT : HTCAPTION;
 }

@@ -1,5 +1,6 @@
 // The body window's set-up.
 #include "BodyDlg.h"
+#include "Fades.h"
 #include "BodyTitle.h"
 #include "ExitRequest.h"
 #include "StandardIcon.h"
@@ -74,7 +75,7 @@ BOOL CBodyDlg::OnInitDialog() {
     picture.Choose(settings, bin.IsEmpty());
     picture.Measure();
     if (Fades())
-        StartStartupFade();
+        FadeCan(StartupFadePlan(settings.alpha), [this] { DrawCan(BYTE(FadeOpacity(settings.alpha))); });
     else
         DrawCan(BYTE(settings.alpha));
     SetTimer(IDT_POLL, UINT(settings.interval));
@@ -120,10 +121,3 @@ void CBodyDlg::FinishSetUp() {
     TrimWorkingSetOf(hwnd);
 }
 
-void CBodyDlg::StartStartupFade() {
-    startupFade = BeginStartupFade(GetSafeHwnd(), settings.alpha);
-    if (startupFade) return;
-    // Without the thread the can would stay invisible; it shows at once instead, unfaded.
-    TraceFailure("CreateThread");
-    PostMessageW(GetSafeHwnd(), WM_FADEINDONE, 0, settings.alpha);
-}

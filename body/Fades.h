@@ -1,13 +1,12 @@
-// The opacity steps of the can's fades.
+// The can's fades as plans.
 #pragma once
-#include <vector>
+#include "render/FadePlan.h"
 
 // The opacity byte that an "Alpha" draws at: within 0 to 255, whatever was stored or handed in.
 int FadeOpacity(int alpha);
-// The start-up fade: 0 upward by 30 while below the opacity; the final opacity comes after.
-std::vector<int> StartupFadeSteps(int alpha);
-// Drawn at exit: the opacity downward by 20 while above 0; the can is never drawn at 0.
-std::vector<int> ExitFadeSteps(int alpha);
+// At start-up: from 0 up by 30 a step to the opacity.
+FadePlan StartupFadePlan(int alpha);
+// At exit: from the opacity down by 20 a step; the can is never drawn at 0, its dialog ends instead.
+FadePlan ExitFadePlan(int alpha);
 
 constexpr unsigned kFadeStepMilliseconds = 20;
-constexpr unsigned kShutdownFadeStepMilliseconds = 10;

@@ -91,16 +91,14 @@
 #define IDT_SEARCH_STEP 4
 // Set-up's remaining work, once the thread has been idle and the first frame is out.
 #define IDT_FINISH_SETUP 5
+// The next step of the can's start-up or exit fade.
+#define IDT_CAN_FADE 6
 
 // Private window messages, every one from WM_APP up: on a dialog, WM_USER + n can be one of the
 // dialog manager's own (DM_REPOSITION is WM_USER + 2), and the can hands what it does not handle
 // to the dialog manager.
-// The start-up fade is over; lParam is the final opacity.
-#define WM_FADEINDONE (WM_APP + 1)
 // The body window on the bottom moves itself below every other window (posted to itself).
 #define WM_MOVETOBOTTOM (WM_APP + 2)
-// One step of the start-up fade; lParam is its opacity.
-#define WM_FADESTEP (WM_APP + 3)
 // The recycle-bin worker has an answer; wParam is its number.
 #define WM_RECYCLEBINANSWER (WM_APP + 4)
 // The shell announced a change in the recycle bin's folder, or below a fixed drive's root;

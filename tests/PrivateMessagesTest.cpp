@@ -10,9 +10,7 @@
 
 TEST(PrivateMessages, AreDistinctAndInTheApplicationsOwnRange) {
     const struct { const char* name; UINT number; } messages[] = {
-        {"WM_FADEINDONE", WM_FADEINDONE},
         {"WM_MOVETOBOTTOM", WM_MOVETOBOTTOM},
-        {"WM_FADESTEP", WM_FADESTEP},
         {"WM_RECYCLEBINANSWER", WM_RECYCLEBINANSWER},
         {"WM_BINANNOUNCED", WM_BINANNOUNCED},
         {"WM_DRIVEANNOUNCED", WM_DRIVEANNOUNCED},

@@ -1,6 +1,5 @@
 // Stored settings as the screen shows them: the can's place, its opacity, a poll that only
 // redraws when the choice of picture changes, and the shutdown fade only when the session ends.
-#include "body/Fades.h"
 #include "support/Framebuffer.h"
 #include "support/PailwickProcess.h"
 #include "support/Pixels.h"
@@ -10,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -99,7 +96,9 @@ TEST_F(StoredSettings, AnswerThatKeepsTheChoiceDoesNotRedraw) {
     EXPECT_TRUE(ShowsWithin(screen, p, Rgb{0x30, 0x80, 0xC0}, 3000)) << "the empty can shows";
 }
 
-TEST_F(StoredSettings, OnlyASessionThatEndsFadesTheCanOut) {
+// The system may end the process as soon as the can has handled the end of the session: the can
+// goes at once, without a fade nobody would see, and only when the session really ends.
+TEST_F(StoredSettings, OnlyASessionThatEndsTakesTheCanAwayAndAtOnce) {
     const std::string picture = Picture("can.png", 0xFFC08030u, 0xFFC08030u);
     profile.SetString("Status", "Empty", picture);
     profile.SetString("Status", "Full", picture);
@@ -114,23 +113,11 @@ TEST_F(StoredSettings, OnlyASessionThatEndsFadesTheCanOut) {
 
     // Log-off cancelled: the can stays as it is.
     SendMessageA(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    PumpMessages(300);
     EXPECT_TRUE(Near(screen.Pixel(p.x, p.y), full)) << "faded although the session goes on";
-    // Log-off goes ahead: the can shows the shutdown fade's steps below full while the message
-    // is handled, and the program ends.
-    const auto fadeStepShown = [&] {
-        const Rgb shown = screen.Pixel(p.x, p.y);
-        for (int opacity : ExitFadeSteps(255))
-            if (opacity < 255 && Near(shown, Rgb{0xC0 * opacity / 255, 0x80 * opacity / 255, 0x30 * opacity / 255})) return true;
-        return false;
-    };
-    std::atomic<bool> ending{true};
-    bool fadeSeen = false;
-    std::thread watch([&] {
-        while (ending && !fadeSeen) fadeSeen = fadeStepShown();
-    });
+    EXPECT_TRUE(IsWindowVisible(window));
+    // Log-off goes ahead: once the message is handled the can is off the screen.
     SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-    ending = false;
-    watch.join();
-    EXPECT_TRUE(fadeSeen) << "no step of the shutdown fade showed";
+    EXPECT_FALSE(IsWindowVisible(window)) << "still showing, as a fade would, when the session may end";
     EXPECT_TRUE(can.WaitForExit());
 }
