@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Photographs the can's context menu, with its program and language submenus open, in English
-# and on a Japanese system in Japanese, from a headless X server's framebuffer: docs/menu-english.png
-# and docs/menu-japanese.png.
+# Photographs the can's context menu, with its program and language submenus open, in English, in
+# German and on a Japanese system in Japanese, from a headless X server's framebuffer:
+# docs/menu-english.png, docs/menu-german.png and docs/menu-japanese.png.
 set -euo pipefail
 source "$(dirname "$0")/shots-env.sh"
 shots_setup
@@ -13,11 +13,12 @@ shoot() {
     shots_open_program_menu "$language" "$program" "$@"
     xdotool key "$languages"
     sleep 1
-    convert "xwd:$PAILWICK_FRAMEBUFFER" -crop 580x380+0+0 +repage "$out"
+    convert "xwd:$PAILWICK_FRAMEBUFFER" -crop 640x420+0+0 +repage "$out"
     xdotool key Escape Escape Escape
     shots_end_can
 }
 
 shoot english "$root/docs/menu-english.png" p g LANG=C.UTF-8
+shoot german "$root/docs/menu-german.png" p p LANG=C.UTF-8
 shoot japanese "$root/docs/menu-japanese.png" t j LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LOCPATH="$locales"
-echo "menu screenshots saved to docs/menu-english.png and docs/menu-japanese.png"
+echo "menu screenshots saved to docs/menu-english.png, docs/menu-german.png and docs/menu-japanese.png"

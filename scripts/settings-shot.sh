@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Photographs the settings dialog as the can's menu opens it (the program submenu, then its
-# settings item), in English and on a Japanese system in Japanese, from a headless X server's
-# framebuffer: docs/settings-english.png and docs/settings-japanese.png.
+# settings item), in English, in German and on a Japanese system in Japanese, from a headless X
+# server's framebuffer: docs/settings-english.png, docs/settings-german.png and docs/settings-japanese.png.
 set -euo pipefail
 source "$(dirname "$0")/shots-env.sh"
 shots_setup
@@ -24,5 +24,6 @@ shoot() {
 }
 
 shoot english "$root/docs/settings-english.png" "^Configure Pailwick$" p s LANG=C.UTF-8
+shoot german "$root/docs/settings-german.png" "^Pailwick-Einstellungen$" p s LANG=C.UTF-8
 shoot japanese "$root/docs/settings-japanese.png" "^Pailwick " t e LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LOCPATH="$locales"
-echo "settings screenshots saved to docs/settings-english.png and docs/settings-japanese.png"
+echo "settings screenshots saved to docs/settings-english.png, docs/settings-german.png and docs/settings-japanese.png"

@@ -4,8 +4,9 @@
 
 shots_setup() {
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    # xdotool gives the real right-click and keys; the IPA font has the Japanese glyphs Wine lacks.
-    "$root/scripts/deps.sh" xdotool fonts-ipafont-gothic
+    # xdotool gives the real right-click and keys; the IPA font has the Japanese glyphs Wine lacks,
+    # WenQuanYi Micro Hei the Chinese and Korean ones the language list shows.
+    "$root/scripts/deps.sh" xdotool fonts-ipafont-gothic fonts-wqy-microhei
     export BUILD_DIR=${BUILD_DIR:-$root/build}
     "$root/scripts/build.sh" --target Pailwick >/dev/null
 
@@ -35,6 +36,11 @@ shots_open_program_menu() {
     # Windows links its Japanese UI font to the menu font on a Western system too; Wine links the
     # same name, which the IPA font stands in for here.
     "$WINE64" reg add "HKCU\\Software\\Wine\\Fonts\\Replacements" /v "MS UI Gothic" /t REG_SZ /d "IPAGothic" /f >/dev/null 2>&1
+    # Windows links its Chinese and Korean fonts to the same menu font, for the language list.
+    local linked
+    for linked in SimSun Gulim; do
+        "$WINE64" reg add "HKCU\\Software\\Wine\\Fonts\\Replacements" /v "$linked" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
+    done
     (cd "$BUILD_DIR" && env "$@" "$WINE64" Pailwick.exe </dev/null >/dev/null 2>&1) &
     shots_can=$!
     sleep 3
