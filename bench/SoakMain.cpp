@@ -1,12 +1,14 @@
 // Keeps the real can in steady use for a number of minutes and prints its resident memory each
 // minute, with the slope after the warm-up: a file trashed every second by another program, the
-// information label shown by a hover, the context menu opened and closed, a file dropped through X.
+// information label shown by a hover, the context menu opened and closed, a file dropped through X,
+// and once a minute that drop put back.
 // With PAILWICK_SOAK_ASKED naming a file that scripts/soak.sh keeps the count in, each minute also
 // tells how often the can asked the shell what the recycle bin holds (Wine's trace of each call).
 #include "ResidentMemory.h"
 #include "Timing.h"
 #include "framework/Text.h"
 #include "render/LabelTitle.h"
+#include "res/resource.h"
 #include "support/MouseInput.h"
 #include "support/PailwickProcess.h"
 #include "support/ProcessWindows.h"
@@ -31,22 +33,23 @@ constexpr int kDefaultBinHeld = 60;
 constexpr POINT kAway{5, 5};
 
 struct Activities {
-    bool trash = true, hover = true, menu = true, drop = true;
+    bool trash = true, hover = true, menu = true, drop = true, putBack = true;
 };
 
-// "trash,hover" and the like; every activity when none is named.
+// "trash,hover" and the like; every activity when none is named. A put-back returns a drop, so it
+// runs only with the drops.
 Activities ParseActivities(const char* list) {
     if (!list || !*list) return Activities{};
     const std::string names = std::string(",") + list + ",";
     const auto named = [&](const char* name) { return names.find(std::string(",") + name + ",") != std::string::npos; };
-    return Activities{named("trash"), named("hover"), named("menu"), named("drop")};
+    return Activities{named("trash"), named("hover"), named("menu"), named("drop"), named("drop") && named("putback")};
 }
 
 // A whole number given as an argument or in the environment; the fallback when none is.
 int Number(const char* text, int fallback) { return text && std::atoi(text) > 0 ? std::atoi(text) : fallback; }
 
 struct Counts {
-    int trashed = 0, labels = 0, menus = 0, drops = 0;
+    int trashed = 0, labels = 0, menus = 0, drops = 0, putBacks = 0;
 };
 
 // The end of a minute, and the lowest reading of the seconds before it: a fade or a drop that
@@ -79,8 +82,8 @@ double Slope(const std::vector<Sample>& samples, int fromMinute, long Sample::*v
 }
 
 void PrintSample(const Sample& s) {
-    std::printf("%6d %10ld %10ld %8d %8d %8d %8d %8d %8ld\n", s.minute, s.endKilobytes, s.lowestKilobytes, s.threads,
-                s.counts.trashed, s.counts.labels, s.counts.menus, s.counts.drops, s.asked);
+    std::printf("%6d %10ld %10ld %8d %8d %8d %8d %8d %8d %8ld\n", s.minute, s.endKilobytes, s.lowestKilobytes, s.threads,
+                s.counts.trashed, s.counts.labels, s.counts.menus, s.counts.drops, s.counts.putBacks, s.asked);
     std::fflush(stdout);
 }
 
@@ -93,7 +96,8 @@ public:
         centre = POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 
-    // One second of use; the ten seconds of a round share out the hover, the menu and the drop.
+    // One second of use; the ten seconds of a round share out the hover, the menu and the drop, and
+    // the last round of a minute puts its drop back.
     void Second(int second) {
         if (activities.trash) Trash();
         switch (second % 10) {
@@ -102,11 +106,16 @@ public:
         case 3: if (activities.menu) OpenMenu(); break;
         case 4: if (activities.menu) CloseMenu(); break;
         case 6: if (activities.drop) Drop(); break;
-        case 9: if (activities.drop) CountDrop(); break;
+        case 9:
+            if (activities.drop) CountDrop();
+            if (activities.putBack && second % 60 == 59) PutBack();
+            break;
         }
+        if (activities.putBack && second % 60 == 1) CountPutBack();
         if (binLimit && held >= binLimit) {
             EmptyTrash();
             held = 0;
+            recycled.clear();
         }
     }
 
@@ -148,8 +157,25 @@ private:
     }
 
     void CountDrop() {
-        if (!dropped.empty() && GetFileAttributesW(dropped.c_str()) == INVALID_FILE_ATTRIBUTES) ++done.drops, ++held;
+        if (!dropped.empty() && GetFileAttributesW(dropped.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            ++done.drops, ++held;
+            recycled = dropped;
+        }
         dropped.clear();
+    }
+
+    // As the menu's Put back does; a drop emptied from the bin since is not there to put back.
+    void PutBack() {
+        if (!recycled.empty()) PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
+    }
+
+    // The file stands in its place again; taken away, so that the folder does not fill.
+    void CountPutBack() {
+        if (!recycled.empty() && GetFileAttributesW(recycled.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            ++done.putBacks, --held;
+            DeleteFileW(recycled.c_str());
+        }
+        recycled.clear();
     }
 
     Activities activities;
@@ -159,13 +185,15 @@ private:
     POINT centre{};
     TempFolder files;
     std::wstring dropped;
+    // The last drop's file while it is in the bin and may be put back.
+    std::wstring recycled;
     Counts done;
     int serial = 0, held = 0;
 };
 
 }  // namespace
 
-// pailwick_soak.exe [minutes] [trash,hover,menu,drop]; or PAILWICK_SOAK_MINUTES and
+// pailwick_soak.exe [minutes] [trash,hover,menu,drop,putback]; or PAILWICK_SOAK_MINUTES and
 // PAILWICK_SOAK_DOING; PAILWICK_SOAK_WARMUP for the minutes the slope leaves out, PAILWICK_SOAK_BIN
 // for the items at which the bin is emptied (0: never); PAILWICK_SOAK_BARE soaks the bare baseline
 // (bench/BareBin.cpp) in the can's place.
@@ -194,11 +222,11 @@ int main(int argc, char** argv) {
     const int linuxId = FindLinuxProcess(can.folder() + "\\" + can.name() + ".exe");
     if (!body || !linuxId) return std::printf("no window or no Linux process of the can\n"), 1;
 
-    std::printf("soak of %s, %d minutes:%s%s%s%s; the bin emptied at %d items (0: never)\n", can.name().c_str(), minutes,
+    std::printf("soak of %s, %d minutes:%s%s%s%s%s; the bin emptied at %d items (0: never)\n", can.name().c_str(), minutes,
                 activities.trash ? " trash" : "", activities.hover ? " hover" : "", activities.menu ? " menu" : "",
-                activities.drop ? " drop" : "", binHeld);
-    std::printf("%6s %10s %10s %8s %8s %8s %8s %8s %8s\n", "minute", "VmRSS kB", "lowest kB", "threads", "trashed", "labels",
-                "menus", "drops", "asked");
+                activities.drop ? " drop" : "", activities.putBack ? " putback" : "", binHeld);
+    std::printf("%6s %10s %10s %8s %8s %8s %8s %8s %8s %8s\n", "minute", "VmRSS kB", "lowest kB", "threads", "trashed", "labels",
+                "menus", "drops", "putbacks", "asked");
     Soak soak(activities, binHeld, can, body);
     const LinuxProcessStatus begin = ReadLinuxProcessStatus(linuxId);
     std::vector<Sample> samples{{0, begin.residentKilobytes, begin.residentKilobytes, begin.threads, soak.counts(), AskedSoFar(askedFile)}};

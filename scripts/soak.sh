@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real can under steady use for some minutes (60 unless told) in a throwaway Wine
 # environment and prints its resident memory each minute, with the slope after the warm-up.
-# scripts/soak.sh [minutes] [trash,hover,menu,drop]
+# scripts/soak.sh [minutes] [trash,hover,menu,drop,putback]
 # Each minute also says how often the can has asked the shell what the bin holds so far.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
