@@ -17,6 +17,7 @@
 #include "support/BuildFolder.h"
 #include "support/MenuReader.h"
 #include "support/ProcessWindows.h"
+#include "support/Profile.h"
 #include "support/Trash.h"
 
 #include <algorithm>
@@ -126,9 +127,10 @@ void BenchIdleCpu() {
     EmptyTrash();
     TempFolder folder;
     int held = 0;
-    char previous[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, previous);
-    SetCurrentDirectoryA(BuildFolder().c_str());  // where the pictures are
+    // The pictures of the build, which is not this program's folder.
+    Profile profile("PailwickBench");
+    profile.SetString("Status", "Empty", BuildFolder() + "\\icon\\empty.png");
+    profile.SetString("Status", "Full", BuildFolder() + "\\icon\\full.png");
     CWinApp app("PailwickBench");
     app.SetRegistryKey(PAILWICK_COMPANY);
     const int longestMinutes = int(CSafetyPeriod::kLongestMilliseconds / 60000);
@@ -159,7 +161,6 @@ void BenchIdleCpu() {
         std::printf("%-34s %6d %12.0f %12.0f %11.3f%% %11.3f%%\n", "", items, idle, full, (idle + full) / 600.0,
                     (idle + full / double(longestMinutes)) / 600.0);
     }
-    SetCurrentDirectoryA(previous);
     EmptyTrash();
 }
 
@@ -230,9 +231,10 @@ void BenchQuestions() {
     EmptyTrash();
 }
 
-// A working folder whose language folder holds the shipped files and `more` generated ones, each
-// of them a full file with a display name of its own.
+// A folder with the program in it, whose language folder holds the shipped files and `more`
+// generated ones, each of them a full file with a display name of its own.
 void FillLanguageFolder(const TempFolder& folder, int more) {
+    CopyFileA((BuildFolder() + "\\Pailwick.exe").c_str(), (folder / "Pailwick.exe").c_str(), FALSE);
     const std::string shipped = BuildFolder() + "\\language\\";
     CreateDirectoryA((folder / "language").c_str(), nullptr);
     for (const char* name : {"english.lng", "japanese.lng"})
@@ -251,12 +253,11 @@ void FillLanguageFolder(const TempFolder& folder, int more) {
 // The real can's menu opened and closed again, as its hook in the can reports it, with the
 // shipped language files alone and with 2,000 more beside them.
 void BenchMenu() {
-    const std::string can = "\"" + BuildFolder() + "\\Pailwick.exe\"";
     std::printf("\n%-40s %6s %12s\n", "menu opened and closed (median of 20, ms)", "files", "the can");
     for (int more : {0, 2000}) {
         TempFolder folder;
         FillLanguageFolder(folder, more);
-        Child pailwick(can, folder.path(), true);
+        Child pailwick("\"" + (folder / "Pailwick.exe") + "\"", folder.path(), true);
         const HWND window = pailwick.Window();
         MenuReader reader(window);
         if (!window || !reader.Hooked()) {

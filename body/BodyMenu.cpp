@@ -3,8 +3,8 @@
 #include "CanMenu.h"
 #include "MenuPlacement.h"
 
+#include "framework/ProgramPath.h"
 #include "framework/Trace.h"
-#include "lang/LanguageFiles.h"
 
 namespace {
 // The menu greys Empty Recycle Bin by a fresh answer where one comes quickly, else by the last.
@@ -17,7 +17,7 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     // would hold the program until someone closed it.
     if (programEnding) return;
     // Reads only the language files that are new or changed since the last opening.
-    languageTable.ListLanguages(WorkingDirectory());
+    languageTable.ListLanguages(RunningProgramFolder());
     const MenuHandle menu = BuildCanMenu(CanMenuState{settings, bin.IsEmpty(), PutBackOffered()}, languageTable);
     // The chosen command reaches the owner as WM_COMMAND once the menu has closed.
     const RECT can = GetWindowRect();
@@ -39,7 +39,7 @@ void CBodyDlg::OnChooseLanguage(int position) {
     if (size_t(position) >= languageTable.Languages().size()) return;
     // The setting keeps the file's identifying name, not the one the list shows.
     settings.language = languageTable.Languages()[size_t(position)].name;
-    languageTable.LoadLanguage(settings.language, WorkingDirectory());
+    languageTable.LoadLanguage(settings.language, RunningProgramFolder());
     ChooseLabelLanguage(settings, languageTable);
     label.SetLanguage(settings.label.formats, settings.label.fontName);
 }

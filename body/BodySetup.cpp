@@ -5,11 +5,11 @@
 #include "ExitRequest.h"
 #include "StandardIcon.h"
 
+#include "framework/ProgramPath.h"
 #include "framework/Text.h"
 #include "framework/Trace.h"
 #include "framework/WinApp.h"
 #include "framework/WorkingSet.h"
-#include "lang/LanguageFiles.h"
 #include "recyclebin/RecycleBinQuery.h"
 #include "res/resource.h"
 #include "shell/StartupShortcut.h"
@@ -55,8 +55,8 @@ BOOL CBodyDlg::OnInitDialog() {
     StartRecycleBinWorker();
     // A fresh profile speaks the user's own language where a language file serves it.
     if (settings.language.empty())
-        settings.language = languageTable.NameForLanguage(GetUserDefaultUILanguage(), WorkingDirectory());
-    languageTable.LoadLanguage(settings.language, WorkingDirectory());
+        settings.language = languageTable.NameForLanguage(GetUserDefaultUILanguage(), RunningProgramFolder());
+    languageTable.LoadLanguage(settings.language, RunningProgramFolder());
     ChooseLabelLanguage(settings, languageTable);
     CorrectMediaPaths(settings);
 

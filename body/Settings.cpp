@@ -3,6 +3,7 @@
 #include "Settings.h"
 
 #include "framework/Handles.h"
+#include "framework/ProgramPath.h"
 #include "framework/SystemVersion.h"
 #include "framework/Text.h"
 #include "framework/Trace.h"
@@ -178,7 +179,7 @@ std::wstring Upper(std::wstring text) {
 
 bool FileExists(const std::wstring& pattern) {
     WIN32_FIND_DATAW data;
-    return static_cast<bool>(FindHandle(FindFirstFileW(pattern.c_str(), &data)));
+    return static_cast<bool>(FindHandle(FindFirstFileW(InProgramFolder(pattern).c_str(), &data)));
 }
 
 }  // namespace

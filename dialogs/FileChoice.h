@@ -6,7 +6,7 @@
 #include <string>
 
 // What the file dialog offers: one named filter (as "PNG Files (*.png)" / "*.png") and the folder
-// it opens in, relative to the working directory.
+// it opens in, relative to the program's folder.
 struct FileChoice {
     const wchar_t* filterName;
     const wchar_t* pattern;

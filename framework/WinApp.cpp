@@ -2,6 +2,7 @@
 #include "WinApp.h"
 
 #include "Handles.h"
+#include "ProgramPath.h"
 #include "Text.h"
 
 #include <shlwapi.h>
@@ -14,14 +15,7 @@ namespace {
 CWinApp* theApp = nullptr;
 
 std::wstring ExecutableTitle() {
-    std::vector<wchar_t> path(MAX_PATH);
-    for (;;) {
-        DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (length == 0) return std::wstring();
-        if (length < path.size()) break;
-        path.resize(path.size() * 2);
-    }
-    std::wstring name(path.data());
+    std::wstring name = RunningProgramPath();
     std::wstring::size_type slash = name.find_last_of(L"\\/");
     if (slash != std::wstring::npos) name.erase(0, slash + 1);
     std::wstring::size_type dot = name.rfind(L'.');

@@ -19,12 +19,3 @@ std::vector<LanguageFileStamp> FindLanguageFiles(const std::wstring& pattern) {
     } while (FindNextFileW(search.get(), &entry));
     return found;
 }
-
-std::wstring WorkingDirectory() {
-    // Asked for its length first: a working directory longer than MAX_PATH is read whole.
-    DWORD length = GetCurrentDirectoryW(0, nullptr);
-    std::wstring folder(length, L'\0');
-    length = GetCurrentDirectoryW(length, folder.data());
-    folder.resize(length < folder.size() ? length : 0);
-    return folder;
-}

@@ -18,6 +18,3 @@ bool SameStamp(const LanguageFileStamp& a, const LanguageFileStamp& b);
 // Every entry matching pattern whose name contains ".lng" (case-sensitive, at any position; "."
 // and ".." left out), in the order the file system gives them; none when nothing matches.
 std::vector<LanguageFileStamp> FindLanguageFiles(const std::wstring& pattern);
-
-// The process's working directory: the language folder is looked for below it.
-std::wstring WorkingDirectory();

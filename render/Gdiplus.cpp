@@ -2,6 +2,7 @@
 #include "Gdiplus.h"
 
 #include "PictureHeader.h"
+#include "framework/ProgramPath.h"
 #include "framework/Trace.h"
 
 void GdiplusSession::Startup() {
@@ -19,7 +20,7 @@ void GdiplusSession::Shutdown() {
 GdipImage::GdipImage(const std::wstring& path) {
     // The decoder would take the whole picture into memory before its size could be asked.
     if (!IsDrawablePicture(path)) return;
-    if (gdip::GdipLoadImageFromFile(path.c_str(), &image) != Gdiplus::Ok) image = nullptr;
+    if (gdip::GdipLoadImageFromFile(InProgramFolder(path).c_str(), &image) != Gdiplus::Ok) image = nullptr;
 }
 
 GdipImage::~GdipImage() {

@@ -2,6 +2,7 @@
 #include "PictureHeader.h"
 
 #include "framework/Handles.h"
+#include "framework/ProgramPath.h"
 
 #include <windows.h>
 
@@ -12,7 +13,7 @@ namespace {
 class HeaderReader {
 public:
     explicit HeaderReader(const std::wstring& path)
-        : file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+        : file(CreateFileW(InProgramFolder(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
 
     bool IsOpen() const { return static_cast<bool>(file); }

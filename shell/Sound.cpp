@@ -1,6 +1,7 @@
 // Playing the program's sounds, behind a seam: whether anything is heard depends on the machine.
 #include "Sound.h"
 
+#include "framework/ProgramPath.h"
 #include "framework/SystemLibrary.h"
 #include "framework/Trace.h"
 
@@ -24,5 +25,5 @@ const SoundOutput& SystemSound() {
 void PlaySoundFile(const std::wstring& path) {
     static const auto play = SystemLibraryFunction<decltype(sndPlaySoundW)>(L"winmm.dll", "sndPlaySoundW");
     // SND_NODEFAULT: a missing file must not play the system's beep instead.
-    if (play && !play(path.c_str(), SND_ASYNC | SND_NODEFAULT)) TraceFailure("sndPlaySoundW");
+    if (play && !play(InProgramFolder(path).c_str(), SND_ASYNC | SND_NODEFAULT)) TraceFailure("sndPlaySoundW");
 }

@@ -5,7 +5,8 @@
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Starts the WAV file and returns at once; a file that cannot be played stays silent.
+    // Starts the WAV file (a relative path is the program folder's) and returns at once; a file
+    // that cannot be played stays silent.
     virtual void Play(const std::wstring& path) const = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "ShellLink.h"
 #include "framework/ComInitialization.h"
 #include "framework/Handles.h"
+#include "framework/ProgramPath.h"
 #include "framework/Trace.h"
 
 #include <shlobj.h>
@@ -13,8 +14,8 @@ constexpr wchar_t kShortcutName[] = L"\\Pailwick.lnk";
 constexpr wchar_t kDescription[] = L"Pailwick";
 
 std::wstring RunningProgram() {
-    wchar_t program[MAX_PATH] = {};
-    if (!GetModuleFileNameW(nullptr, program, MAX_PATH)) TraceFailure("GetModuleFileNameW");
+    const std::wstring program = RunningProgramPath();
+    if (program.empty()) TraceFailure("GetModuleFileNameW");
     return program;
 }
 }  // namespace
@@ -34,11 +35,6 @@ bool StartupShortcutExists() {
     WIN32_FIND_DATAW found{};
     FindHandle search(FindFirstFileW(path.c_str(), &found));
     return bool(search);
-}
-
-std::wstring ProgramFolder(const std::wstring& programPath) {
-    const std::wstring::size_type slash = programPath.rfind(L'\\');
-    return slash == std::wstring::npos ? std::wstring() : programPath.substr(0, slash);
 }
 
 void SetStartupShortcut(int create) {

@@ -10,8 +10,6 @@ bool StartupShortcutExists();
 // Non-zero writes (or overwrites) the shortcut to the running program, starting in its folder;
 // zero deletes it.
 void SetStartupShortcut(int create);
-// The folder part of a program path: everything before its last backslash, empty without one.
-std::wstring ProgramFolder(const std::wstring& programPath);
 // Deletes the shortcut only when it starts this very program: one of the same name that the user
 // made for something else stays.
 void RemoveOwnStartupShortcut();

@@ -1,6 +1,7 @@
 // The can's context menu, read while it is open on the real body window, and the commands it sends.
 #include "body/BodyDlg.h"
 #include "body/MenuPlacement.h"
+#include "framework/ProgramPath.h"
 #include "framework/Text.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
@@ -14,8 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -124,24 +129,25 @@ void CALLBACK RunScript(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 // Runs the body window as the program does and plays the steps inside its message loop, with a
-// working directory of its own that may hold a language folder.
+// language folder beside the test program, where the body looks for its language files, that
+// holds only what the test writes there.
 class BodyMenu : public testing::Test {
 protected:
     BodyMenu() {
         app.SetRegistryKey(PAILWICK_COMPANY);
         profile.SetInt("Status", "Effect", 0);
         profile.SetInt("Status", "Startup", 0);
-        GetCurrentDirectoryA(MAX_PATH, previousDirectory);
-        SetCurrentDirectoryA(folder.path().c_str());
+        fs::remove_all(languageFolder);
         EmptyTrash();
     }
     ~BodyMenu() override {
-        SetCurrentDirectoryA(previousDirectory);
+        fs::remove_all(languageFolder);
         EmptyTrash();
     }
 
     void WriteLanguage(const std::string& file, const std::string& content) const {
-        folder.WriteFile("language\\" + file, content);
+        fs::create_directories(languageFolder);
+        std::ofstream(languageFolder / file, std::ios::binary) << content;
     }
 
     void Run(std::function<void(CBodyDlg&)> steps) { Run(std::move(steps), SystemPreferences(), SystemDarkModeCalls()); }
@@ -157,7 +163,7 @@ protected:
     CWinApp app{kAppName};
     Profile profile{kAppName};
     TempFolder folder;
-    char previousDirectory[MAX_PATH] = {};
+    const fs::path languageFolder = fs::path(RunningProgramFolder()) / "language";
 };
 
 // The size submenu's items, as they stand in every outline at the default size.

@@ -2,6 +2,7 @@
 // a user would: what it shows, what it hands back, and when it says something changed.
 #include "dialogs/SetIconDialog.h"
 #include "framework/Handles.h"
+#include "framework/ProgramPath.h"
 #include "framework/Text.h"
 #include "lang/LanguageTable.h"
 #include "res/resource.h"
@@ -118,7 +119,8 @@ protected:
         controls.dwSize = sizeof controls;
         controls.dwICC = ICC_BAR_CLASSES;
         InitCommonControlsEx(&controls);
-        // The dialog's relative paths and file dialogs start from the working directory.
+        // A working directory of the test's own, with folders of the program's names in it: the
+        // dialog's relative paths and its Open dialog go by the program's folder, never by these.
         wchar_t previous[MAX_PATH] = {};
         GetCurrentDirectoryW(MAX_PATH, previous);
         workingDirectory = previous;
@@ -133,6 +135,24 @@ protected:
     CLanguageTable table;
     TempFolder base;
     std::wstring workingDirectory;
+};
+
+// A folder made beside the test program for one test, and removed afterwards when it was not
+// there before.
+class FolderBesideTheProgram {
+public:
+    explicit FolderBesideTheProgram(const char* name)
+        : path(std::filesystem::path(RunningProgramFolder()) / name), made(std::filesystem::create_directories(path)) {}
+    ~FolderBesideTheProgram() {
+        if (made) std::filesystem::remove_all(path);
+    }
+    FolderBesideTheProgram(const FolderBesideTheProgram&) = delete;
+    FolderBesideTheProgram& operator=(const FolderBesideTheProgram&) = delete;
+
+    const std::filesystem::path path;
+
+private:
+    const bool made;
 };
 
 }  // namespace
@@ -382,11 +402,10 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     const std::wstring chosen = Widen(base.path()) + L"\\other\\ごみ箱.png";
     ASSERT_TRUE(WritePng(base / "other\\placeholder.png", 4, 4, [](int, int) { return 0xFFFFFFFFu; }));
     CopyFileW(Widen(base / "other\\placeholder.png").c_str(), chosen.c_str(), FALSE);
-    const std::wstring before = [] {
-        wchar_t folder[MAX_PATH] = {};
-        GetCurrentDirectoryW(MAX_PATH, folder);
-        return std::wstring(folder);
-    }();
+    // The Open dialog starts in the program's own folders, not in the working directory's
+    // (the fixture's, which has folders of the same names).
+    const FolderBesideTheProgram icons("icon"), sounds("sound");
+    const std::filesystem::path before = std::filesystem::current_path();
 
     DialogSettings v = Handed();
     CSetIconDialog dialog(nullptr, v, kMaxSize, table);
@@ -398,7 +417,7 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     ASSERT_TRUE(open);
     wchar_t folder[MAX_PATH] = {};
     SendMessageW(open, CDM_GETFOLDERPATH, MAX_PATH, LPARAM(folder));
-    EXPECT_EQ(std::wstring(folder), before + L"\\icon");
+    EXPECT_EQ(std::wstring(folder), icons.path.wstring());
     EXPECT_EQ(TextOf(GetDlgItem(open, cmb1)), L"PNG Files (*.png)");
     SendMessageW(open, CDM_SETCONTROLTEXT, cmb13, LPARAM(chosen.c_str()));
     PostMessageW(open, WM_COMMAND, IDOK, 0);
@@ -408,7 +427,7 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     open = running.WaitForFileDialog();
     ASSERT_TRUE(open);
     SendMessageW(open, CDM_GETFOLDERPATH, MAX_PATH, LPARAM(folder));
-    EXPECT_EQ(std::wstring(folder), before + L"\\sound");
+    EXPECT_EQ(std::wstring(folder), sounds.path.wstring());
     EXPECT_EQ(TextOf(GetDlgItem(open, cmb1)), L"WAV Files (*.wav)");
     PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(open); }));
@@ -420,9 +439,7 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     EXPECT_EQ(dialog.Settings().emptyPicture, v.emptyPicture);
     EXPECT_EQ(dialog.Settings().fullSound, v.fullSound);
     EXPECT_TRUE(dialog.Modified());
-    wchar_t after[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, after);
-    EXPECT_EQ(std::wstring(after), before) << "relative paths must still resolve where they did";
+    EXPECT_EQ(std::filesystem::current_path(), before) << "the working folder the program was started in stays";
 }
 
 // Every control that has a text has a mnemonic, no two alike, the two Test and the two Browse

@@ -122,12 +122,3 @@ TEST(ShellLink, KeepsPathsTheAnsiCodePageCannotSpell) {
     EXPECT_EQ(link->iconIndex, 3);
     EXPECT_EQ(link->showCommand, SW_SHOWMAXIMIZED);
 }
-
-TEST_F(StartupShortcut, ProgramFolderIsThePathBeforeItsLastBackslash) {
-    const struct { const wchar_t* program; const wchar_t* folder; } cases[] = {
-        {L"C:\\Tools\\Pailwick\\Pailwick.exe", L"C:\\Tools\\Pailwick"},
-        {L"C:\\Pailwick.exe", L"C:"},
-        {L"Pailwick.exe", L""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ProgramFolder(c.program), c.folder) << c.program;
-}

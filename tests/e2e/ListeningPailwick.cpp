@@ -2,9 +2,9 @@
 #include "ListeningSound.h"
 #include "app/PailwickApp.h"
 #include "framework/Handles.h"
+#include "framework/ProgramPath.h"
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -17,17 +17,13 @@ bool HoldsWave(const std::wstring& path) {
            std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
 }
 
-std::wstring FullPath(const std::wstring& path) {
-    const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    std::vector<wchar_t> full(length + 1, L'\0');
-    GetFullPathNameW(path.c_str(), DWORD(full.size()), full.data(), nullptr);
-    return full.data();
-}
 
 class ListeningSound : public SoundOutput {
 public:
     void Play(const std::wstring& path) const override {
-        const std::wstring line = FullPath(path) + (HoldsWave(path) ? L"\twave\n" : L"\tunreadable\n");
+        // The file the system's output opens: a relative path is the program folder's.
+        const std::wstring file = InProgramFolder(path);
+        const std::wstring line = file + (HoldsWave(file) ? L"\twave\n" : L"\tunreadable\n");
         FileHandle heard(CreateFileW(kHeardSoundsFile, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr));
         DWORD written = 0;
         if (heard) WriteFile(heard.get(), line.data(), DWORD(line.size() * sizeof(wchar_t)), &written, nullptr);

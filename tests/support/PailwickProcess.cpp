@@ -67,7 +67,8 @@ bool PailwickProcess::Start(const Environment& environment, const char* desktop)
     std::wstring desktopName = desktop ? Widen(desktop) : std::wstring();
     if (desktop) startup.lpDesktop = desktopName.data();
     PROCESS_INFORMATION info{};
-    if (!StartProcessWithRetries(command, block.data(), place.c_str(), startup, info)) return false;
+    const std::wstring& folder = workingFolder.empty() ? place : workingFolder;
+    if (!StartProcessWithRetries(command, block.data(), folder.c_str(), startup, info)) return false;
     CloseHandle(info.hThread);
     process.reset(info.hProcess);
     processId = info.dwProcessId;

@@ -30,6 +30,9 @@ public:
     // The installed program file, in UTF-16.
     std::wstring ProgramPath() const;
 
+    // Later starts run in this working folder instead of the program's own, as from a command
+    // prompt or a shortcut without "Start in".
+    void StartIn(const std::wstring& folder) { workingFolder = folder; }
     // A named desktop (one of the window station's) starts the program there instead of on this one.
     bool Start(const Environment& environment = {}, const char* desktop = nullptr);
     // The process's visible body window, or null when none appeared in time.
@@ -47,6 +50,7 @@ private:
     std::string appName;
     TempFolder install;
     std::wstring place;
+    std::wstring workingFolder;
     std::wstring exeName;
     KernelHandle process;
     DWORD processId = 0;
