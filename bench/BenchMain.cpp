@@ -12,6 +12,8 @@
 #include "recyclebin/SafetyPeriod.h"
 #include "render/CanPicture.h"
 #include "render/CanWindow.h"
+#include "render/DisplayGeometry.h"
+#include "render/DisplaySystem.h"
 #include "render/Gdiplus.h"
 #include "res/resource.h"
 #include "support/BuildFolder.h"
@@ -177,9 +179,11 @@ void BenchPoll() {
         }
     });
     const double walked = Median(200, [&] { IsRecycleBinEmptyByShell(drives); });
-    std::printf("\n%-34s %12s %12s %8s %14s\n", "empty-bin poll (median of 200, ms)", "poll", "bare query", "ratio",
-                "with the walk");
-    std::printf("%-34s %12.3f %12.3f %8.2f %14.3f\n", "", poll, bare, poll / bare, walked);
+    // What each poll adds to look for a can left on no screen: the monitors' work areas listed.
+    const double monitors = Median(200, [&] { DesktopWorkAreas(SystemDisplays()); });
+    std::printf("\n%-34s %12s %12s %8s %14s %14s\n", "empty-bin poll (median of 200, ms)", "poll", "bare query", "ratio",
+                "with the walk", "monitor check");
+    std::printf("%-34s %12.3f %12.3f %8.2f %14.3f %14.3f\n", "", poll, bare, poll / bare, walked, monitors);
 }
 
 void BenchFadeFrame() {
@@ -283,6 +287,10 @@ int main(int argc, char** argv) {
     gdiplus.Startup();
     if (argc > 1 && std::string(argv[1]) == "idle") {
         BenchIdleCpu();
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "poll") {
+        BenchPoll();
         return 0;
     }
     if (argc > 1 && std::string(argv[1]) == "fade") {

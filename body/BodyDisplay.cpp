@@ -1,5 +1,6 @@
 // The body window and the monitors: the can stays where the user can reach it, after the
-// display settings changed, at start-up, after a drag and after a change of its size.
+// display settings changed, at start-up, after a drag, after a change of its size, and when its
+// monitor went without a word.
 #include "BodyDlg.h"
 
 #include "framework/Trace.h"
@@ -21,6 +22,13 @@ std::vector<RECT> WorkAreas(const DisplaySystem& displays) {
     return workAreas;
 }
 
+// Where the window belongs: partly off the screen, the can stays where the user put it, as long
+// as a quarter of it can still be taken hold of; otherwise it comes back onto the nearest monitor.
+POINT ReachablePlace(const RECT& window, const DisplaySystem& displays) {
+    return ReachablePosition(POINT{window.left, window.top}, SIZE{window.right - window.left, window.bottom - window.top},
+                             WorkAreas(displays));
+}
+
 }  // namespace
 
 POINT CBodyDlg::ReachableStoredPosition() const {
@@ -30,11 +38,27 @@ POINT CBodyDlg::ReachableStoredPosition() const {
 
 // After the display settings changed, a drag, or a drawing that changed the can's extent.
 void CBodyDlg::KeepReachable() {
-    // Partly off the screen, the can stays where the user put it, as long as a quarter of it
-    // can still be taken hold of; otherwise it comes back onto the nearest monitor.
     const RECT rect = GetWindowRect();
-    const SIZE extent{rect.right - rect.left, rect.bottom - rect.top};
-    const POINT place = ReachablePosition(POINT{rect.left, rect.top}, extent, WorkAreas(displays));
+    const POINT place = ReachablePlace(rect, displays);
     if (place.x == rect.left && place.y == rect.top) return;
-    MoveWindow(hwnd, place.x, place.y, extent.cx, extent.cy, TRUE);
+    MoveWindow(hwnd, place.x, place.y, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+}
+
+bool CBodyDlg::IsReachable() const {
+    const RECT rect = GetWindowRect();
+    const POINT place = ReachablePlace(rect, displays);
+    return place.x == rect.left && place.y == rect.top;
+}
+
+void CBodyDlg::OnDisplaysChanged() {
+    label.UpdateMonitors();
+    KeepReachable();
+}
+
+// On the poll's timer. Wine sends no display change when an output goes off, and a remote
+// session's reconnect may not either: the can would stay on no screen for good. Listing the
+// monitors' work areas costs a fraction of the poll (scripts/bench.sh); only a can that cannot
+// be reached is moved.
+void CBodyDlg::CheckReachable() {
+    if (!IsReachable()) OnDisplaysChanged();
 }

@@ -108,6 +108,9 @@ private:
     // What Put back returns now; nothing while the bin shows empty and no drop is on its way.
     PutBackOffer PutBackOffered() const;
     void KeepReachable();
+    bool IsReachable() const;
+    void OnDisplaysChanged();
+    void CheckReachable();
     // area: what WM_SETTINGCHANGE says changed; none for a change of the displays.
     void OnSettingChange(const wchar_t* area);
     void OnDesktopWatch();

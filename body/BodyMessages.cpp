@@ -110,7 +110,10 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CBodyDlg::OnTimer(UINT_PTR id) {
     if (fade.OnTimer(id)) return;
     // The poll's answer comes as WM_RECYCLEBINANSWER.
-    if (id == IDT_POLL) bin.Poll();
+    if (id == IDT_POLL) {
+        bin.Poll();
+        CheckReachable();
+    }
     if (id == IDT_DESKTOP_WATCH) OnDesktopWatch();
     if (id == IDT_SHELL_SETTLE) OnShellSettled();
     if (id == IDT_SEARCH_STEP) bin.OnSearchStep();
@@ -235,8 +238,7 @@ LRESULT CBodyDlg::OnTaskbarCreated() {
 
 void CBodyDlg::OnSettingChange(const wchar_t* area) {
     menuDarkness.OnSettingChange(area);
-    label.UpdateMonitors();
-    KeepReachable();
+    OnDisplaysChanged();
     bin.OnDrivesChanged();
 }
 

@@ -70,6 +70,33 @@ TEST_F(BodyDisplay, ACanOnAMonitorThatGoesComesBackToTheWorkAreasCorner) {
     }
 }
 
+// Wine sends no display change when an output goes off, and a remote session's reconnect may not
+// either: the poll's tick finds the can on no screen and brings it in as a display change would.
+TEST_F(BodyDisplay, APollBringsBackACanWhoseMonitorWentWithoutAWord) {
+    StoreAt(POINT{1500, 300});
+    DisplayTable displays(TwoMonitorsSideBySide());
+    RecordedSounds sounds;
+    BodyWindow body(sounds, displays);
+    ASSERT_TRUE(body.window());
+    const int size = WindowRect(body).right - WindowRect(body).left;
+
+    body.Send(WM_TIMER, IDT_POLL);
+    EXPECT_EQ(WindowRect(body).left, 1500) << "on a monitor that is there, the can stays";
+
+    // A quarter of the can still on the primary monitor: the user can take hold of it.
+    SetWindowPos(body.window(), nullptr, 1280 - size / 4, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    displays.displays.pop_back();
+    body.Send(WM_TIMER, IDT_POLL);
+    EXPECT_EQ(WindowRect(body).left, 1280 - size / 4) << "a can the user can reach stays where it is";
+
+    SetWindowPos(body.window(), nullptr, 1500, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    body.Send(WM_TIMER, IDT_POLL);
+    const RECT rect = WindowRect(body);
+    EXPECT_EQ(rect.left, 1280 - size);
+    EXPECT_EQ(rect.top, 1024 - size);
+    EXPECT_EQ(rect.right - rect.left, size) << "the size is kept";
+}
+
 TEST_F(BodyDisplay, AStartPutsACanThatCannotBeReachedOntoAMonitor) {
     const RECT primary{0, 0, 1280, 1024}, left{-1280, 0, 0, 1024};
     const struct {
