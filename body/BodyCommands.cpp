@@ -75,7 +75,7 @@ void CBodyDlg::OnTrashInformation() {
 void CBodyDlg::OnAbout() {
     if (ownDialogs.BringToFront(IDD_ABOUT)) return;
     // Owned, so the can takes no clicks while it runs.
-    CAboutDlg about(GetSafeHwnd());
+    CAboutDlg about(GetSafeHwnd(), languageTable);
     ownDialogs.Run(about);
     TrimWorkingSetOf(hwnd);
 }

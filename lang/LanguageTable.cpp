@@ -73,6 +73,10 @@ const LanguageEntry kEntries[CLanguageTable::kEntryCount] = {
     {"Access", "004", "Open"},
     {"Dialog", "027", "Shortcut &key:"},
     {"Message", "008", "%1 is in use by another program. Choose another shortcut key."},
+    {"About", "001", "About Pailwick"},
+    {"About", "002", "Version %1"},
+    {"About", "003", "Copyright (C) 2027 orvo's tool"},
+    {"About", "004", "Pailwick puts a large trash can on the desktop in place of the Recycle Bin icon."},
 };
 
 std::wstring LanguageFolder(const std::wstring& baseFolder) { return baseFolder + L"\\language\\"; }

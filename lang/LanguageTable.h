@@ -39,6 +39,9 @@ enum class LanguageText {
     AccessName, AccessEmpty, AccessFull, AccessOpen,
     // The keyboard shortcut to the can, and what is said when another program holds it ("%1" its name).
     DialogShortcutKey, MessageShortcutTaken,
+    // The About box: its title, the version line ("%1" the version), the copyright line and what
+    // the program does, in one sentence.
+    AboutCaption, AboutVersion, AboutCopyright, AboutPurpose,
 };
 
 // Where a language file keeps an entry, and the text it has until a file replaces it.
@@ -61,7 +64,7 @@ struct LanguageChoice {
 
 class CLanguageTable {
 public:
-    static constexpr int kEntryCount = 60;
+    static constexpr int kEntryCount = 64;
     // The entries in order; Entry(LanguageText) is their description.
     static const LanguageEntry& Entry(LanguageText text);
 

@@ -53,6 +53,10 @@
 #define IDC_ALPHA_VALUE 1031
 #define IDC_HOTKEY_LABEL 1032
 #define IDC_HOTKEY 1033
+// Controls of the About box
+#define IDC_ABOUT_VERSION 1040
+#define IDC_ABOUT_COPYRIGHT 1041
+#define IDC_ABOUT_PURPOSE 1042
 // The two picture previews, children of the frames above
 #define IDC_EMPTY_PREVIEW 1692
 #define IDC_FULL_PREVIEW 1693

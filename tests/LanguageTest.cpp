@@ -133,6 +133,10 @@ TEST(LanguageTable, EntriesAreMenu001To014ThenDialog001To022ThenTheNewOnes) {
         {LanguageText::AccessOpen, "Access", "004"},
         {LanguageText::DialogShortcutKey, "Dialog", "027"},
         {LanguageText::MessageShortcutTaken, "Message", "008"},
+        {LanguageText::AboutCaption, "About", "001"},
+        {LanguageText::AboutVersion, "About", "002"},
+        {LanguageText::AboutCopyright, "About", "003"},
+        {LanguageText::AboutPurpose, "About", "004"},
     };
     ASSERT_EQ(CLanguageTable::kEntryCount, 36 + int(std::size(added)));
     for (const auto& entry : added) {

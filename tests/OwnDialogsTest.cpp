@@ -26,7 +26,8 @@ TEST(OwnDialogs, ARunningDialogIsKnownByItsTemplateUntilItIsClosed) {
     HWND owner = CreateTestWindow("PailwickDialogOwner", "owner", WS_POPUP | WS_VISIBLE, nullptr);
     ASSERT_TRUE(owner);
     COwnDialogs dialogs;
-    CAboutDlg about(owner);
+    const CLanguageTable texts;
+    CAboutDlg about(owner, texts);
     bool frontWhileRunning = false, otherWhileRunning = true;
     steps = [&] {
         frontWhileRunning = dialogs.BringToFront(IDD_ABOUT);

@@ -28,9 +28,10 @@ protected:
     PailwickProcess can;
 };
 
-std::string Text(HWND window) {
-    char text[128] = {};
-    GetWindowTextA(window, text, sizeof text);
+// Asked of the window itself: GetWindowText does not ask a control of another process.
+std::wstring WideText(HWND window) {
+    wchar_t text[256] = {};
+    SendMessageW(window, WM_GETTEXT, 256, LPARAM(text));
     return text;
 }
 
@@ -74,29 +75,54 @@ TEST_F(Commands, TogglesFlipAndAreSavedOnlyAtExit) {
     for (const auto& t : toggles) EXPECT_EQ(profile.Int("Status", t.key), t.before ? 0u : 1u) << t.key;
 }
 
+// The About box in the current language: its title, the can's icon at its top left, the name and
+// the version, the copyright line, what the program does, and OK.
 TEST_F(Commands, AboutShowsNameAndVersionAndOkClosesItWhileTheCanRunsOn) {
-    HWND window = Start();
-    ASSERT_TRUE(window);
-    PostMessageA(window, WM_COMMAND, IDM_ABOUT, 0);
-    HWND about = WaitForProcessWindow(can.Id(), [](HWND w) { return WindowTitle(w) == "Pailwick" && IsWindowVisible(w); });
-    ASSERT_TRUE(about);
-    EXPECT_EQ(GetWindow(about, GW_OWNER), window) << "the can owns it";
-    EXPECT_FALSE(IsWindowEnabled(window)) << "the can takes no clicks while it is open";
+    const struct { const char* language; std::wstring title, version, ok; } cases[] = {
+        {"english", L"About Pailwick", L"Version " PAILWICK_VERSION_TEXT, L"OK"},
+        {"german", L"Info \u00FCber Pailwick", L"Version " PAILWICK_VERSION_TEXT, L"OK"},
+        {"russian", L"\u041E \u043F\u0440\u043E\u0433\u0440\u0430\u043C\u043C\u0435 Pailwick",
+         L"\u0412\u0435\u0440\u0441\u0438\u044F " PAILWICK_VERSION_TEXT, L"\u041E\u041A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        profile.SetString("Status", "Language", c.language);
+        HWND window = Start();
+        ASSERT_TRUE(window);
+        PostMessageA(window, WM_COMMAND, IDM_ABOUT, 0);
+        HWND about = WaitForProcessWindow(can.Id(), [&](HWND w) { return WideText(w) == c.title && IsWindowVisible(w); });
+        ASSERT_TRUE(about);
+        EXPECT_EQ(GetWindow(about, GW_OWNER), window) << "the can owns it";
+        EXPECT_FALSE(IsWindowEnabled(window)) << "the can takes no clicks while it is open";
 
-    HWND version = nullptr, ok = GetDlgItem(about, IDOK), icon = nullptr;
-    for (HWND child = GetWindow(about, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (Text(child) == PAILWICK_ABOUT_TEXT) version = child;
-        if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) icon = child;
+        HWND name = nullptr, version = nullptr, copyright = nullptr, icon = nullptr, ok = GetDlgItem(about, IDOK);
+        for (HWND child = GetWindow(about, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            const std::wstring text = WideText(child);
+            if (text == L"Pailwick") name = child;
+            if (text == c.version) version = child;
+            if (text.find(L"2027 orvo's tool") != std::wstring::npos) copyright = child;
+            if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) icon = child;
+        }
+        EXPECT_TRUE(name && version && copyright) << "the name, the version line, the copyright line";
+        const HWND purpose = GetDlgItem(about, IDC_ABOUT_PURPOSE);
+        ASSERT_TRUE(purpose);
+        EXPECT_NE(WideText(purpose).find(L"Pailwick"), std::wstring::npos) << "what the program does";
+        ASSERT_TRUE(icon) << "the program icon";
+        RECT iconRect{}, box{};
+        GetWindowRect(icon, &iconRect);
+        GetClientRect(about, &box);
+        POINT iconAt{iconRect.left, iconRect.top};
+        ScreenToClient(about, &iconAt);
+        EXPECT_LT(iconAt.x, box.right / 4) << "at the top left";
+        EXPECT_LT(iconAt.y, box.bottom / 4);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(WideText(ok), c.ok);
+
+        PostMessageA(ok, BM_CLICK, 0, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 5000));
+        EXPECT_TRUE(can.IsRunning());
+        EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, 0), HTCAPTION) << "the can still answers";
+        EXPECT_TRUE(IsWindowEnabled(window));
+        EXPECT_TRUE(can.Exit());
     }
-    EXPECT_TRUE(version) << "the version line";
-    EXPECT_TRUE(icon) << "the program icon";
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(Text(ok), "OK");
-
-    PostMessageA(ok, BM_CLICK, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 5000));
-    EXPECT_TRUE(can.IsRunning());
-    EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, 0), HTCAPTION) << "the can still answers";
-    EXPECT_TRUE(IsWindowEnabled(window));
-    EXPECT_TRUE(can.Exit());
 }

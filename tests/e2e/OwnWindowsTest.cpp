@@ -26,7 +26,7 @@ bool IsSettingsDialog(HWND window) {
     return IsDialog(window) && IsWindowVisible(window) && GetDlgItem(window, IDC_SIZE_TRACKBAR);
 }
 
-bool IsAboutBox(HWND window) { return IsDialog(window) && IsWindowVisible(window) && WindowTitle(window) == "Pailwick"; }
+bool IsAboutBox(HWND window) { return IsDialog(window) && IsWindowVisible(window) && WindowTitle(window) == "About Pailwick"; }
 
 bool IsOpenMenu(HWND window) { return WindowClass(window) == "#32768" && IsWindowVisible(window); }
 

@@ -1,5 +1,6 @@
 // What the shipped executable carries: the program icon, the can's template and the manifest.
 #include "res/PailwickVersion.h"
+#include "res/resource.h"
 #include "support/IconPixels.h"
 #include "support/PailwickProcess.h"
 
@@ -117,6 +118,31 @@ TEST_F(Resources, CanTemplateIsABorderlessPopupThatTakesDroppedFiles) {
     EXPECT_EQ(head.y, 0);
     EXPECT_EQ(head.cx, 140);
     EXPECT_EQ(head.cy, 119);
+}
+
+// Set in the system's dialog font: "MS Shell Dlg 2" with DS_SHELLFONT maps to the face of the
+// system's own dialogs (Tahoma, Segoe UI) in every language.
+TEST_F(Resources, AboutBoxIsSetInTheSystemsDialogFont) {
+    const BYTE* bytes = Find(RT_DIALOG, IDD_ABOUT, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
+    ASSERT_TRUE(bytes);
+    DWORD style = 0;
+    memcpy(&style, bytes + 12, sizeof style);
+    EXPECT_EQ(style & DS_SHELLFONT, DWORD(DS_SHELLFONT));
+    // After the 26-byte head: the menu, the class (each none, a number or a text) and the title,
+    // then the point size, weight, italic flag, character set and the typeface.
+    const auto* words = reinterpret_cast<const WCHAR*>(bytes + 26);
+    const auto skip = [&words] {
+        if (*words == 0xFFFF) words += 2;
+        else while (*words++) {}
+    };
+    skip();
+    skip();
+    const std::wstring title(words);
+    words += title.size() + 1;
+    EXPECT_EQ(title, L"About Pailwick");
+    EXPECT_EQ(words[0], 8) << "points";
+    words += 3;
+    EXPECT_EQ(std::wstring(words), L"MS Shell Dlg 2");
 }
 
 TEST_F(Resources, ManifestAsksForCommonControls6DeclaresDpiAwarenessAndTheSupportedSystems) {
