@@ -529,6 +529,19 @@ int TextWidth(HWND control, const std::wstring& text, HFONT font, int& bounded) 
     return rect.right + missing * metrics.tmHeight;
 }
 
+// The font file's own name for the face a font draws in, as the system chose it for the name
+// asked for ("MS Shell Dlg" is a name that stands for another face).
+std::wstring FaceOf(HWND window, HFONT font) {
+    WindowDC dc(window);
+    SelectGuard select(dc.get(), font);
+    const UINT size = GetOutlineTextMetricsW(dc.get(), 0, nullptr);
+    if (size == 0) return L"a face without outline metrics";
+    std::vector<BYTE> buffer(size);
+    auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+    if (!GetOutlineTextMetricsW(dc.get(), size, metrics)) return L"a face without outline metrics";
+    return reinterpret_cast<const wchar_t*>(buffer.data() + reinterpret_cast<UINT_PTR>(metrics->otmpFullName));
+}
+
 int ClientWidth(HWND control) {
     RECT client{};
     GetClientRect(control, &client);
@@ -607,9 +620,11 @@ TEST_F(SettingsDialog, EveryShippedLanguageFitsItsControlsAndKeepsItsMnemonicsAp
         const int captionRoom = window.right - window.left - 2 * GetSystemMetrics(SM_CXFIXEDFRAME) -
                                 GetSystemMetrics(SM_CXSMICON) - GetSystemMetrics(SM_CXSIZE) - 8;
         EXPECT_LE(TextWidth(running.Window(), TextOf(running.Window()), captionFont.get(), bounded), captionRoom);
-        // Said, so a reader of the run knows which texts were measured and which were bounded.
-        std::printf("%s: measured in the dialog's font; %d letters it lacks bounded at a line height each\n",
-                    Narrow(language.name).c_str(), bounded);
+        // Said, so a reader of the run knows which font measured the texts and what was bounded.
+        const HFONT dialogFont = reinterpret_cast<HFONT>(SendMessageW(running.Window(), WM_GETFONT, 0, 0));
+        std::printf("%s: measured in %s (the caption in %s); %d letters they lack bounded at a line height each\n",
+                    Narrow(language.name).c_str(), Narrow(FaceOf(running.Window(), dialogFont)).c_str(),
+                    Narrow(FaceOf(running.Window(), captionFont.get())).c_str(), bounded);
         EXPECT_EQ(running.Close(IDCANCEL), IDCANCEL);
     }
 }
