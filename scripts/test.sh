@@ -11,11 +11,13 @@ source "$root/scripts/wine-env.sh"
 cleanup() { wine_env_stop; rm -rf "$run"; }
 trap cleanup EXIT
 
-# A Japanese system locale for the start-up tests that need one, made privately when missing.
-export PAILWICK_JA_LOCPATH=$run/locale
-mkdir -p "$PAILWICK_JA_LOCPATH"
-localedef -i ja_JP -f UTF-8 "$PAILWICK_JA_LOCPATH/ja_JP.UTF-8" 2>/dev/null ||
-    { echo "localedef could not make ja_JP.UTF-8 (is the locales package installed?)" >&2; exit 1; }
+# A Japanese and a German system locale for the start-up tests that need one, made privately.
+export PAILWICK_LOCPATH=$run/locale
+mkdir -p "$PAILWICK_LOCPATH"
+for locale in ja_JP de_DE; do
+    localedef -i $locale -f UTF-8 "$PAILWICK_LOCPATH/$locale.UTF-8" 2>/dev/null ||
+        { echo "localedef could not make $locale.UTF-8 (is the locales package installed?)" >&2; exit 1; }
+done
 
 # Whatever locale the caller has, the tests run under a neutral one.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
