@@ -179,11 +179,14 @@ void BenchPoll() {
         }
     });
     const double walked = Median(200, [&] { IsRecycleBinEmptyByShell(drives); });
-    // What each poll adds to look for a can left on no screen: the monitors' work areas listed.
-    const double monitors = Median(200, [&] { DesktopWorkAreas(SystemDisplays()); });
-    std::printf("\n%-34s %12s %12s %8s %14s %14s\n", "empty-bin poll (median of 200, ms)", "poll", "bare query", "ratio",
-                "with the walk", "monitor check");
-    std::printf("%-34s %12.3f %12.3f %8.2f %14.3f %14.3f\n", "", poll, bare, poll / bare, walked, monitors);
+    // What each poll adds to look for a can left on no screen (whether a monitor shows its
+    // place), beside listing the monitors' work areas, which only a can on no screen costs.
+    const RECT can{200, 150, 328, 278};
+    const double check = Median(200, [&] { SystemDisplays().ShowsAnyOf(can); });
+    const double listing = Median(200, [&] { DesktopWorkAreas(SystemDisplays()); });
+    std::printf("\n%-34s %12s %12s %8s %14s %14s %14s\n", "empty-bin poll (median of 200, ms)", "poll", "bare query",
+                "ratio", "with the walk", "monitor check", "work areas");
+    std::printf("%-34s %12.3f %12.3f %8.2f %14.3f %14.3f %14.3f\n", "", poll, bare, poll / bare, walked, check, listing);
 }
 
 void BenchFadeFrame() {

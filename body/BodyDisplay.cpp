@@ -22,13 +22,6 @@ std::vector<RECT> WorkAreas(const DisplaySystem& displays) {
     return workAreas;
 }
 
-// Where the window belongs: partly off the screen, the can stays where the user put it, as long
-// as a quarter of it can still be taken hold of; otherwise it comes back onto the nearest monitor.
-POINT ReachablePlace(const RECT& window, const DisplaySystem& displays) {
-    return ReachablePosition(POINT{window.left, window.top}, SIZE{window.right - window.left, window.bottom - window.top},
-                             WorkAreas(displays));
-}
-
 }  // namespace
 
 POINT CBodyDlg::ReachableStoredPosition() const {
@@ -38,16 +31,13 @@ POINT CBodyDlg::ReachableStoredPosition() const {
 
 // After the display settings changed, a drag, or a drawing that changed the can's extent.
 void CBodyDlg::KeepReachable() {
+    // Partly off the screen, the can stays where the user put it, as long as a quarter of it
+    // can still be taken hold of; otherwise it comes back onto the nearest monitor.
     const RECT rect = GetWindowRect();
-    const POINT place = ReachablePlace(rect, displays);
+    const SIZE extent{rect.right - rect.left, rect.bottom - rect.top};
+    const POINT place = ReachablePosition(POINT{rect.left, rect.top}, extent, WorkAreas(displays));
     if (place.x == rect.left && place.y == rect.top) return;
-    MoveWindow(hwnd, place.x, place.y, rect.right - rect.left, rect.bottom - rect.top, TRUE);
-}
-
-bool CBodyDlg::IsReachable() const {
-    const RECT rect = GetWindowRect();
-    const POINT place = ReachablePlace(rect, displays);
-    return place.x == rect.left && place.y == rect.top;
+    MoveWindow(hwnd, place.x, place.y, extent.cx, extent.cy, TRUE);
 }
 
 void CBodyDlg::OnDisplaysChanged() {
@@ -56,9 +46,10 @@ void CBodyDlg::OnDisplaysChanged() {
 }
 
 // On the poll's timer. Wine sends no display change when an output goes off, and a remote
-// session's reconnect may not either: the can would stay on no screen for good. Listing the
-// monitors' work areas costs a fraction of the poll (scripts/bench.sh); only a can that cannot
-// be reached is moved.
+// session's reconnect may not either: the can would stay on no screen for good. Whether a
+// monitor shows the can is asked every time (about 0.1 ms here, steadier than listing the
+// monitors' work areas, 0.1 to 1 ms: scripts/bench.sh poll); only a can that none shows is
+// brought in.
 void CBodyDlg::CheckReachable() {
-    if (!IsReachable()) OnDisplaysChanged();
+    if (!displays.ShowsAnyOf(GetWindowRect())) OnDisplaysChanged();
 }

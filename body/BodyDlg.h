@@ -108,7 +108,6 @@ private:
     // What Put back returns now; nothing while the bin shows empty and no drop is on its way.
     PutBackOffer PutBackOffered() const;
     void KeepReachable();
-    bool IsReachable() const;
     void OnDisplaysChanged();
     void CheckReachable();
     // area: what WM_SETTINGCHANGE says changed; none for a change of the displays.

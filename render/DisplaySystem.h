@@ -17,6 +17,9 @@ public:
     // The pixels per logical inch of the monitor nearest the point, as GetDpiForMonitor tells
     // them, or the screen's where the system has no such call.
     virtual UINT DpiAt(POINT point) const = 0;
+    // Whether a monitor of the desktop shows any part of the area, as MonitorFromRect tells: a
+    // question cheap enough for every poll, where listing the monitors is not.
+    virtual bool ShowsAnyOf(const RECT& area) const = 0;
 };
 
 // The machine's own display devices.

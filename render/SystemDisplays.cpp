@@ -48,6 +48,7 @@ public:
         }, reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
+    bool ShowsAnyOf(const RECT& area) const override { return MonitorFromRect(&area, MONITOR_DEFAULTTONULL) != nullptr; }
     UINT DpiAt(POINT point) const override {
         // Looked up by name: Windows 8.1 brought the call, and Wine 8 may lack it.
         // Looked up once, from the system's folder: each label placement asks.

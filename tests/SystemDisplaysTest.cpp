@@ -23,3 +23,17 @@ TEST(DisplayGeometry, TheMachinesOwnDisplayIsTheWholeVirtualScreen) {
     EXPECT_TRUE(std::any_of(workAreas.begin(), workAreas.end(), [&](const RECT& area) { return EqualRect(&area, &workArea); }))
         << "the primary's work area";
 }
+
+// What the poll asks of the machine's own monitors: a can partly on the screen is shown, one
+// beyond every monitor is not.
+TEST(SystemDisplays, ShowAnAreaOnlyWhereAMonitorMeetsIt) {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    const struct { RECT area; bool shown; } cases[] = {
+        {{100, 100, 228, 228}, true},
+        {{width - 10, height - 10, width + 118, height + 118}, true},
+        {{width + 5000, 100, width + 5128, 228}, false},
+        {{-5128, -5128, -5000, -5000}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SystemDisplays().ShowsAnyOf(c.area), c.shown) << c.area.left << "," << c.area.top;
+}

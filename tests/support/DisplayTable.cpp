@@ -48,6 +48,15 @@ UINT DisplayTable::DpiAt(POINT point) const {
     return displays.empty() ? 96 : displays.front().dpi;
 }
 
+bool DisplayTable::ShowsAnyOf(const RECT& area) const {
+    for (const FakeDisplay& display : displays) {
+        if (!display.listed) return false;
+        RECT shown{};
+        if (display.attached && display.modeReadable && IntersectRect(&shown, &display.area, &area)) return true;
+    }
+    return false;
+}
+
 std::vector<FakeDisplay> TwoMonitorsSideBySide() {
     return {FakeDisplay{RECT{0, 0, 1280, 1024}}, FakeDisplay{RECT{1280, 0, 2560, 1024}}};
 }

@@ -27,6 +27,8 @@ public:
     bool WorkArea(const char* deviceName, RECT* area) const override;
     // That of the first display whose area holds the point, else of the first display.
     UINT DpiAt(POINT point) const override;
+    // Any attached display before the first the system refuses, whose mode is read, meets the area.
+    bool ShowsAnyOf(const RECT& area) const override;
 
     // Changed as the user plugs monitors in and out.
     std::vector<FakeDisplay> displays;
