@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -67,11 +68,12 @@ KeptDrop Kept(std::vector<BinItem> items) {
 
 bool PlaceIsFree(const KeptItem& item) { return GetFileAttributesW(item.originalPath.c_str()) == INVALID_FILE_ATTRIBUTES; }
 
-// The newest drop with an item whose place is free; null when none.
-const NumberedDrop* Offered(const std::deque<NumberedDrop>& drops) {
+// The newest drop with an item whose place is free; the list's end when none. An iterator, not an
+// address: a deque's elements lie in blocks of their own, so that addresses tell no position.
+std::deque<NumberedDrop>::iterator Offered(std::deque<NumberedDrop>& drops) {
     for (auto drop = drops.rbegin(); drop != drops.rend(); ++drop)
-        if (std::any_of(drop->items.begin(), drop->items.end(), PlaceIsFree)) return &*drop;
-    return nullptr;
+        if (std::any_of(drop->items.begin(), drop->items.end(), PlaceIsFree)) return std::prev(drop.base());
+    return drops.end();
 }
 
 PutBackOffer OfferOf(const std::vector<std::wstring>& paths, bool pending) {
@@ -106,11 +108,10 @@ KeptDrop RunDrop(Shared& shared, HWND owner, const Job& drop) {
 // Takes the newest drop Put back offers out of the list; empty when none is offered.
 KeptDrop TakeOffered(Shared& shared) {
     std::lock_guard<std::mutex> guard(shared.lock);
-    const NumberedDrop* offered = Offered(shared.drops);
-    if (!offered) return {};
-    const auto at = shared.drops.begin() + (offered - &shared.drops.front());
-    KeptDrop items = std::move(at->items);
-    shared.drops.erase(at);
+    const auto offered = Offered(shared.drops);
+    if (offered == shared.drops.end()) return {};
+    KeptDrop items = std::move(offered->items);
+    shared.drops.erase(offered);
     return items;
 }
 
@@ -258,8 +259,8 @@ void CDropWorker::Throw(std::vector<std::wstring> names, bool forGood) {
 PutBackOffer CDropWorker::Offer() const {
     std::lock_guard<std::mutex> guard(shared->lock);
     if (shared->pending.count) return shared->pending;
-    const NumberedDrop* offered = Offered(shared->drops);
-    if (!offered) return {};
+    const auto offered = Offered(shared->drops);
+    if (offered == shared->drops.end()) return {};
     std::vector<std::wstring> paths;
     for (const KeptItem& item : offered->items) paths.push_back(item.originalPath);
     return OfferOf(paths, false);
