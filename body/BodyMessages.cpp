@@ -214,12 +214,13 @@ void CBodyDlg::OnDesktopWatch() {
 LRESULT CBodyDlg::OnHotkey(WPARAM id) {
     if (id != WPARAM(CCanHotkey::kId)) return 0;
     HideLabel();
+    // Even on the bottom level the can stands above the other windows while its menu is open.
+    levelKeeper.HoldForward(hwnd);
     // The shortcut's press gives this program the right to take the foreground.
-    ShowWindow(SW_SHOW);
-    if (!BringWindowToTop(hwnd)) TraceFailure("BringWindowToTop");
     if (!SetForegroundWindow(hwnd)) TraceFailure("SetForegroundWindow");
-    // As the menu key opens it: on the can.
+    // As the menu key opens it: on the can. The menu's loop returns once it has closed.
     OnContextMenu(hwnd, POINT{-1, -1});
+    levelKeeper.Release(hwnd);
     return 0;
 }
 

@@ -69,3 +69,14 @@ void CWindowLevelKeeper::FollowDesktop(HWND window) {
     if (!SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW)) TraceFailure("SetWindowPos");
     if (KeepsAtBottom()) RequestMoveToBottom(window);
 }
+
+void CWindowLevelKeeper::HoldForward(HWND window) {
+    heldForward = true;
+    if (!SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW)) TraceFailure("SetWindowPos");
+}
+
+void CWindowLevelKeeper::Release(HWND window) {
+    if (!heldForward) return;
+    heldForward = false;
+    if (KeepsAtBottom()) RequestMoveToBottom(window);
+}

@@ -10,7 +10,7 @@ public:
     CWindowLevelKeeper(const CWindowLevelKeeper&) = delete;
     CWindowLevelKeeper& operator=(const CWindowLevelKeeper&) = delete;
 
-    bool KeepsAtBottom() const { return level == 0 && !desktopDetached; }
+    bool KeepsAtBottom() const { return level == 0 && !desktopDetached && !heldForward; }
 
     // The kept window's own messages; a move to the bottom is posted to it as WM_MOVETOBOTTOM.
     void OnWindowPosChanging(WINDOWPOS& position) const;
@@ -25,6 +25,10 @@ public:
     // Explorer has made a new desktop window (it announces its new taskbar), which stands above the
     // window kept at the bottom: the view is taken from the new desktop and the window follows it.
     void OnDesktopMadeAnew(HWND window);
+    // The user called the window forward (its keyboard shortcut): it stands above the other windows
+    // until Release, then goes back to its level.
+    void HoldForward(HWND window);
+    void Release(HWND window);
 
 private:
     void RequestMoveToBottom(HWND window);
@@ -33,6 +37,7 @@ private:
 
     const int& level;
     bool desktopDetached = false;
+    bool heldForward = false;
     // Both guard the explicit move to the bottom: one is posted at a time, and the move's own
     // z-order change does not ask for another.
     bool moveToBottomPosted = false;

@@ -145,3 +145,25 @@ TEST_F(WindowLevelKeeper, ANewDesktopWindowIsFollowedOnTheBottomLevel) {
     EXPECT_EQ(TakeMovesToBottom(window), 0);
     EXPECT_FALSE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) << "level 1 is not made topmost";
 }
+
+// Called forward by its shortcut, the window on the bottom level stands above the others, its own
+// position changes asking for no move to the bottom, until it is released.
+TEST_F(WindowLevelKeeper, HeldForwardItStaysAboveUntilReleased) {
+    kept.OnMoveToBottom(window);
+    ASSERT_EQ(GetWindow(window, GW_HWNDNEXT), nullptr);
+    kept.HoldForward(window);
+    EXPECT_FALSE(kept.KeepsAtBottom());
+    bool aboveTheOther = false;
+    for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+        aboveTheOther = aboveTheOther || below == other;
+    EXPECT_TRUE(aboveTheOther) << "above the other window";
+    kept.OnWindowPosChanged(window, kZOrderChange);
+    kept.OnActivate(window, WA_ACTIVE);
+    EXPECT_EQ(TakeMovesToBottom(window), 0) << "held forward";
+
+    kept.Release(window);
+    EXPECT_TRUE(kept.KeepsAtBottom());
+    EXPECT_EQ(TakeMovesToBottom(window), 1);
+    kept.Release(window);
+    EXPECT_EQ(TakeMovesToBottom(window), 0) << "released once";
+}

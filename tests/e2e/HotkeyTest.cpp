@@ -6,6 +6,7 @@
 #include "support/OwnedDialog.h"
 #include "support/PailwickProcess.h"
 #include "support/Profile.h"
+#include "support/SolidWindow.h"
 #include "support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,11 @@ TEST_F(Hotkey, PressedItBringsTheCanForwardActiveWithItsMenuOpen) {
     const HWND body = StartCan();
     ASSERT_TRUE(body);
     ASSERT_TRUE(WaitUntil([] { return HeldElsewhere(); }, 5000)) << "not registered at start";
+    // Another program's window over the can, which stands on the bottom level.
+    RECT area{};
+    GetWindowRect(body, &area);
+    const SolidWindow cover(RGB(0, 0, 255), area, WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, WS_POPUP | WS_VISIBLE);
+    PumpMessages(200);
     INPUT keys[6]{};
     const WORD sequence[] = {VK_CONTROL, VK_MENU, VK_F11};
     for (int i = 0; i < 3; ++i) {
@@ -126,6 +132,10 @@ TEST_F(Hotkey, PressedItBringsTheCanForwardActiveWithItsMenuOpen) {
     HWND menu = nullptr;
     EXPECT_TRUE(WaitUntil([&] { return (menu = OpenMenuOf(can.Id())) != nullptr; }, 5000)) << "no menu";
     EXPECT_EQ(GetForegroundWindow(), body);
+    bool aboveTheCover = false;
+    for (HWND below = GetWindow(body, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+        aboveTheCover = aboveTheCover || below == cover.get();
+    EXPECT_TRUE(aboveTheCover) << "on the bottom level, the can stands forward while its menu is open";
     RECT canRect{}, menuRect{};
     GetWindowRect(body, &canRect);
     GetWindowRect(menu, &menuRect);
