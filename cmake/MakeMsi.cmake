@@ -10,7 +10,9 @@ endforeach()
 set(stage ${WORK}/stage)
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
-file(COPY ${EXE} ${README} ${ICON} DESTINATION ${stage})
+file(COPY ${EXE} ${README} DESTINATION ${stage})
+# The icon goes into the package's own table, not among the installed files.
+file(COPY ${ICON} DESTINATION ${WORK})
 foreach(folder icon sound language)
     file(COPY ${DATA_ROOT}/${folder} DESTINATION ${stage})
 endforeach()
@@ -27,14 +29,23 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "wixl-heat failed: ${errors}")
 endif()
 
+# Settings > Apps shows the size of what is installed, in kilobytes.
+file(GLOB_RECURSE staged ${stage}/*)
+set(bytes 0)
+foreach(file ${staged})
+    file(SIZE ${file} size)
+    math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+math(EXPR kilobytes "(${bytes} + 1023) / 1024")
+
 # One product code per version, derived from the package family's upgrade code: a second package
 # of the same version is the same product to Windows Installer, never a second one beside it.
 string(UUID productCode NAMESPACE ${UPGRADE_CODE} NAME "Pailwick ${VERSION}" TYPE SHA1 UPPER)
 get_filename_component(iconName ${ICON} NAME)
 # wixl takes the sources' paths relative to the folder it runs in.
 execute_process(COMMAND ${WIXL} -a x64 -D Win64=yes -D Version=${VERSION} -D "ProductCode={${productCode}}"
-                        -D UpgradeCode=${UPGRADE_CODE} -D Stage=stage
-                        -D Icon=stage/${iconName} -o ${OUTPUT} ${WXS} ${WORK}/DataFiles.wxs
+                        -D UpgradeCode=${UPGRADE_CODE} -D SizeKB=${kilobytes} -D Stage=stage
+                        -D Icon=${iconName} -o ${OUTPUT} ${WXS} ${WORK}/DataFiles.wxs
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0 OR NOT EXISTS ${OUTPUT})
     message(FATAL_ERROR "wixl failed:\n${output}")

@@ -18,8 +18,11 @@
 #include "support/Wait.h"
 
 #include <gtest/gtest.h>
+#include <msi.h>
 #include <shlobj.h>
 
+#include <cstdint>
+#include <cwchar>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -64,8 +67,27 @@ std::wstring StringValue(HKEY key, const wchar_t* name) {
 }
 
 struct UninstallEntry {
-    std::wstring productCode, version, publisher, uninstall;
+    std::wstring productCode, version, publisher, uninstall, location;
+    // In kilobytes: Windows computes EstimatedSize; Wine's msiexec leaves it 0 and writes the
+    // package's ARPSIZE as Size.
+    DWORD size = 0;
 };
+
+DWORD SizeValue(HKEY key) {
+    DWORD size = 0, bytes = sizeof size;
+    if (RegQueryValueExW(key, L"EstimatedSize", nullptr, nullptr, reinterpret_cast<BYTE*>(&size), &bytes) == ERROR_SUCCESS &&
+        size != 0)
+        return size;
+    return DWORD(wcstoul(StringValue(key, L"Size").c_str(), nullptr, 10));
+}
+
+// What the files below the folder take, in kilobytes, rounded up.
+DWORD FolderKilobytes(const std::wstring& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    return DWORD((bytes + 1023) / 1024);
+}
 
 // Every uninstall entry named Pailwick. Windows keeps a per-user product's under
 // HKEY_CURRENT_USER; Wine's msiexec writes it under HKEY_LOCAL_MACHINE whatever the package's scope.
@@ -83,7 +105,8 @@ std::vector<UninstallEntry> UninstallEntries() {
             if (RegOpenKeyExW(list, name, 0, KEY_READ, &entry) != ERROR_SUCCESS) continue;
             if (StringValue(entry, L"DisplayName") == L"Pailwick")
                 entries.push_back({name, StringValue(entry, L"DisplayVersion"), StringValue(entry, L"Publisher"),
-                                   StringValue(entry, L"UninstallString")});
+                                   StringValue(entry, L"UninstallString"), StringValue(entry, L"InstallLocation"),
+                                   SizeValue(entry)});
             RegCloseKey(entry);
         }
         RegCloseKey(list);
@@ -106,9 +129,17 @@ KernelHandle OpenProcessOf(HWND window) {
     return KernelHandle(OpenProcess(SYNCHRONIZE, FALSE, id));
 }
 
+// A test cut short leaves no product behind for the next one.
+class Installer : public testing::Test {
+protected:
+    void TearDown() override {
+        for (const UninstallEntry& entry : UninstallEntries()) Msiexec(L"/x " + entry.productCode + L" /qn");
+    }
+};
+
 }  // namespace
 
-TEST(Installer, SilentInstallUpgradeWhileRunningDowngradeAndUninstall) {
+TEST_F(Installer, SilentInstallUpgradeWhileRunningDowngradeAndUninstall) {
     ASSERT_TRUE(UninstallEntries().empty()) << "a Pailwick package is installed already";
     Framebuffer screen;
     ASSERT_TRUE(screen.Open()) << "no framebuffer: run the tests with scripts/test.sh";
@@ -135,6 +166,14 @@ TEST(Installer, SilentInstallUpgradeWhileRunningDowngradeAndUninstall) {
     EXPECT_EQ(entries[0].version, Widen(PAILWICK_VERSION_TEXT));
     EXPECT_EQ(entries[0].publisher, Widen(PAILWICK_COMPANY));
     EXPECT_NE(entries[0].uninstall.find(entries[0].productCode), std::wstring::npos) << Narrow(entries[0].uninstall);
+    EXPECT_EQ(entries[0].location, folder + L"\\");
+    EXPECT_EQ(entries[0].size, FolderKilobytes(folder));
+    // Windows shows the package's icon, which the installer keeps for the product.
+    wchar_t icon[MAX_PATH] = {};
+    DWORD iconLength = MAX_PATH;
+    ASSERT_EQ(MsiGetProductInfoW(entries[0].productCode.c_str(), L"ProductIcon", icon, &iconLength),
+              UINT(ERROR_SUCCESS));
+    EXPECT_TRUE(fs::exists(icon)) << "no product icon at " << Narrow(icon);
     EXPECT_EQ(profile.Int("Status", "Startup"), 1u);
     EXPECT_EQ(profile.Int("Status", "HideTrashCan"), 1u);
     const auto startupShortcut = ReadShortcut(StartupShortcutFile());
@@ -197,5 +236,28 @@ TEST(Installer, SilentInstallUpgradeWhileRunningDowngradeAndUninstall) {
     EXPECT_FALSE(fs::exists(StartupShortcutFile()));
     EXPECT_FALSE(UserKeyExists(kCompanyKey)) << "settings are left";
     EXPECT_EQ(HiddenStandardIcon(), std::nullopt) << "the standard icon's hiding stays";
+    EXPECT_TRUE(UninstallEntries().empty());
+}
+
+TEST_F(Installer, AnInteractiveInstallStartsTheCanFromTheInstalledFolder) {
+    ASSERT_TRUE(UninstallEntries().empty()) << "a Pailwick package is installed already";
+    RegDeleteTreeA(HKEY_CURRENT_USER, kCompanyKey.c_str());
+    const Profile profile("Pailwick");
+    profile.SetInt("Status", "Effect", 0);
+    // Without /qn the package runs with its full interface; it has no dialogs of its own, so
+    // Wine's msiexec asks nothing.
+    ASSERT_EQ(Msiexec(L"/i \"" + Package(PAILWICK_VERSION_TEXT) + L"\""), kInstallerDone);
+    ASSERT_TRUE(WaitUntil([] { return RunningCan() != nullptr; })) << "the can did not start after the install";
+    DWORD id = 0;
+    RunningCan(&id);
+    const KernelHandle can(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+    wchar_t path[MAX_PATH] = {};
+    DWORD length = MAX_PATH;
+    ASSERT_TRUE(QueryFullProcessImageNameW(can.get(), 0, path, &length));
+    EXPECT_EQ(std::wstring(path), InstallFolder() + L"\\Pailwick.exe");
+
+    EXPECT_EQ(Msiexec(L"/x \"" + Package(PAILWICK_VERSION_TEXT) + L"\" /qn"), kInstallerDone);
+    EXPECT_EQ(WaitForSingleObject(can.get(), 0), WAIT_OBJECT_0) << "the can runs on after the uninstall";
+    EXPECT_FALSE(fs::exists(InstallFolder()));
     EXPECT_TRUE(UninstallEntries().empty());
 }
