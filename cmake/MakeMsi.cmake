@@ -1,7 +1,8 @@
 # Builds the per-user Windows Installer package with wixl (Debian's msitools): stages the program,
-# its readme and its data folders in WORK, lists the data files for the package with wixl-heat and
-# builds OUTPUT for VERSION from WXS. Run with cmake -P; every variable below must be set.
-foreach(required WIXL WIXL_HEAT WXS UPGRADE_CODE EXE README DATA_ROOT ICON VERSION OUTPUT WORK)
+# its readme and its data folders in WORK, lists the data files for the package with wixl-heat,
+# builds OUTPUT for VERSION from WXS and sets with msibuild what wixl cannot express. Run with
+# cmake -P; every variable below must be set.
+foreach(required WIXL WIXL_HEAT MSIBUILD WXS UPGRADE_CODE EXE README DATA_ROOT ICON VERSION OUTPUT WORK)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "MakeMsi.cmake needs ${required}")
     endif()
@@ -49,4 +50,14 @@ execute_process(COMMAND ${WIXL} -a x64 -D Win64=yes -D Version=${VERSION} -D "Pr
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0 OR NOT EXISTS ${OUTPUT})
     message(FATAL_ERROR "wixl failed:\n${output}")
+endif()
+
+# The can started after the install must run in its own folder, as its shortcuts start it: its
+# pictures, sound and languages are found from there. wixl has no custom action that names a
+# working folder (type 34); the one it makes runs the file wherever the installer is (C:\ under Wine).
+execute_process(COMMAND ${MSIBUILD} ${OUTPUT} -q
+                        "UPDATE `CustomAction` SET `Type` = 226, `Source` = 'INSTALLDIR', `Target` = '\"[INSTALLDIR]Pailwick.exe\"' WHERE `Action` = 'StartCan'"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "msibuild failed:\n${output}")
 endif()

@@ -208,6 +208,8 @@ TEST_F(Installer, SilentInstallUpgradeWhileRunningDowngradeAndUninstall) {
     DWORD secondId = 0;
     ASSERT_TRUE(WaitUntil([&] { return RunningCan(&secondId) != nullptr; })) << "the upgrade did not start the can again";
     EXPECT_NE(secondId, GetProcessId(first.get()));
+    EXPECT_TRUE(ShowsWithin(screen, POINT{kLeft + face.at.x, kTop + face.at.y}, face.colour, 5000))
+        << "the can started again does not show its picture where it stood";
     const KernelHandle second = OpenProcessOf(RunningCan());
     entries = UninstallEntries();
     ASSERT_EQ(entries.size(), 1u) << "the older product stayed beside the newer one";
@@ -255,6 +257,14 @@ TEST_F(Installer, AnInteractiveInstallStartsTheCanFromTheInstalledFolder) {
     DWORD length = MAX_PATH;
     ASSERT_TRUE(QueryFullProcessImageNameW(can.get(), 0, path, &length));
     EXPECT_EQ(std::wstring(path), InstallFolder() + L"\\Pailwick.exe");
+    // Started in its own folder, as its shortcuts start it: it finds its language files there.
+    {
+        MenuReader reader(RunningCan());
+        ASSERT_TRUE(reader.Hooked());
+        const std::wstring outline = reader.Open({kMenuClose});
+        for (const wchar_t* line : {L"    日本語 192", L"    English 192"})
+            EXPECT_NE(outline.find(line), std::wstring::npos) << Narrow(line) << " is not offered:\n" << Narrow(outline);
+    }
 
     EXPECT_EQ(Msiexec(L"/x \"" + Package(PAILWICK_VERSION_TEXT) + L"\" /qn"), kInstallerDone);
     EXPECT_EQ(WaitForSingleObject(can.get(), 0), WAIT_OBJECT_0) << "the can runs on after the uninstall";
