@@ -123,16 +123,13 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
 void CBodyDlg::DrawCan(BYTE opacity) const { picture.Draw(hwnd, settings.size, opacity); }
 
 void CBodyDlg::FadeCan(const FadePlan& plan, std::function<void()> whenOver) {
-    // A tick that comes before the next step begins draws nothing new.
-    fade.Start(hwnd, kFadeStepMilliseconds, [this, plan, whenOver = std::move(whenOver), drawn = -1](DWORD elapsed) mutable {
+    fade.Start(hwnd, [this, plan, whenOver = std::move(whenOver)](DWORD elapsed) {
         if (IsOver(plan, elapsed)) {
             whenOver();
-            return false;
+            return CFadeRunner::kOver;
         }
-        const int opacity = OpacityAt(plan, elapsed);
-        if (opacity != drawn) DrawCan(BYTE(opacity));
-        drawn = opacity;
-        return true;
+        DrawCan(BYTE(OpacityAt(plan, elapsed)));
+        return ToNextStep(plan, elapsed);
     });
 }
 

@@ -24,3 +24,8 @@ int OpacityAt(const FadePlan& plan, ULONGLONG elapsed) {
 bool IsOver(const FadePlan& plan, ULONGLONG elapsed) {
     return plan.stepMilliseconds == 0 || elapsed / plan.stepMilliseconds >= StepCount(plan);
 }
+
+DWORD ToNextStep(const FadePlan& plan, ULONGLONG elapsed) {
+    if (plan.stepMilliseconds == 0) return 0;
+    return DWORD(plan.stepMilliseconds - elapsed % plan.stepMilliseconds);
+}

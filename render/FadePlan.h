@@ -17,3 +17,5 @@ struct FadePlan {
 int OpacityAt(const FadePlan& plan, ULONGLONG elapsed);
 // True once the plan has reached `to`.
 bool IsOver(const FadePlan& plan, ULONGLONG elapsed);
+// The milliseconds from `elapsed` until the plan's next step begins.
+DWORD ToNextStep(const FadePlan& plan, ULONGLONG elapsed);

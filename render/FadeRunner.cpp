@@ -5,22 +5,17 @@
 
 CFadeRunner::CFadeRunner(UINT_PTR timerId, Clock fadeClock) : timer(timerId), clock(std::move(fadeClock)) {}
 
-void CFadeRunner::Start(HWND target, DWORD tickMilliseconds, Step next) {
+void CFadeRunner::Start(HWND target, Step next, bool stepNow) {
     Stop();
     window = target;
     step = std::move(next);
     startedAt = clock();
     running = true;
-    const unsigned started = ++generation;
-    Run();
-    if (generation != started || !running) return;
-    if (!SetTimer(window, timer, tickMilliseconds, nullptr)) {
-        TraceFailure("SetTimer");
-        // Without its timer the fade ends where its plan ends, at once.
-        const Step last = step;
-        Stop();
-        last(MAXDWORD);
-    }
+    ++generation;
+    if (stepNow)
+        Run();
+    else
+        Schedule(0);
 }
 
 void CFadeRunner::Stop() {
@@ -40,6 +35,20 @@ void CFadeRunner::Run() {
     const unsigned thisRun = generation;
     // Held here: the step may start another fade, which replaces the one it belongs to.
     const Step current = step;
-    const bool goesOn = current(clock() - startedAt);
-    if (generation == thisRun && !goesOn) Stop();
+    const DWORD next = current(clock() - startedAt);
+    if (generation != thisRun) return;
+    if (next == kOver)
+        Stop();
+    else
+        Schedule(next);
+}
+
+void CFadeRunner::Schedule(DWORD milliseconds) {
+    // Setting the timer again replaces its period; shorter than the minimum it keeps the minimum.
+    if (SetTimer(window, timer, milliseconds < USER_TIMER_MINIMUM ? USER_TIMER_MINIMUM : milliseconds, nullptr)) return;
+    TraceFailure("SetTimer");
+    // Without its timer the fade goes to where its plan ends, at once.
+    const Step last = step;
+    Stop();
+    last(kOver);
 }

@@ -23,7 +23,8 @@ constexpr UINT kRefreshRetryMilliseconds = 100;
 
 CLabelWnd::CLabelWnd(LabelTotalsSource totalsSource, const DisplaySystem& displays, LabelFadeStage* fadeStage,
                      const UserPreferences& userPreferences)
-    : monitors(displays), totals(std::move(totalsSource)), preferences(userPreferences),
+    : monitors(displays), fadeRunner(IDT_LABEL_FADE, [this] { return stage.Now(); }), totals(std::move(totalsSource)),
+      preferences(userPreferences),
       stage(fadeStage ? *fadeStage : screenStage),
       accessible([this] { return AccessibleFacts{fade == Fade::In ? fadeText : shownText, L"", L"", L"", ROLE_SYSTEM_TOOLTIP, 0}; }) {}
 
@@ -206,16 +207,11 @@ LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == WM_GETOBJECT)
         if (const auto answer = accessible.OnGetObject(GetSafeHwnd(), wParam, lParam)) return *answer;
-    // A start posted for a fade that has been replaced since is left alone.
-    if (message == WM_LABELFADESTART) {
-        if (wParam == fadeNumber) FadeStep();
-        return 0;
-    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
 void CLabelWnd::OnTimer(UINT_PTR id) {
-    if (id == IDT_LABEL_FADE) FadeStep();
+    if (fadeRunner.OnTimer(id)) return;
     if (id == IDT_LABEL_REFRESH) Refresh();
     if (id != IDT_LABEL_POINTER) return;
     // A cancelled fade-in clears the flag and leaves the poll to end here.

@@ -5,6 +5,7 @@
 #include "LabelFrameCache.h"
 #include "LabelStyle.h"
 #include "LabelText.h"
+#include "FadeRunner.h"
 #include "MonitorList.h"
 #include "framework/AccessibleWindow.h"
 #include "framework/UserPreferences.h"
@@ -14,14 +15,16 @@
 #include <string>
 
 // What a fade does at each of its steps, on the label's thread: draw a frame, then wait before the
-// next step. The label draws itself and keeps the wait on its own timer; a test puts a recorder
-// here, which may even run the thread's messages while it is called.
+// next step, by the clock the fades read. The label draws itself, keeps the wait on its own timer
+// and reads the system's clock; a test puts a recorder here, with a clock it steps itself, which
+// may even run the thread's messages while it is called.
 class LabelFadeStage {
 public:
     virtual ~LabelFadeStage() = default;
     virtual void Draw(const std::wstring& text, int alpha) = 0;
     // The fade's next step comes that long after this one; the label's timer keeps the time.
     virtual void Pause(DWORD) {}
+    virtual DWORD Now() const { return GetTickCount(); }
 };
 
 // The recycle bin's totals, asked on the label's thread each time the label is about to show.
@@ -87,15 +90,15 @@ private:
     bool KeepShowing();
     void StartFade(Fade next);
     void StopFade();
-    void FadeStep();
-    void HoverStep();
-    void FadeInFrame();
-    void FadeOutFrame();
+    // The steps of the hover delay with the fade-in, and of the fade-out: each draws what its
+    // plan shows at the elapsed time and answers the time until its next step.
+    DWORD ShowingStep(DWORD elapsed);
+    DWORD GoingStep(DWORD elapsed);
     // Hidden as the fade-out's last step leaves it, its memory given back.
     void EndFadeOut();
     // False when the fade was replaced or the label destroyed while the stage drew.
     bool DrawStep(const std::wstring& text, int alpha);
-    void PauseStep(DWORD milliseconds);
+    DWORD PauseStep(DWORD milliseconds);
     // In the theme's colours while a high-contrast theme is on, asked at every drawing.
     LabelFont Font() const;
     // A theme or its colours changed: a label that shows is drawn again in the new ones.
@@ -129,9 +132,7 @@ private:
     // finds another number has been replaced.
     Fade fade = Fade::None;
     UINT fadeNumber = 0;
-    // Milliseconds of the hover delay gone by, and the opacity of the fade's next frame.
-    int hovered = 0;
-    int nextAlpha = 0;
+    CFadeRunner fadeRunner;
     // The fade-in's text, built once the hover delay is over.
     std::wstring fadeText;
 

@@ -120,8 +120,6 @@
 #define WM_FOLDERSCAN (WM_APP + 10)
 // The busy icon in the notification area: the pointer or a click on it (nothing is done with them).
 #define WM_SEARCHICONCALLBACK (WM_APP + 11)
-// The label: a fade is to begin; wParam is the fade's number (posted to itself).
-#define WM_LABELFADESTART (WM_APP + 12)
 // A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
 // 1 full), lParam the dropped file's path (UTF-16, valid during the call).
 #define WM_IMAGEDROP (WM_APP + 13)
@@ -133,5 +131,5 @@
 #define IDT_LABEL_POINTER 1
 // A refresh of the label's text that could not be drawn is tried again.
 #define IDT_LABEL_REFRESH 2
-// The next step of the label's hover delay or fade.
+// The next step of the label's hover delay or fades.
 #define IDT_LABEL_FADE 3

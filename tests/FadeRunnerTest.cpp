@@ -1,5 +1,6 @@
 // A fade run on its window's own timer, on a clock the test steps: each tick hands the step the
-// time since the fade began, and a new fade replaces the one that runs.
+// time since the fade began, the step says when it wants the next, and a new fade replaces the
+// one that runs.
 #include "render/FadeRunner.h"
 #include "support/Wait.h"
 
@@ -29,9 +30,9 @@ TEST(FadeRunner, StepsOnTheClockUntilTheStepSaysItIsOver) {
     CFadeRunner runner(kTimer, [&] { return now; });
     TimerWindow host;
     std::vector<DWORD> seen;
-    runner.Start(host.window, 20, [&](DWORD elapsed) {
+    runner.Start(host.window, [&](DWORD elapsed) {
         seen.push_back(elapsed);
-        return elapsed < 50;
+        return elapsed < 50 ? 20 : CFadeRunner::kOver;
     });
     EXPECT_EQ(seen, std::vector<DWORD>{0}) << "the first step comes at once";
     EXPECT_TRUE(runner.Running());
@@ -45,6 +46,16 @@ TEST(FadeRunner, StepsOnTheClockUntilTheStepSaysItIsOver) {
     now += 20;
     runner.OnTimer(kTimer);
     EXPECT_EQ(seen.size(), 3u) << "an over fade takes no more steps";
+
+    // Started from a handler that must not draw: the first step waits for the first tick.
+    seen.clear();
+    runner.Start(host.window, [&](DWORD elapsed) {
+        seen.push_back(elapsed);
+        return CFadeRunner::kOver;
+    }, false);
+    EXPECT_TRUE(seen.empty());
+    runner.OnTimer(kTimer);
+    EXPECT_EQ(seen, std::vector<DWORD>{0});
 }
 
 TEST(FadeRunner, ANewFadeReplacesTheOneThatRunsEvenFromItsOwnStep) {
@@ -52,24 +63,24 @@ TEST(FadeRunner, ANewFadeReplacesTheOneThatRunsEvenFromItsOwnStep) {
     CFadeRunner runner(kTimer, [&] { return now; });
     TimerWindow host;
     std::vector<int> steps;
-    runner.Start(host.window, 20, [&](DWORD) {
+    runner.Start(host.window, [&](DWORD) {
         steps.push_back(1);
-        return true;
+        return DWORD(20);
     });
     now = 100;
     // The second fade is begun by a step of the first, as an Exit may come while a fade draws.
-    runner.Start(host.window, 20, [&](DWORD elapsed) {
+    runner.Start(host.window, [&](DWORD elapsed) {
         steps.push_back(2);
-        if (elapsed == 0) return true;
-        runner.Start(host.window, 20, [&](DWORD) {
+        if (elapsed == 0) return DWORD(20);
+        runner.Start(host.window, [&](DWORD) {
             steps.push_back(3);
-            return true;
+            return DWORD(20);
         });
-        return false;
+        return CFadeRunner::kOver;
     });
     now = 120;
     runner.OnTimer(kTimer);
-    EXPECT_TRUE(runner.Running()) << "the third fade runs though the second's step answered false";
+    EXPECT_TRUE(runner.Running()) << "the third fade runs though the second's step said it was over";
     now = 140;
     runner.OnTimer(kTimer);
     EXPECT_EQ(steps, (std::vector<int>{1, 2, 2, 3, 3}));
@@ -81,7 +92,7 @@ TEST(FadeRunner, RunsOnTheRealTimerOfItsWindow) {
     CFadeRunner runner(kTimer);
     TimerWindow host;
     int steps = 0;
-    runner.Start(host.window, 10, [&](DWORD) { return ++steps < 3; });
+    runner.Start(host.window, [&](DWORD) { return ++steps < 3 ? DWORD(10) : CFadeRunner::kOver; });
     // The window's timer brings the steps; the window hands them on as the program's windows do.
     ASSERT_TRUE(WaitUntil([&] {
         MSG message;

@@ -45,6 +45,10 @@ TEST(Fades, LastAsLongAsTheirPlanWhateverTheTimersPeriod) {
         EXPECT_GE(end, 13 * 20ULL) << tick;
         EXPECT_LT(end, 13 * 20ULL + tick) << tick;
     }
+    // The wait after a late tick is shorter, so the next step comes on time.
+    EXPECT_EQ(ToNextStep(exit, 0), 20u);
+    EXPECT_EQ(ToNextStep(exit, 26), 14u);
+    EXPECT_EQ(ToNextStep(exit, 40), 20u);
     // With no time for steps, a fade is over at once, at its end.
     const FadePlan instant{255, 0, 20, 0};
     EXPECT_TRUE(IsOver(instant, 0));

@@ -59,7 +59,8 @@ struct StageEvent {
 };
 
 // Records every frame and pause of the fades, with whether the label was on screen; a test may
-// act at any event, on the label's thread.
+// act at any event, on the label's thread. Its clock moves by the pauses alone, so every step
+// comes exactly when its plan says, however late the timer's tick.
 class RecordingStage : public LabelFadeStage {
 public:
     HWND label = nullptr;
@@ -70,9 +71,11 @@ public:
 
     void Draw(const std::wstring& text, int alpha) override { Record(StageEvent{true, alpha, text, Visible()}); }
     void Pause(DWORD milliseconds) override {
+        now += milliseconds;
         Record(StageEvent{false, int(milliseconds), L"", Visible()});
         if (pauseSleep) Sleep(pauseSleep);
     }
+    DWORD Now() const override { return now; }
 
     std::vector<StageEvent> Events() const {
         std::lock_guard<std::mutex> guard(mutex);
@@ -98,6 +101,22 @@ private:
 
     mutable std::mutex mutex;
     std::vector<StageEvent> events;
+    std::atomic<DWORD> now{100000};
+};
+
+// Draws on the screen as the label does, on a clock that moves by the pauses alone: every step of
+// every fade draws, however late the timer's tick, so the label's calls can be counted.
+class ClockedScreenStage : public LabelFadeStage {
+public:
+    const CLabelWnd* label = nullptr;
+    void Draw(const std::wstring& text, int alpha) override {
+        if (label) label->DrawLabel(label->GetSafeHwnd(), text, 18, alpha);
+    }
+    void Pause(DWORD milliseconds) override { now += milliseconds; }
+    DWORD Now() const override { return now; }
+
+private:
+    std::atomic<DWORD> now{100000};
 };
 
 std::vector<int> Alphas(const std::vector<StageEvent>& events, bool visible) {
@@ -127,9 +146,10 @@ protected:
         stage.label = label->GetSafeHwnd();
         return label;
     }
-    // Made the same way, drawing itself on the screen.
-    std::unique_ptr<CLabelWnd> MakeDrawingLabel(LabelTotals shown, const std::wstring& format, int wait, int effect) {
-        auto label = std::make_unique<CLabelWnd>([shown] { return shown; }, noMonitors, nullptr, preferences);
+    // Made the same way, drawing itself on the screen (through the stage, where one is given).
+    std::unique_ptr<CLabelWnd> MakeDrawingLabel(LabelTotals shown, const std::wstring& format, int wait, int effect,
+                                                LabelFadeStage* stage = nullptr) {
+        auto label = std::make_unique<CLabelWnd>([shown] { return shown; }, noMonitors, stage, preferences);
         EXPECT_TRUE(label->Create());
         label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(format), L"Tahoma", 18, 1, wait, effect});
         return label;
@@ -179,11 +199,11 @@ int CountPauses(const std::vector<StageEvent>& events, int milliseconds) {
 TEST_F(LabelFades, ShowsAfterTheHoverDelayFadesInAndOutWhenThePointerLeaves) {
     // Animations off or a remote session: as without the effect, whatever the effect says.
     const struct { int wait, effect; bool animation, remote; std::vector<int> in, out; int inPauses, outPauses; } cases[] = {
-        {500, 1, true, false, Steps(0, 240, 20), Steps(255, 15, -20), 12, 12},
-        {0, 1, true, false, Steps(0, 240, 20), Steps(255, 15, -20), 12, 12},
-        {30, 0, true, false, {255}, {0}, 0, 0},  // appears and vanishes in one step
-        {30, 1, false, false, {255}, {0}, 0, 0},
-        {30, 1, true, true, {255}, {0}, 0, 0},
+        {500, 1, true, false, Steps(0, 240, 20), Steps(255, 15, -20), 12, 13},
+        {0, 1, true, false, Steps(0, 240, 20), Steps(255, 15, -20), 12, 13},
+        {30, 0, true, false, {255}, {}, 0, 0},  // appears and vanishes in one step
+        {30, 1, false, false, {255}, {}, 0, 0},
+        {30, 1, true, true, {255}, {}, 0, 0},
     };
     for (const auto& c : cases) {
         preferences.animation = c.animation;
@@ -215,7 +235,7 @@ TEST_F(LabelFades, ShowsAfterTheHoverDelayFadesInAndOutWhenThePointerLeaves) {
         expected.insert(expected.end(), c.out.begin(), c.out.end());
         EXPECT_EQ(Alphas(events, true), expected) << c.wait;
         EXPECT_EQ(CountPauses(events, 15), c.inPauses) << c.wait;
-        EXPECT_EQ(CountPauses(events, 5), c.outPauses) << c.wait;
+        EXPECT_EQ(CountPauses(events, 10), c.wait / 10 + c.outPauses) << c.wait << ": the delay's and the fade-out's";
         for (const StageEvent& e : events) {
             if (e.draw) {
                 EXPECT_EQ(e.text, L"1file(s) - 1.50 MB");
@@ -449,7 +469,9 @@ TEST_F(LabelFades, OnlyTheLabelsOwnThreadShowsMovesAndUpdatesIt) {
         {"fading out again", 16, 22, 45, false},
     };
     for (const auto& c : cases) {
-        auto label = MakeDrawingLabel(LabelTotals{1, 1572864}, L"%Ffile(s) - %S", 50, 1);
+        ClockedScreenStage stage;
+        auto label = MakeDrawingLabel(LabelTotals{1, 1572864}, L"%Ffile(s) - %S", 50, 1, &stage);
+        stage.label = label.get();
         WindowCallRecorder recorder;
         ASSERT_TRUE(recorder.Hooked());
         const HWND window = label->GetSafeHwnd();
@@ -473,10 +495,12 @@ TEST_F(LabelFades, OnlyTheLabelsOwnThreadShowsMovesAndUpdatesIt) {
             return made >= c.exitAt;
         });
         EXPECT_TRUE(reached) << c.when;
-        if (c.destroyed)
+        if (c.destroyed) {
             label->Destroy();
-        else
+        } else {
             label.reset();
+            stage.label = nullptr;
+        }
         const size_t atExit = recorder.Count(window);
         // A fade that outlived the exit would show itself here.
         PumpMessages(100);

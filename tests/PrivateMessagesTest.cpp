@@ -19,7 +19,6 @@ TEST(PrivateMessages, AreDistinctAndInTheApplicationsOwnRange) {
         {"WM_RECYCLEBINEMPTIED", WM_RECYCLEBINEMPTIED},
         {"WM_FOLDERSCAN", WM_FOLDERSCAN},
         {"WM_SEARCHICONCALLBACK", WM_SEARCHICONCALLBACK},
-        {"WM_LABELFADESTART", WM_LABELFADESTART},
         {"WM_IMAGEDROP", WM_IMAGEDROP},
     };
     std::set<UINT> seen;
