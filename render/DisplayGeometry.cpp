@@ -7,13 +7,13 @@
 namespace {
 
 // Each device attached to the desktop whose current mode can be read, with its monitor's rectangle.
-void ForEachDesktopMonitor(const DisplaySystem& displays, const std::function<void(const char*, const RECT&)>& visit) {
-    DISPLAY_DEVICEA device{};
+void ForEachDesktopMonitor(const DisplaySystem& displays, const std::function<void(const wchar_t*, const RECT&)>& visit) {
+    DISPLAY_DEVICEW device{};
     device.cb = sizeof device;
     // The first index the system refuses ends the list; devices beyond it are not asked about.
     for (DWORD index = 0; displays.Device(index, &device); ++index) {
         if (!(device.StateFlags & DISPLAY_DEVICE_ATTACHED_TO_DESKTOP)) continue;
-        DEVMODEA mode{};
+        DEVMODEW mode{};
         mode.dmSize = sizeof mode;
         // Without its current mode a device has no place to give.
         if (!displays.CurrentMode(device.DeviceName, &mode)) continue;
@@ -78,13 +78,13 @@ long long Within(long long start, long long length, long long low, long long hig
 
 std::vector<RECT> DesktopMonitors(const DisplaySystem& displays) {
     std::vector<RECT> monitors;
-    ForEachDesktopMonitor(displays, [&](const char*, const RECT& monitor) { monitors.push_back(monitor); });
+    ForEachDesktopMonitor(displays, [&](const wchar_t*, const RECT& monitor) { monitors.push_back(monitor); });
     return monitors;
 }
 
 std::vector<RECT> DesktopWorkAreas(const DisplaySystem& displays) {
     std::vector<RECT> workAreas;
-    ForEachDesktopMonitor(displays, [&](const char* deviceName, const RECT& monitor) {
+    ForEachDesktopMonitor(displays, [&](const wchar_t* deviceName, const RECT& monitor) {
         RECT workArea{};
         workAreas.push_back(displays.WorkArea(deviceName, &workArea) ? workArea : monitor);
     });

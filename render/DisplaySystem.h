@@ -5,15 +5,15 @@
 class DisplaySystem {
 public:
     virtual ~DisplaySystem() = default;
-    // Fills the record for the device of that index among all adapters, as EnumDisplayDevicesA
+    // Fills the record for the device of that index among all adapters, as EnumDisplayDevicesW
     // does; false past the last device, or when the system offers no such enumeration.
-    virtual bool Device(DWORD index, DISPLAY_DEVICEA* device) const = 0;
-    // Fills the record with the device's current mode, as EnumDisplaySettingsA does.
-    virtual bool CurrentMode(const char* deviceName, DEVMODEA* mode) const = 0;
+    virtual bool Device(DWORD index, DISPLAY_DEVICEW* device) const = 0;
+    // Fills the record with the device's current mode, as EnumDisplaySettingsW does.
+    virtual bool CurrentMode(const wchar_t* deviceName, DEVMODEW* mode) const = 0;
     // Fills the area with the work area of the monitor the device shows (the monitor less the
     // taskbar and the bars docked on it), as GetMonitorInfo does; false when no monitor of the
     // desktop goes by that device's name.
-    virtual bool WorkArea(const char* deviceName, RECT* area) const = 0;
+    virtual bool WorkArea(const wchar_t* deviceName, RECT* area) const = 0;
     // The pixels per logical inch of the monitor nearest the point, as GetDpiForMonitor tells
     // them, or the screen's where the system has no such call.
     virtual UINT DpiAt(POINT point) const = 0;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using EnumDisplayDevicesFunction = BOOL WINAPI(LPCSTR device, DWORD index, PDISPLAY_DEVICEA record, DWORD flags);
+using EnumDisplayDevicesFunction = BOOL WINAPI(LPCWSTR device, DWORD index, PDISPLAY_DEVICEW record, DWORD flags);
 using GetDpiForMonitorFunction = HRESULT WINAPI(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY);
 constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
 
@@ -20,28 +20,28 @@ UINT ScreenDpi() {
 
 class RealDisplays : public DisplaySystem {
 public:
-    bool Device(DWORD index, DISPLAY_DEVICEA* device) const override {
+    bool Device(DWORD index, DISPLAY_DEVICEW* device) const override {
         // Looked up by name: systems before Windows 2000 have no such entry, and then there
         // are simply no monitors to list.
         static const auto enumDevices =
-            SystemLibraryFunction<EnumDisplayDevicesFunction>(L"user32.dll", "EnumDisplayDevicesA");
+            SystemLibraryFunction<EnumDisplayDevicesFunction>(L"user32.dll", "EnumDisplayDevicesW");
         return enumDevices && enumDevices(nullptr, index, device, 0);
     }
-    bool CurrentMode(const char* deviceName, DEVMODEA* mode) const override {
-        return EnumDisplaySettingsA(deviceName, ENUM_CURRENT_SETTINGS, mode);
+    bool CurrentMode(const wchar_t* deviceName, DEVMODEW* mode) const override {
+        return EnumDisplaySettingsW(deviceName, ENUM_CURRENT_SETTINGS, mode);
     }
-    bool WorkArea(const char* deviceName, RECT* area) const override {
+    bool WorkArea(const wchar_t* deviceName, RECT* area) const override {
         struct Search {
-            const char* deviceName;
+            const wchar_t* deviceName;
             RECT* area;
             bool found;
         } search{deviceName, area, false};
         // The monitors go by the names of the devices that show them.
         EnumDisplayMonitors(nullptr, nullptr, [](HMONITOR monitor, HDC, RECT*, LPARAM data) -> BOOL {
             auto& s = *reinterpret_cast<Search*>(data);
-            MONITORINFOEXA info{};
+            MONITORINFOEXW info{};
             info.cbSize = sizeof info;
-            if (!GetMonitorInfoA(monitor, &info) || lstrcmpiA(info.szDevice, s.deviceName) != 0) return TRUE;
+            if (!GetMonitorInfoW(monitor, &info) || lstrcmpiW(info.szDevice, s.deviceName) != 0) return TRUE;
             *s.area = info.rcWork;
             s.found = true;
             return FALSE;

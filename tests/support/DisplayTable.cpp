@@ -1,29 +1,28 @@
 // Display devices the machine does not have, listed the way the system lists its own.
 #include "DisplayTable.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cwchar>
 
 namespace {
 
 // The position in the table of a device name that Device gave out; past the end for any other.
-size_t IndexOf(const char* deviceName) {
-    const char prefix[] = "\\\\.\\DISPLAY";
-    if (std::strncmp(deviceName, prefix, sizeof prefix - 1) != 0) return size_t(-1);
-    return size_t(std::atoi(deviceName + sizeof prefix - 1)) - 1;
+size_t IndexOf(const wchar_t* deviceName) {
+    const wchar_t prefix[] = L"\\\\.\\DISPLAY";
+    const size_t length = ARRAYSIZE(prefix) - 1;
+    if (std::wcsncmp(deviceName, prefix, length) != 0) return size_t(-1);
+    return size_t(std::wcstol(deviceName + length, nullptr, 10)) - 1;
 }
 
 }  // namespace
 
-bool DisplayTable::Device(DWORD index, DISPLAY_DEVICEA* device) const {
+bool DisplayTable::Device(DWORD index, DISPLAY_DEVICEW* device) const {
     if (index >= displays.size() || !displays[index].listed || device->cb != sizeof *device) return false;
-    std::snprintf(device->DeviceName, sizeof device->DeviceName, "\\\\.\\DISPLAY%lu", static_cast<unsigned long>(index + 1));
+    std::swprintf(device->DeviceName, ARRAYSIZE(device->DeviceName), L"\\\\.\\DISPLAY%lu", static_cast<unsigned long>(index + 1));
     device->StateFlags = displays[index].attached ? DISPLAY_DEVICE_ATTACHED_TO_DESKTOP : 0;
     return true;
 }
 
-bool DisplayTable::CurrentMode(const char* deviceName, DEVMODEA* mode) const {
+bool DisplayTable::CurrentMode(const wchar_t* deviceName, DEVMODEW* mode) const {
     const size_t index = IndexOf(deviceName);
     if (index >= displays.size() || !displays[index].modeReadable || mode->dmSize != sizeof *mode) return false;
     const RECT& area = displays[index].area;
@@ -34,7 +33,7 @@ bool DisplayTable::CurrentMode(const char* deviceName, DEVMODEA* mode) const {
     return true;
 }
 
-bool DisplayTable::WorkArea(const char* deviceName, RECT* area) const {
+bool DisplayTable::WorkArea(const wchar_t* deviceName, RECT* area) const {
     const size_t index = IndexOf(deviceName);
     // Only a monitor of the desktop has one.
     if (index >= displays.size() || !displays[index].attached || !displays[index].workArea) return false;

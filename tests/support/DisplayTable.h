@@ -22,9 +22,9 @@ class DisplayTable : public DisplaySystem {
 public:
     explicit DisplayTable(std::vector<FakeDisplay> table = {}) : displays(std::move(table)) {}
 
-    bool Device(DWORD index, DISPLAY_DEVICEA* device) const override;
-    bool CurrentMode(const char* deviceName, DEVMODEA* mode) const override;
-    bool WorkArea(const char* deviceName, RECT* area) const override;
+    bool Device(DWORD index, DISPLAY_DEVICEW* device) const override;
+    bool CurrentMode(const wchar_t* deviceName, DEVMODEW* mode) const override;
+    bool WorkArea(const wchar_t* deviceName, RECT* area) const override;
     // That of the first display whose area holds the point, else of the first display.
     UINT DpiAt(POINT point) const override;
     // Any attached display before the first the system refuses, whose mode is read, meets the area.
