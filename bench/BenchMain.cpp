@@ -2,6 +2,7 @@
 // the recycle bin is asked, one poll, one fade frame, its idle CPU time and its menu's opening
 // among many language files, each beside a baseline.
 #include "BenchSupport.h"
+#include "PutBackBench.h"
 #include "StartupBench.h"
 #include "body/BodyDlg.h"
 #include "body/BodyTitle.h"
@@ -279,7 +280,8 @@ void BenchMenu() {
 }  // namespace
 
 // With "menu", only the menu's table runs; with "idle", only the idle CPU's (a quarter of an hour);
-// with "fade", only the fade frame's; with "startup", only the start-up table.
+// with "fade", only the fade frame's; with "startup", only the start-up table; with "putback", only
+// the drop's and the put-back's.
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
     if (argc > 1 && std::string(argv[1]) == "menu") {
@@ -304,12 +306,17 @@ int main(int argc, char** argv) {
         BenchStartup();
         return 0;
     }
+    if (argc > 1 && std::string(argv[1]) == "putback") {
+        BenchDropAndPutBack();
+        return 0;
+    }
     BenchTheCanInUse();
     BenchIdleCpu();
     BenchPoll();
     BenchFadeFrame();
     BenchQuestions();
     BenchMenu();
+    BenchDropAndPutBack();
     BenchStartup();
     return 0;
 }

@@ -2,7 +2,8 @@
 # Builds and runs the benchmark in a throwaway Wine environment; it prints its figures.
 # `scripts/bench.sh menu` runs the menu's table alone, `scripts/bench.sh idle` the idle CPU's,
 # `scripts/bench.sh fade` the fade frame's, `scripts/bench.sh poll` the empty-bin poll's with the
-# monitor check beside it, `scripts/bench.sh startup` the start-up table.
+# monitor check beside it, `scripts/bench.sh startup` the start-up table, `scripts/bench.sh putback`
+# the drop's and the put-back's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"

@@ -51,10 +51,14 @@ std::wstring BinItemKey(const std::wstring& parsingName, const BYTE* id, size_t 
     return {};
 }
 
-bool SamePlace(const std::wstring& a, const std::wstring& b) {
-    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), int(a.size()), b.c_str(), int(b.size())) ==
-           CSTR_EQUAL;
+std::wstring PlaceKey(const std::wstring& path) {
+    std::wstring key(path);
+    if (!key.empty() && !LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, path.c_str(), int(path.size()), &key[0], int(key.size())))
+        return path;
+    return key;
 }
+
+bool SamePlace(const std::wstring& a, const std::wstring& b) { return a.size() == b.size() && PlaceKey(a) == PlaceKey(b); }
 
 bool SameItem(const KeptItem& a, const KeptItem& b) {
     if (a.key != b.key || !SamePlace(a.originalPath, b.originalPath)) return false;

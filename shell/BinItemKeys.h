@@ -15,8 +15,8 @@ struct KeptItem {
     std::wstring originalPath;
     // When it was deleted: to the second where the shell tells it, else as its date column shows it.
     std::wstring deleted;
-    // Its other columns (size, time of writing): with no key, they help tell apart two items
-    // deleted from one place at the same shown time.
+    // Its other columns (size, time of writing), read only where it has no key: they then help
+    // tell apart two items deleted from one place at the same shown time.
     std::wstring details;
 };
 
@@ -32,7 +32,8 @@ constexpr size_t kDropsKept = 10;
 // own file name, "back.txt" or "back.txt-0d24eb7c"), else empty: a shell that tells neither.
 std::wstring BinItemKey(const std::wstring& parsingName, const BYTE* id, size_t idSize);
 
-// Paths name the same place whatever their letters' case.
+// Paths name the same place whatever their letters' case: the same place, the same text here.
+std::wstring PlaceKey(const std::wstring& path);
 bool SamePlace(const std::wstring& a, const std::wstring& b);
 
 // The same item of the bin: the same key with the same place and time of deletion; with no key,

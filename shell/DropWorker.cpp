@@ -86,15 +86,35 @@ void Post(Shared& shared, UINT message, WPARAM wParam) {
     if (shared.window && !PostMessageW(shared.window, message, wParam, 0)) TraceFailure("PostMessageW");
 }
 
-// Hands the drop to the shell; returns what it recycled. The items of the same places that were
-// in the bin before (an older one of the same name, one another program recycled) are not the
-// drop's: what came in from those places while the shell ran is, each known by the bin's own name
-// for it. The shell takes the names a batch at a time, so that an exit waits for one batch only.
-KeptDrop RunDrop(Shared& shared, HWND owner, const Job& drop) {
+// The shell is done with the drop: the window hears of it now; what the drop recycled is
+// recorded once it has been listed.
+WPARAM DropDone(Shared& shared) {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    const WPARAM number = ++shared.dropsDone;
+    Post(shared, shared.dropMessage, number);
+    return number;
+}
+
+void Record(Shared& shared, WPARAM number, KeptDrop recycled) {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    if (number == shared.dropsQueued) shared.pending = PutBackOffer{};
+    if (recycled.empty()) return;
+    shared.drops.push_back(NumberedDrop{number, std::move(recycled)});
+    if (shared.drops.size() > kDropsKept) shared.drops.pop_front();
+}
+
+// Hands the drop to the shell and records what it recycled. The items of the same places that
+// were in the bin before (an older one of the same name, one another program recycled) are not
+// the drop's: what came in from those places while the shell ran is, each known by the bin's own
+// name for it. The shell takes the names a batch at a time, so that an exit waits for one batch
+// only; the listing after it runs once the window has heard the drop is done (a put-back chosen
+// meanwhile waits for it, behind it in the line).
+void RunDrop(Shared& shared, HWND owner, const Job& drop) {
     if (drop.forGood) {
         // One operation: the shell asks once before deleting for good.
         ThrowAway(*shared.shell, owner, drop.names, true);
-        return {};
+        Record(shared, DropDone(shared), {});
+        return;
     }
     const CRecycleBinFolder bin;
     const KeptDrop before = Kept(bin.ItemsFrom(drop.names));
@@ -102,7 +122,8 @@ KeptDrop RunDrop(Shared& shared, HWND owner, const Job& drop) {
         const size_t end = std::min(drop.names.size(), at + kItemsAtOnce);
         ThrowAway(*shared.shell, owner, std::vector<std::wstring>(drop.names.begin() + at, drop.names.begin() + end), false);
     }
-    return NewItems(Kept(bin.ItemsFrom(drop.names)), before);
+    const WPARAM number = DropDone(shared);
+    Record(shared, number, NewItems(Kept(bin.ItemsFrom(drop.names)), before));
 }
 
 // Takes the newest drop Put back offers out of the list; empty when none is offered.
@@ -170,17 +191,8 @@ void RunJob(Shared& shared, const Job& job, HWND owner) {
     switch (job.kind) {
     case Job::PutBack: RunPutBack(shared); return;
     case Job::ForgetLeft: RunForgetLeft(shared); return;
-    case Job::Drop: break;
+    case Job::Drop: RunDrop(shared, owner, job); return;
     }
-    KeptDrop recycled = RunDrop(shared, owner, job);
-    std::lock_guard<std::mutex> guard(shared.lock);
-    const WPARAM number = ++shared.dropsDone;
-    if (number == shared.dropsQueued) shared.pending = PutBackOffer{};
-    if (!recycled.empty()) {
-        shared.drops.push_back(NumberedDrop{number, std::move(recycled)});
-        if (shared.drops.size() > kDropsKept) shared.drops.pop_front();
-    }
-    Post(shared, shared.dropMessage, number);
 }
 
 DWORD WINAPI DropThread(void* parameter) {

@@ -22,7 +22,7 @@ struct PutBackOffer {
 
 // Drops and put-backs run one after another in the order they came. After each drop, whatever the
 // shell made of it, the worker posts `dropMessage` with the drop's number (counted from 1) as its
-// wParam; after each put-back, `putBackMessage`, with a report to take when something did not come
+// wParam, and then lists what the drop recycled; after each put-back, `putBackMessage`, with a report to take when something did not come
 // back. The worker remembers what the last ten drops recycled (a drop for good, nothing), only as
 // the bin's names and the places of their items.
 class CDropWorker {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <mutex>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -46,12 +47,6 @@ int ColumnOf(IShellFolder2& folder, const GUID& format, DWORD property) {
     for (UINT column = 0; SUCCEEDED(folder.MapColumnToSCID(column, &id)); ++column)
         if (IsEqualGUID(id.fmtid, format) && id.pid == property) return int(column);
     return -1;
-}
-
-bool IsAmong(const std::vector<std::wstring>& paths, const std::wstring& path) {
-    for (const std::wstring& candidate : paths)
-        if (SamePlace(candidate, path)) return true;
-    return false;
 }
 
 // Something stands at the place, or the place cannot be looked at: either way nothing goes there.
@@ -132,7 +127,8 @@ std::wstring CRecycleBinFolder::ParsingName(const ITEMIDLIST* id) const {
     return std::wstring();
 }
 
-std::wstring CRecycleBinFolder::DeletionTime(const ITEMIDLIST* id, bool& traced) const {
+std::wstring CRecycleBinFolder::DeletionTime(const ITEMIDLIST* id, bool& unanswered) const {
+    if (unanswered) return std::wstring();
     SHCOLUMNID deleted{FMTID_Displaced, PID_DISPLACED_DATE};
     VARIANT value;
     VariantInit(&value);
@@ -143,9 +139,9 @@ std::wstring CRecycleBinFolder::DeletionTime(const ITEMIDLIST* id, bool& traced)
         // Days as a fraction: ten places hold the seconds.
         swprintf(text, 32, L"%.10f", value.date);
         time = text;
-    } else if (!traced) {
+    } else {
         TraceFailure("IShellFolder2::GetDetailsEx", result);
-        traced = true;
+        unanswered = true;
     }
     VariantClear(&value);
     return time;
@@ -159,8 +155,11 @@ std::vector<BinItem> CRecycleBinFolder::ItemsFrom(const std::vector<std::wstring
     // S_FALSE and no listing: an empty bin.
     if (FAILED(result)) TraceFailure("IShellFolder::EnumObjects", result);
     if (result != S_OK || !listing) return items;
-    // Once a listing, not once an item: Wine answers no item's details that way.
-    bool traced = false;
+    // Looked up by their place's text: a drop of thousands is listed against thousands of items.
+    std::unordered_set<std::wstring> places;
+    for (const std::wstring& path : paths) places.insert(PlaceKey(path));
+    // A folder that answers no item's date that way (Wine's) is asked once a listing, not once an item.
+    bool unanswered = false;
     ITEMIDLIST* next = nullptr;
     while (listing->Next(1, &next, nullptr) == S_OK) {
         ItemId id(next);
@@ -169,11 +168,12 @@ std::vector<BinItem> CRecycleBinFolder::ItemsFrom(const std::vector<std::wstring
         if (from.empty() || name.empty()) continue;
         if (from.back() != L'\\') from.push_back(L'\\');
         std::wstring path = from + name;
-        if (!IsAmong(paths, path)) continue;
+        if (!places.count(PlaceKey(path))) continue;
         KeptItem kept{BinItemKey(ParsingName(id.get()), reinterpret_cast<const BYTE*>(id.get()), id->mkid.cb),
-                      std::move(path), DeletionTime(id.get(), traced), std::wstring()};
+                      std::move(path), DeletionTime(id.get(), unanswered), std::wstring()};
         if (kept.deleted.empty() && deletedColumn >= 0) kept.deleted = Column(id.get(), deletedColumn);
-        for (const int column : detailColumns) kept.details += L'\t' + Column(id.get(), column);
+        if (kept.key.empty())
+            for (const int column : detailColumns) kept.details += L'\t' + Column(id.get(), column);
         items.push_back(BinItem{std::move(kept), std::move(id)});
     }
     return items;

@@ -71,8 +71,8 @@ private:
     // Restores the items through the shell's own command for them.
     void Restore(const std::vector<LPCITEMIDLIST>& ids) const;
     // The time of deletion to the second, where the shell gives it as a date (Windows does); empty
-    // where it does not, with one trace for the listing.
-    std::wstring DeletionTime(const ITEMIDLIST* id, bool& traced) const;
+    // where it does not, and from then on for the rest of the listing (`unanswered`), with one trace.
+    std::wstring DeletionTime(const ITEMIDLIST* id, bool& unanswered) const;
 
     ComPtr<IShellFolder2> folder;
     // The columns of the item's name, of the folder it was recycled from, of its time of deletion,
