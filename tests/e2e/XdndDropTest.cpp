@@ -420,7 +420,8 @@ TEST_F(XdndDrop, PutBackOf500ItemsKeepsTheCanAnsweringAndAnExitInTheMiddleLosesN
     // The shell removes each item's record after its file has come back. Asked meanwhile, the
     // shell's question would open the records and keep Wine from removing them.
     EXPECT_TRUE(WaitUntil([] { return TrashRecords().empty(); }))
-        << TrashRecordsWithoutFile().size() << " records left in the bin without their file";
+        << TrashRecordsWithoutFile().size() << " records left in the bin without their file, of " << TrashRecords().size()
+        << ": " << (TrashRecords().empty() ? "" : TrashRecords()[0]);
 
     ASSERT_NO_FATAL_FAILURE(dropAll());
     PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
