@@ -3,7 +3,7 @@
 #include "BodyDlg.h"
 #include "StandardIcon.h"
 
-#include "dialogs/SetIconDialog.h"
+#include "dialogs/SettingsDialog.h"
 #include "framework/WorkingSet.h"
 #include "render/LabelText.h"
 #include "res/resource.h"
@@ -13,7 +13,7 @@ void CBodyDlg::OnEdit() {
     // A second dialog's OK would overwrite what the first one's applied.
     if (ownDialogs.BringToFront(IDD_SETTINGS)) return;
     // Owned by the can, so the can takes no clicks while it runs.
-    CSetIconDialog dialog(GetSafeHwnd(), settings, settings.maxSize, languageTable);
+    CSettingsDialog dialog(GetSafeHwnd(), settings, settings.maxSize, languageTable);
     if (ownDialogs.Run(dialog) == IDOK && dialog.Modified()) TakeSettings(dialog.Settings());
     TrimWorkingSetOf(hwnd);
 }

@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Which of the two pictures a preview shows; sent with a picture dropped on it.
+enum class PreviewKind : WPARAM { Empty = 0, Full = 1 };
+
 class CImageWnd : public CWnd {
 public:
     CImageWnd() = default;
@@ -13,7 +16,7 @@ public:
     // lets it take files dropped from the shell.
     bool Create(HWND frame, const wchar_t* windowName, UINT id);
 
-    int kind = 0;  // 0 previews the empty picture, 1 the full one; sent with a drop
+    PreviewKind kind = PreviewKind::Empty;
     int size = 128;
     double opacity = 1.0;
     std::wstring picture;

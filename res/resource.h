@@ -120,8 +120,8 @@
 #define WM_FOLDERSCAN (WM_APP + 10)
 // The busy icon in the notification area: the pointer or a click on it (nothing is done with them).
 #define WM_SEARCHICONCALLBACK (WM_APP + 11)
-// A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (0 empty,
-// 1 full), lParam the dropped file's path (UTF-16, valid during the call).
+// A picture was dropped on a preview of the settings dialog; wParam is the preview's kind (PreviewKind:
+// 0 empty, 1 full), lParam the dropped file's path (UTF-16, valid during the call).
 #define WM_IMAGEDROP (WM_APP + 13)
 // The drop's worker is done with a put-back; what did not come back is the worker's to hand over.
 #define WM_PUTBACKDONE (WM_APP + 14)

@@ -1,6 +1,6 @@
 // The settings dialog run for real on a thread of its own and driven through its controls, as
 // a user would: what it shows, what it hands back, and when it says something changed.
-#include "dialogs/SetIconDialog.h"
+#include "dialogs/SettingsDialog.h"
 #include "framework/Handles.h"
 #include "framework/ProgramPath.h"
 #include "framework/Text.h"
@@ -53,7 +53,7 @@ std::wstring TextOf(HWND window) {
 // The dialog's modal loop on a thread of its own, so the test can work its controls meanwhile.
 class RunningDialog {
 public:
-    explicit RunningDialog(CSetIconDialog& d) : dialog(d) {
+    explicit RunningDialog(CSettingsDialog& d) : dialog(d) {
         thread = std::thread([this] {
             threadId = GetCurrentThreadId();
             result = dialog.DoModal();
@@ -90,7 +90,7 @@ public:
     }
 
 private:
-    CSetIconDialog& dialog;
+    CSettingsDialog& dialog;
     std::atomic<DWORD> threadId{0};
     HWND window = nullptr;
     INT_PTR result = -2;
@@ -159,7 +159,7 @@ private:
 
 TEST_F(SettingsDialog, ShowsTheValuesHandedOverAndOkWithoutChangesReportsNone) {
     DialogSettings v = Handed();
-    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+    CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     running.PaintNow();
@@ -197,8 +197,8 @@ TEST_F(SettingsDialog, ShowsTheValuesHandedOverAndOkWithoutChangesReportsNone) {
     EXPECT_EQ(dialog.Settings().windowLevel, v.windowLevel);
     EXPECT_EQ(dialog.Settings().emptyPicture, v.emptyPicture);
     EXPECT_EQ(dialog.Settings().startup, v.startup);
-    EXPECT_EQ(dialog.emptyPreview.kind, 0);
-    EXPECT_EQ(dialog.fullPreview.kind, 1);
+    EXPECT_EQ(dialog.emptyPreview.kind, PreviewKind::Empty);
+    EXPECT_EQ(dialog.fullPreview.kind, PreviewKind::Full);
     EXPECT_EQ(dialog.fullPreview.picture, v.fullPicture);
     EXPECT_DOUBLE_EQ(dialog.fullPreview.opacity, v.alpha / 255.0);
 }
@@ -211,7 +211,7 @@ TEST_F(SettingsDialog, ValuesOutsideTheTrackbarsAreClampedAtTheirFirstPaint) {
         DialogSettings v = Handed();
         v.size = c.size;
         v.alpha = c.alpha;
-        CSetIconDialog dialog(nullptr, v, c.maxSize, table);
+        CSettingsDialog dialog(nullptr, v, c.maxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         running.PaintNow();
@@ -225,7 +225,7 @@ TEST_F(SettingsDialog, ValuesOutsideTheTrackbarsAreClampedAtTheirFirstPaint) {
 
 TEST_F(SettingsDialog, TrackbarMovedByKeyFollowsInThePreviews) {
     DialogSettings v = Handed();
-    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+    CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     running.PaintNow();
@@ -245,7 +245,7 @@ TEST_F(SettingsDialog, TrackbarMovedByKeyFollowsInThePreviews) {
 TEST_F(SettingsDialog, WindowLevelOutsideTheListSelectsNothingAndOkStoresMinusOne) {
     DialogSettings v = Handed();
     v.windowLevel = 5;
-    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+    CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCOUNT, 0, 0), 3);
@@ -262,7 +262,7 @@ TEST_F(SettingsDialog, ShellQueryBoxIsGreyedFromVistaOnAndItsValuePassesThrough)
     for (int useShellQuery : {0, 1}) {
         DialogSettings v = Handed();
         v.useShellQuery = useShellQuery;
-        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+        CSettingsDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         EXPECT_FALSE(IsWindowEnabled(running.Control(IDC_SHELL_QUERY)));
@@ -278,7 +278,7 @@ TEST_F(SettingsDialog, ShellQueryBoxIsGreyedFromVistaOnAndItsValuePassesThrough)
 
 TEST_F(SettingsDialog, SoundBoxGreysTheEightSoundControlsAndKeepsThePaths) {
     DialogSettings v = Handed();
-    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+    CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     const int soundControls[] = {IDC_FULL_SOUND_LABEL, IDC_EMPTY_SOUND_LABEL, IDC_FULL_SOUND_PATH,   IDC_EMPTY_SOUND_PATH,
@@ -294,7 +294,7 @@ TEST_F(SettingsDialog, SoundBoxGreysTheEightSoundControlsAndKeepsThePaths) {
     EXPECT_EQ(dialog.Settings().emptySound, v.emptySound);
 
     v.sound = 0;
-    CSetIconDialog silent(nullptr, v, kMaxSize, table);
+    CSettingsDialog silent(nullptr, v, kMaxSize, table);
     RunningDialog again(silent);
     ASSERT_TRUE(again.Window());
     for (int control : soundControls) EXPECT_FALSE(IsWindowEnabled(again.Control(control))) << control;
@@ -306,7 +306,7 @@ TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
     const int switches[] = {IDC_SOUND, IDC_NO_MOVE, IDC_TOOL_TIP, IDC_STARTUP, IDC_HIDE_TRASH_CAN};
     for (int control : switches) {
         DialogSettings v = Handed();
-        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+        CSettingsDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         running.Toggle(control);
@@ -319,7 +319,7 @@ TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
         EXPECT_EQ(dialog.Settings().hideTrashCan, control == IDC_HIDE_TRASH_CAN ? 1 : v.hideTrashCan);
     }
     DialogSettings v = Handed();
-    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+    CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     HWND levels = running.Control(IDC_WINDOW_LEVEL);
@@ -344,7 +344,7 @@ TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltIn
     table.LoadLanguage(L"Test", Widen(base.path()));
     DialogSettings v = Handed();
     v.windowLevel = 1;
-    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+    CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     EXPECT_EQ(TextOf(running.Window()), L"Д001");
@@ -384,7 +384,7 @@ TEST_F(SettingsDialog, DropOnTheLeftPreviewChangesTheEmptyPictureOnly) {
     };
     for (const auto& c : cases) {
         DialogSettings v = Handed();
-        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+        CSettingsDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         running.PaintNow();
@@ -408,7 +408,7 @@ TEST_F(SettingsDialog, BrowseTakesTheConfirmedFileAndCancelKeepsTheOldOne) {
     const std::filesystem::path before = std::filesystem::current_path();
 
     DialogSettings v = Handed();
-    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+    CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
 
@@ -459,7 +459,7 @@ TEST_F(SettingsDialog, EveryControlHasAMnemonicAndALabelsLeadsToItsControl) {
         SCOPED_TRACE(Narrow(language));
         if (*language) table.LoadLanguage(language, Widen(BuildFolder()));
         DialogSettings v = Handed();
-        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+        CSettingsDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         std::wstring letters;
@@ -493,7 +493,7 @@ TEST_F(SettingsDialog, EveryControlHasAMnemonicAndALabelsLeadsToItsControl) {
 // Moved onto a monitor of another scale, the dialog takes the rectangle the system suggests.
 TEST_F(SettingsDialog, OnAMonitorOfAnotherScaleTakesTheSuggestedRectangle) {
     DialogSettings v = Handed();
-    CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+    CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     RECT before{};
@@ -595,7 +595,7 @@ TEST_F(SettingsDialog, EveryShippedLanguageFitsItsControlsAndKeepsItsMnemonicsAp
         table.LoadLanguage(language.name, Widen(BuildFolder()));
         DialogSettings v = Handed();
         v.size = 256;
-        CSetIconDialog dialog(nullptr, v, kMaxSize, table);
+        CSettingsDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
         running.PaintNow();

@@ -15,10 +15,10 @@ int OpacityPercent(int alpha);
 // The slider's value put into its language's text: the first "%N" becomes the number.
 std::wstring SliderValueText(const std::wstring& format, int value);
 
-class CSetIconDialog : public CDialog {
+class CSettingsDialog : public CDialog {
 public:
     // The owner is disabled while the dialog runs; the sizes offered go up to maxSize.
-    CSetIconDialog(HWND owner, const DialogSettings& settings, int maxSize, const CLanguageTable& texts);
+    CSettingsDialog(HWND owner, const DialogSettings& settings, int maxSize, const CLanguageTable& texts);
 
     // What the dialog hands back: as it came, with the user's changes once OK ended it.
     const DialogSettings& Settings() const { return settings; }
@@ -49,7 +49,7 @@ private:
     void ChoosePicture(std::wstring& picture);
     void ChooseSound(std::wstring& path, int edit);
     void PlaySound(const std::wstring& path) const;
-    void OnImageDrop(WPARAM kind, const wchar_t* path);
+    void OnImageDrop(PreviewKind kind, const wchar_t* path);
     LRESULT OnDestroy();
     // The dialog now stands on a monitor of another scale.
     LRESULT OnDpiChanged(UINT message, WPARAM wParam, const RECT& suggested);

@@ -1,6 +1,6 @@
 // The settings dialog: every setting outside the context menu's own toggles, with previews of
 // both pictures. It edits copies; the body window takes them back after OK.
-#include "SetIconDialog.h"
+#include "SettingsDialog.h"
 
 #include "FileChoice.h"
 #include "framework/DarkMode.h"
@@ -86,13 +86,13 @@ std::wstring SliderValueText(const std::wstring& format, int value) {
     return text;
 }
 
-CSetIconDialog::CSetIconDialog(HWND owner, const DialogSettings& values, int largestSize, const CLanguageTable& texts)
+CSettingsDialog::CSettingsDialog(HWND owner, const DialogSettings& values, int largestSize, const CLanguageTable& texts)
     : CDialog(IDD_SETTINGS, owner), settings(values), maxSize(largestSize), languageTable(texts) {
     // Before DoModal makes the window from its template.
     RegisterControlClasses();
 }
 
-BOOL CSetIconDialog::OnInitDialog() {
+BOOL CSettingsDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     // Before the dialog first shows, so that its title bar never flashes light in the dark mode.
     FollowAppModeInTitleBar(hwnd, SystemPreferences(), SystemDarkModeCalls());
@@ -128,17 +128,17 @@ BOOL CSetIconDialog::OnInitDialog() {
 
 // The table never holds an empty text for these, so every template text is replaced; the wide
 // calls show a language file's texts as the file means them, whatever the system's code page.
-void CSetIconDialog::SetTexts() {
+void CSettingsDialog::SetTexts() {
     SetWindowTextW(hwnd, languageTable.Text(LanguageText::DialogCaption).c_str());
     for (const auto& entry : kControlTexts) SetDlgItemTextW(hwnd, entry.control, languageTable.Text(entry.text).c_str());
 }
 
-void CSetIconDialog::ShowSwitches() {
+void CSettingsDialog::ShowSwitches() {
     for (const auto& entry : kSwitches)
         CheckDlgButton(hwnd, entry.control, settings.*entry.value ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void CSetIconDialog::TakeSwitches() {
+void CSettingsDialog::TakeSwitches() {
     for (const auto& entry : kSwitches) {
         // Greyed from Vista on: the value passes through as it came.
         if (entry.control == IDC_SHELL_QUERY && IsVistaOrLater(version)) continue;
@@ -146,22 +146,22 @@ void CSetIconDialog::TakeSwitches() {
     }
 }
 
-void CSetIconDialog::FillWindowLevels() {
+void CSettingsDialog::FillWindowLevels() {
     for (LanguageText level : kWindowLevels)
         SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(languageTable.Text(level).c_str()));
     SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_SETCURSEL, WPARAM(settings.windowLevel), 0);
 }
 
-void CSetIconDialog::ShowSliderValues() {
+void CSettingsDialog::ShowSliderValues() {
     SetDlgItemTextW(hwnd, IDC_SIZE_VALUE, SliderValueText(languageTable.Text(LanguageText::DialogSizeValue), settings.size).c_str());
     SetDlgItemTextW(hwnd, IDC_ALPHA_VALUE,
                     SliderValueText(languageTable.Text(LanguageText::DialogOpacityValue), OpacityPercent(settings.alpha)).c_str());
 }
 
-void CSetIconDialog::UpdatePreviews() {
+void CSettingsDialog::UpdatePreviews() {
     for (CImageWnd* preview : {&emptyPreview, &fullPreview}) {
         const bool full = preview == &fullPreview;
-        preview->kind = full ? 1 : 0;
+        preview->kind = full ? PreviewKind::Full : PreviewKind::Empty;
         preview->size = settings.size;
         preview->picture = full ? settings.fullPicture : settings.emptyPicture;
         preview->opacity = settings.alpha / 255.0;
@@ -169,12 +169,12 @@ void CSetIconDialog::UpdatePreviews() {
     }
 }
 
-void CSetIconDialog::EnableSoundControls() {
+void CSettingsDialog::EnableSoundControls() {
     const BOOL enable = IsDlgButtonChecked(hwnd, IDC_SOUND) == BST_CHECKED;
     for (int control : kSoundControls) EnableWindow(GetDlgItem(hwnd, control), enable);
 }
 
-LRESULT CSetIconDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CSettingsDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NOTIFY:
         return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -182,7 +182,7 @@ LRESULT CSetIconDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCommand(wParam);
         break;
     case WM_IMAGEDROP:
-        OnImageDrop(wParam, reinterpret_cast<const wchar_t*>(lParam));
+        OnImageDrop(PreviewKind(wParam), reinterpret_cast<const wchar_t*>(lParam));
         break;
     case WM_DESTROY:
         return OnDestroy();
@@ -192,7 +192,7 @@ LRESULT CSetIconDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
-LRESULT CSetIconDialog::OnDpiChanged(UINT message, WPARAM wParam, const RECT& suggested) {
+LRESULT CSettingsDialog::OnDpiChanged(UINT message, WPARAM wParam, const RECT& suggested) {
     // Per-monitor version 2 lets the dialog manager scale the template's font and the controls
     // first; the rectangle the system suggests keeps the dialog under the pointer that moved it.
     const LRESULT result = CDialog::WindowProc(message, wParam, reinterpret_cast<LPARAM>(&suggested));
@@ -202,7 +202,7 @@ LRESULT CSetIconDialog::OnDpiChanged(UINT message, WPARAM wParam, const RECT& su
     return result;
 }
 
-LRESULT CSetIconDialog::OnNotify(const NMHDR& header) {
+LRESULT CSettingsDialog::OnNotify(const NMHDR& header) {
     // A trackbar asks before each paint of itself, so the previews follow the thumb live.
     if (header.code == UINT(NM_CUSTOMDRAW) && (header.idFrom == IDC_ALPHA_TRACKBAR || header.idFrom == IDC_SIZE_TRACKBAR)) {
         OnTrackbarPaint(int(header.idFrom), header.idFrom == IDC_ALPHA_TRACKBAR ? settings.alpha : settings.size);
@@ -211,7 +211,7 @@ LRESULT CSetIconDialog::OnNotify(const NMHDR& header) {
     return Default(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
-void CSetIconDialog::OnTrackbarPaint(int control, int& value) {
+void CSettingsDialog::OnTrackbarPaint(int control, int& value) {
     const int position = int(SendDlgItemMessageW(hwnd, control, TBM_GETPOS, 0, 0));
     if (position == value) return;
     value = position;
@@ -220,7 +220,7 @@ void CSetIconDialog::OnTrackbarPaint(int control, int& value) {
     modified = true;
 }
 
-void CSetIconDialog::OnCommand(WPARAM wParam) {
+void CSettingsDialog::OnCommand(WPARAM wParam) {
     // The whole wParam: a button's click is its identifier with notification code 0.
     if (IsSwitch(wParam)) {
         if (wParam == IDC_SOUND) EnableSoundControls();
@@ -239,7 +239,7 @@ void CSetIconDialog::OnCommand(WPARAM wParam) {
     }
 }
 
-void CSetIconDialog::ChoosePicture(std::wstring& picture) {
+void CSettingsDialog::ChoosePicture(std::wstring& picture) {
     const auto chosen = ChooseFile(hwnd, kPictureChoice);
     if (!chosen) return;
     picture = *chosen;
@@ -247,7 +247,7 @@ void CSetIconDialog::ChoosePicture(std::wstring& picture) {
     modified = true;
 }
 
-void CSetIconDialog::ChooseSound(std::wstring& path, int edit) {
+void CSettingsDialog::ChooseSound(std::wstring& path, int edit) {
     const auto chosen = ChooseFile(hwnd, kSoundChoice);
     if (!chosen) return;
     path = *chosen;
@@ -255,21 +255,21 @@ void CSetIconDialog::ChooseSound(std::wstring& path, int edit) {
     modified = true;
 }
 
-void CSetIconDialog::PlaySound(const std::wstring& path) const { PlaySoundFile(path); }
+void CSettingsDialog::PlaySound(const std::wstring& path) const { PlaySoundFile(path); }
 
-void CSetIconDialog::OnImageDrop(WPARAM kind, const wchar_t* path) {
-    (kind == 0 ? settings.emptyPicture : settings.fullPicture) = path;
+void CSettingsDialog::OnImageDrop(PreviewKind kind, const wchar_t* path) {
+    (kind == PreviewKind::Empty ? settings.emptyPicture : settings.fullPicture) = path;
     UpdatePreviews();
     modified = true;
 }
 
-LRESULT CSetIconDialog::OnDestroy() {
+LRESULT CSettingsDialog::OnDestroy() {
     const LRESULT result = CDialog::WindowProc(WM_DESTROY, 0, 0);
     icon.reset();
     return result;
 }
 
-void CSetIconDialog::OnOK() {
+void CSettingsDialog::OnOK() {
     settings.alpha = int(SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_GETPOS, 0, 0));
     TakeSwitches();
     settings.windowLevel = int(SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_GETCURSEL, 0, 0));
