@@ -20,8 +20,8 @@ void RepaintBeneath(HWND window) {
 }  // namespace
 
 LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // A registered message has no constant for a case of its own.
-    if (message == taskbarCreated && message != 0) return OnTaskbarCreated();
+    // A registered message has no constant for a case of its own; 0 is none registered.
+    if (taskbarCreated && message == taskbarCreated) return OnTaskbarCreated();
     // Registered at set-up, so no case label: another start's /exit ends the can as Exit does.
     if (exitRequest && message == exitRequest) {
         OnExit();
