@@ -271,3 +271,38 @@ TEST_F(Installer, AnInteractiveInstallStartsTheCanFromTheInstalledFolder) {
     EXPECT_FALSE(fs::exists(InstallFolder()));
     EXPECT_TRUE(UninstallEntries().empty());
 }
+
+TEST_F(Installer, AnUpgradeGoesWhereTheFirstInstallPutTheProgram) {
+    ASSERT_TRUE(UninstallEntries().empty()) << "a Pailwick package is installed already";
+    RegDeleteTreeA(HKEY_CURRENT_USER, kCompanyKey.c_str());
+    const Profile profile("Pailwick");
+    profile.SetInt("Status", "Effect", 0);
+    profile.SetInt("Status", "Startup", 0);
+    const std::wstring chosen = KnownFolder(CSIDL_LOCAL_APPDATA) + L"\\Chosen by the administrator\\Pailwick";
+    ASSERT_EQ(Msiexec(L"/i \"" + Package(PAILWICK_VERSION_TEXT) + L"\" /qn INSTALLDIR=\"" + chosen + L"\\\""), kInstallerDone);
+    ASSERT_TRUE(fs::exists(chosen + L"\\Pailwick.exe"));
+    const KernelHandle first = StartShortcutTarget(StartMenuShortcut());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(WaitUntil([] { return RunningCan() != nullptr; })) << "the installed can never came";
+
+    // Given no folder, the newer package finds the program, ends the can there and replaces it.
+    ASSERT_EQ(Msiexec(L"/i \"" + Package(PAILWICK_NEXT_VERSION) + L"\" /qn"), kInstallerDone);
+    EXPECT_EQ(WaitForSingleObject(first.get(), 0), WAIT_OBJECT_0) << "the old can still runs";
+    DWORD id = 0;
+    ASSERT_TRUE(WaitUntil([&] { return RunningCan(&id) != nullptr; })) << "the upgrade did not start the can again";
+    const KernelHandle second(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+    wchar_t path[MAX_PATH] = {};
+    DWORD length = MAX_PATH;
+    ASSERT_TRUE(QueryFullProcessImageNameW(second.get(), 0, path, &length));
+    EXPECT_EQ(std::wstring(path), chosen + L"\\Pailwick.exe");
+    EXPECT_FALSE(fs::exists(InstallFolder())) << "the upgrade installed a second copy in the default folder";
+    const auto entries = UninstallEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].location, chosen + L"\\");
+
+    EXPECT_EQ(Msiexec(L"/x \"" + Package(PAILWICK_NEXT_VERSION) + L"\" /qn"), kInstallerDone);
+    EXPECT_EQ(WaitForSingleObject(second.get(), 0), WAIT_OBJECT_0) << "the can runs on after the uninstall";
+    EXPECT_FALSE(fs::exists(chosen)) << "the program's folder stays";
+    EXPECT_FALSE(UserKeyExists(kCompanyKey)) << "settings are left";
+    fs::remove(fs::path(chosen).parent_path());
+}
