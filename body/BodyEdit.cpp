@@ -28,7 +28,7 @@ void CBodyDlg::TakeSettings(const DialogSettings& edited) {
     picture.Measure();
     DrawCan(BYTE(settings.alpha));
     // On the bottom (level 0) the window's own WM_WINDOWPOSCHANGING turns this into the bottom.
-    SetWindowPos(settings.windowLevel == 1 ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    SetWindowPos(settings.windowLevel == WindowLevel::Normal ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
     BringStartupShortcutInLine(settings.startup);
     // Written whichever way it is set, so that switching it off shows the icon again.
     WriteHideTrashCan(DWORD(settings.hideTrashCan));

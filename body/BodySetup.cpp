@@ -66,7 +66,7 @@ BOOL CBodyDlg::OnInitDialog() {
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
     // Under Wine the move's own position messages then move it there explicitly. The window is
     // still hidden: set-up shows it at its end.
-    SetWindowPos(settings.windowLevel == 1 ? HWND_TOP : HWND_TOPMOST, position.x, position.y, settings.size,
+    SetWindowPos(settings.windowLevel == WindowLevel::Normal ? HWND_TOP : HWND_TOPMOST, position.x, position.y, settings.size,
                  settings.size, SWP_NOACTIVATE);
     SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
     label.Configure(GetSafeHwnd(), settings.label);

@@ -68,6 +68,11 @@ int ReadValue(const CWinApp& app, const char* section, const char* name, int fal
     return app.GetProfileInt(section, name, fallback);
 }
 
+// Any number as it was stored: the corrections bring it to a level there is.
+WindowLevel ReadValue(const CWinApp& app, const char* section, const char* name, WindowLevel fallback) {
+    return WindowLevel(app.GetProfileInt(section, name, int(fallback)));
+}
+
 // Read wide: a value an 8-bit program stored reads as the same text.
 std::wstring ReadValue(const CWinApp& app, const char* section, const char* name, const std::wstring& fallback) {
     return app.GetProfileString(section, name, fallback.c_str());
@@ -76,6 +81,10 @@ std::wstring ReadValue(const CWinApp& app, const char* section, const char* name
 // A failed write leaves the stored value as it was; the run goes on with the record.
 void WriteValue(CWinApp& app, const char* section, const char* name, int value) {
     if (!app.WriteProfileInt(section, name, value)) TraceFailure("WriteProfileInt");
+}
+
+void WriteValue(CWinApp& app, const char* section, const char* name, WindowLevel value) {
+    WriteValue(app, section, name, int(value));
 }
 
 void WriteValue(CWinApp& app, const char* section, const char* name, const std::wstring& value) {
@@ -301,10 +310,8 @@ int CorrectedAlpha(int alpha) {
     return alpha <= 0 || alpha > kOpaque ? kOpaque : alpha;
 }
 
-int CorrectedWindowLevel(int level) {
-    // From 0 on the bottom to 2 on top; the settings dialog selects its level by this number.
-    constexpr int kBottom = 0, kTop = 2;
-    return std::clamp(level, kBottom, kTop);
+WindowLevel CorrectedWindowLevel(WindowLevel level) {
+    return WindowLevel(std::clamp(int(level), int(WindowLevel::Bottom), int(WindowLevel::Top)));
 }
 
 int CorrectedInterval(int interval) {

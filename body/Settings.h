@@ -87,7 +87,7 @@ int CorrectedFontSize(int fontSize, int screenHeight);
 int CorrectedAlpha(int alpha);
 
 // "WindowLevel" as the can keeps it: the nearest of the levels there are.
-int CorrectedWindowLevel(int level);
+WindowLevel CorrectedWindowLevel(WindowLevel level);
 
 // "Interval" within what a timer does: 0 or less, or above a day, gives the default.
 int CorrectedInterval(int interval);

@@ -49,13 +49,13 @@ bool CWindowLevelKeeper::FindDesktop(bool& detached) {
 
 bool CWindowLevelKeeper::DesktopViewChanged() {
     bool detached = false;
-    if (level != 0 || !FindDesktop(detached) || detached == desktopDetached) return false;
+    if (level != WindowLevel::Bottom || !FindDesktop(detached) || detached == desktopDetached) return false;
     desktopDetached = detached;
     return true;
 }
 
 void CWindowLevelKeeper::OnDesktopMadeAnew(HWND window) {
-    if (level != 0) return;
+    if (level != WindowLevel::Bottom) return;
     // A desktop not yet made leaves the window as it stands; the next look of the watch finds it.
     bool detached = false;
     if (FindDesktop(detached)) desktopDetached = detached;

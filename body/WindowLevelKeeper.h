@@ -1,16 +1,18 @@
 // Window level 0, on the bottom: the can stays below every window while the desktop view
 // stands, and comes to the top while the desktop shell window has lost its view.
 #pragma once
+#include "dialogs/DialogSettings.h"
+
 #include <windows.h>
 
 class CWindowLevelKeeper {
 public:
     // The level is the setting's own, read at every decision: the settings dialog may change it.
-    explicit CWindowLevelKeeper(const int& windowLevel) : level(windowLevel) {}
+    explicit CWindowLevelKeeper(const WindowLevel& windowLevel) : level(windowLevel) {}
     CWindowLevelKeeper(const CWindowLevelKeeper&) = delete;
     CWindowLevelKeeper& operator=(const CWindowLevelKeeper&) = delete;
 
-    bool KeepsAtBottom() const { return level == 0 && !desktopDetached && !heldForward; }
+    bool KeepsAtBottom() const { return level == WindowLevel::Bottom && !desktopDetached && !heldForward; }
 
     // The kept window's own messages; a move to the bottom is posted to it as WM_MOVETOBOTTOM.
     void OnWindowPosChanging(WINDOWPOS& position) const;
@@ -35,7 +37,7 @@ private:
     // The view as the desktop shell window shows it now; false when there is no such window.
     static bool FindDesktop(bool& detached);
 
-    const int& level;
+    const WindowLevel& level;
     bool desktopDetached = false;
     bool heldForward = false;
     // Both guard the explicit move to the bottom: one is posted at a time, and the move's own

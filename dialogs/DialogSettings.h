@@ -6,6 +6,9 @@ constexpr wchar_t kDefaultEmptyPicture[] = L"icon\\empty.png";
 constexpr wchar_t kDefaultFullPicture[] = L"icon\\full.png";
 constexpr wchar_t kDefaultSound[] = L"sound\\Recycle.wav";
 
+// Where the can stands among the windows; stored, and listed in the settings dialog, by its number.
+enum class WindowLevel : int { Bottom = 0, Normal = 1, Top = 2 };
+
 struct DialogSettings {
     int size = 128;
     int alpha = 255;
@@ -14,7 +17,7 @@ struct DialogSettings {
     int sound = 1;
     std::wstring emptySound = kDefaultSound;
     std::wstring fullSound = kDefaultSound;
-    int windowLevel = 0;  // 0 on the bottom, 1 normal, 2 on top
+    WindowLevel windowLevel = WindowLevel::Bottom;
     int noMove = 0;
     int toolTip = 0;
     // Stored without one, it follows the system's version; see ReadCanSettings.

@@ -272,7 +272,9 @@ LRESULT CSettingsDialog::OnDestroy() {
 void CSettingsDialog::OnOK() {
     settings.alpha = int(SendDlgItemMessageW(hwnd, IDC_ALPHA_TRACKBAR, TBM_GETPOS, 0, 0));
     TakeSwitches();
-    settings.windowLevel = int(SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_GETCURSEL, 0, 0));
+    // The list holds the levels in their order; with none selected the level stays as it was.
+    const LRESULT chosen = SendDlgItemMessageW(hwnd, IDC_WINDOW_LEVEL, CB_GETCURSEL, 0, 0);
+    if (chosen != CB_ERR) settings.windowLevel = WindowLevel(chosen);
     settings.hotkey = int(LOWORD(SendDlgItemMessageW(hwnd, IDC_HOTKEY, HKM_GETHOTKEY, 0, 0)));
     CDialog::OnOK();
 }

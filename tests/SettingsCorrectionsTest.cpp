@@ -29,7 +29,7 @@ TEST(SettingsCorrections, WhatCannotBeUsedGivesWayAndTheRestStays) {
     } cases[] = {
         {"every value within its bounds",
          [&](CanSettings& s) { s.size = 1024; s.maxSize = 2048; s.interval = 86400000; s.alpha = 1;
-                               s.label.fontSize = 192; s.windowLevel = 0; s.storedLabel = longest; },
+                               s.label.fontSize = 192; s.windowLevel = WindowLevel::Bottom; s.storedLabel = longest; },
          [](CanSettings&) {}},
         {"size 0", [](CanSettings& s) { s.size = 0; }, [](CanSettings& s) { s.size = 48; }},
         {"size below 0", [](CanSettings& s) { s.size = -1; }, [](CanSettings& s) { s.size = 48; }},
@@ -45,9 +45,10 @@ TEST(SettingsCorrections, WhatCannotBeUsedGivesWayAndTheRestStays) {
         {"font size 0", [](CanSettings& s) { s.label.fontSize = 0; }, [](CanSettings& s) { s.label.fontSize = LabelStyle{}.fontSize; }},
         {"font size beyond a quarter of the screen", [](CanSettings& s) { s.label.fontSize = 193; },
          [](CanSettings& s) { s.label.fontSize = 192; }},
-        {"window level below the bottom", [](CanSettings& s) { s.windowLevel = -1; }, [](CanSettings& s) { s.windowLevel = 0; }},
-        {"window level above the top", [](CanSettings& s) { s.windowLevel = int(0xffffffff >> 1); },
-         [](CanSettings& s) { s.windowLevel = 2; }},
+        {"window level below the bottom", [](CanSettings& s) { s.windowLevel = WindowLevel(-1); },
+         [](CanSettings& s) { s.windowLevel = WindowLevel::Bottom; }},
+        {"window level above the top", [](CanSettings& s) { s.windowLevel = WindowLevel(0x7fffffff); },
+         [](CanSettings& s) { s.windowLevel = WindowLevel::Top; }},
         {"a template beyond its bound", [&](CanSettings& s) { s.storedLabel = longest + L"yz"; },
          [&](CanSettings& s) { s.storedLabel = longest; }},
     };

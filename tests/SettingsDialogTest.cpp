@@ -106,7 +106,7 @@ DialogSettings Handed() {
     v.alpha = 200;
     v.emptySound = L"sound\\empty.wav";
     v.fullSound = L"sound\\full.wav";
-    v.windowLevel = 1;
+    v.windowLevel = WindowLevel::Normal;
     v.toolTip = 1;
     v.useShellQuery = 1;
     return v;
@@ -181,7 +181,7 @@ TEST_F(SettingsDialog, ShowsTheValuesHandedOverAndOkWithoutChangesReportsNone) {
         {IDC_STARTUP, v.startup}, {IDC_HIDE_TRASH_CAN, v.hideTrashCan},
     };
     for (const auto& box : boxes) EXPECT_EQ(IsDlgButtonChecked(running.Window(), box.control), UINT(box.value)) << box.control;
-    EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCURSEL, 0, 0), v.windowLevel);
+    EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCURSEL, 0, 0), LRESULT(v.windowLevel));
     EXPECT_EQ(TextOf(running.Window()), L"Configure Pailwick");
     EXPECT_EQ(TextOf(running.Control(IDCANCEL)), L"Cancel");
     HWND emptyPreview = GetDlgItem(running.Control(IDC_EMPTY_FRAME), IDC_EMPTY_PREVIEW);
@@ -242,16 +242,18 @@ TEST_F(SettingsDialog, TrackbarMovedByKeyFollowsInThePreviews) {
     EXPECT_TRUE(dialog.Modified());
 }
 
-TEST_F(SettingsDialog, WindowLevelOutsideTheListSelectsNothingAndOkStoresMinusOne) {
+// The list holds the three levels in their order; OK with none selected keeps the level handed in.
+TEST_F(SettingsDialog, TheLevelListHoldsTheThreeLevelsAndNoSelectionKeepsTheLevel) {
     DialogSettings v = Handed();
-    v.windowLevel = 5;
+    v.windowLevel = WindowLevel::Top;
     CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
     EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCOUNT, 0, 0), 3);
-    EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCURSEL, 0, 0), 2);
+    SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_SETCURSEL, WPARAM(-1), 0);
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.Settings().windowLevel, -1);
+    EXPECT_EQ(dialog.Settings().windowLevel, WindowLevel::Top);
 }
 
 TEST_F(SettingsDialog, ShellQueryBoxIsGreyedFromVistaOnAndItsValuePassesThrough) {
@@ -327,7 +329,7 @@ TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
     // The list reports a choice to its dialog as a user's pick does.
     SendMessageW(running.Window(), WM_COMMAND, MAKEWPARAM(IDC_WINDOW_LEVEL, CBN_SELCHANGE), LPARAM(levels));
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.Settings().windowLevel, 2);
+    EXPECT_EQ(dialog.Settings().windowLevel, WindowLevel::Top);
     EXPECT_TRUE(dialog.Modified());
 }
 
@@ -343,7 +345,7 @@ TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltIn
     base.WriteFile("language\\test.lng", file);
     table.LoadLanguage(L"Test", Widen(base.path()));
     DialogSettings v = Handed();
-    v.windowLevel = 1;
+    v.windowLevel = WindowLevel::Normal;
     CSettingsDialog dialog(nullptr, v, kMaxSize, table);
     RunningDialog running(dialog);
     ASSERT_TRUE(running.Window());
@@ -372,7 +374,7 @@ TEST_F(SettingsDialog, EveryTextComesFromItsOwnEntryAndAnEmptyOneKeepsTheBuiltIn
     }
     EXPECT_EQ(SendMessageW(levels, CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.Settings().windowLevel, 1) << "the stored level is the position in the list";
+    EXPECT_EQ(dialog.Settings().windowLevel, WindowLevel::Normal) << "the stored level is the position in the list";
 }
 
 TEST_F(SettingsDialog, DropOnTheLeftPreviewChangesTheEmptyPictureOnly) {

@@ -48,7 +48,7 @@ TEST_F(Settings, FreshProfileGivesEveryDefault) {
     EXPECT_EQ(b.size, 128);
     EXPECT_EQ(b.interval, 2000);
     EXPECT_EQ(b.alpha, 255);
-    EXPECT_EQ(b.windowLevel, 0);
+    EXPECT_EQ(b.windowLevel, WindowLevel::Bottom);
     EXPECT_EQ(b.noMove, 0);
     EXPECT_EQ(b.toolTip, 0);
     EXPECT_EQ(b.maxSize, 256);
@@ -206,7 +206,7 @@ TEST_F(Settings, WindowLevelLoadsAsTheNearestLevelThereIs) {
     for (const auto& c : cases) {
         profile.SetInt("Status", "WindowLevel", c.stored);
         CanSettings b = Loaded();
-        EXPECT_EQ(b.windowLevel, c.level) << c.stored;
+        EXPECT_EQ(int(b.windowLevel), c.level) << c.stored;
         WriteCanSettings(app, b);
         EXPECT_EQ(profile.Int("Status", "WindowLevel"), DWORD(c.level)) << c.stored;
     }
@@ -366,7 +366,7 @@ TEST_F(Settings, SaveWritesTheSavedKeys) {
     CanSettings b = Loaded();
     b.size = 104;
     b.alpha = 200;
-    b.windowLevel = 2;
+    b.windowLevel = WindowLevel::Top;
     b.language = L"japanese";
     b.sound = 0;
     b.noMove = 1;
@@ -427,7 +427,7 @@ TEST_F(Settings, HandWrittenProfileIsCorrectedAndItsEightBitTextsReadBackUnchang
     EXPECT_EQ(s.interval, 2000);
     EXPECT_EQ(s.label.fontSize, 150) << "a quarter of the primary screen's height";
     EXPECT_EQ(s.label.wait, 90);
-    EXPECT_EQ(s.windowLevel, 2);
+    EXPECT_EQ(s.windowLevel, WindowLevel::Top);
     EXPECT_EQ(s.useShellQuery, 0) << "before Vista the folders answer";
     EXPECT_EQ(s.position.x, 424) << "half the corrected size right of the centre";
     EXPECT_EQ(s.position.y, 324);
@@ -459,7 +459,7 @@ TEST_F(Settings, HandWrittenProfileIsCorrectedAndItsEightBitTextsReadBackUnchang
     const CanSettings again = ReadCanSettings(app, machine);
     EXPECT_EQ(again.language, s.language);
     EXPECT_EQ(again.size, 48);
-    EXPECT_EQ(again.windowLevel, 2);
+    EXPECT_EQ(again.windowLevel, WindowLevel::Top);
 }
 
 // The drops to put back survive a save and a load whole, in any script, with their columns' tabs;

@@ -44,7 +44,7 @@ protected:
         DestroyWindow(other);
     }
 
-    int level = 0;
+    WindowLevel level = WindowLevel::Bottom;
     CWindowLevelKeeper kept{level};
     HWND other = nullptr;
     HWND window = nullptr;
@@ -80,7 +80,7 @@ TEST_F(WindowLevelKeeper, OnlyTheBottomLevelMovesTheWindow) {
         {0, HWND_BOTTOM, 1}, {1, HWND_TOP, 0}, {2, HWND_TOP, 0},
     };
     for (const auto& c : cases) {
-        level = c.level;
+        level = WindowLevel(c.level);
         WINDOWPOS position{window, HWND_TOP, 0, 0, 0, 0, 0};
         kept.OnWindowPosChanging(position);
         EXPECT_EQ(position.hwndInsertAfter, c.insertAfter) << c.level;
@@ -112,7 +112,7 @@ TEST_F(WindowLevelKeeper, FollowsTheDesktopsViewOnTheBottomLevelOnly) {
     kept.FollowDesktop(window);
     EXPECT_EQ(TakeMovesToBottom(window), 1);
 
-    level = 1;
+    level = WindowLevel::Normal;
     desktop.DetachView();
     EXPECT_FALSE(kept.DesktopViewChanged()) << "other levels ignore the desktop";
     EXPECT_TRUE(kept.KeepsAtBottom() == false);
@@ -140,7 +140,7 @@ TEST_F(WindowLevelKeeper, ANewDesktopWindowIsFollowedOnTheBottomLevel) {
     ASSERT_FALSE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the bottom is not topmost";
 
     // Other levels stay where they are.
-    level = 1;
+    level = WindowLevel::Normal;
     kept.OnDesktopMadeAnew(window);
     EXPECT_EQ(TakeMovesToBottom(window), 0);
     EXPECT_FALSE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) << "level 1 is not made topmost";
