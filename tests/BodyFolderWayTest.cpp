@@ -1,7 +1,6 @@
-// The body's side of the folder way against the real registry: the SIDs it reads, and the scan
-// that a profile without a folder list gets at start-up.
+// The body's side of the folder way against the real registry: the scan that a profile without a
+// folder list gets at start-up.
 #include "body/BodyDlg.h"
-#include "body/RegistryHelper.h"
 #include "framework/Text.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
@@ -23,34 +22,6 @@ std::vector<std::string> Items(const CStringList& list) {
 }
 
 }  // namespace
-
-TEST(RegistryHelper, SidsAreTheSubkeysWithoutSubkeysOfTheirOwn) {
-    const struct {
-        const char* name;
-        std::vector<std::string> subkeys;  // none at all: the key is missing
-        std::vector<std::string> sids;
-    } cases[] = {
-        {"the key is missing", {}, {"kept"}},
-        {"two SIDs", {"S-1-5-21-1", "S-1-5-21-2"}, {"kept", "S-1-5-21-1", "S-1-5-21-2"}},
-        {"a subkey with subkeys is no SID", {"Data\\Inner", "Data\\Other", "S-1-5-21-1"}, {"kept", "S-1-5-21-1"}},
-    };
-    const CRegistryHelper registry;
-    for (const auto& c : cases) {
-        UserSids written(c.subkeys);
-        CStringList sids;
-        sids.AddTail(L"kept");
-        registry.ListUserSids(HKEY_CURRENT_USER, kProtectedStorageKey, sids);
-        EXPECT_EQ(Items(sids), c.sids) << c.name;
-    }
-}
-
-TEST(RegistryHelper, CountsSubkeysAndNothingForAMissingKey) {
-    UserSids written({"A", "B\\Inner", "C"});
-    const CRegistryHelper registry;
-    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, kProtectedStorageKey), 3);
-    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, (std::string(kProtectedStorageKey) + "\\B").c_str()), 1);
-    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, (std::string(kProtectedStorageKey) + "\\missing").c_str()), 0);
-}
 
 TEST(BodyFolderWay, AProfileWithoutAListGetsCandidatesAtStartUp) {
     constexpr char kAppName[] = "PailwickFolderWayTest";

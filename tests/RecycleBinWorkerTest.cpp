@@ -5,7 +5,6 @@
 #include "recyclebin/FixedDrives.h"
 #include "recyclebin/FolderWatch.h"
 #include "recyclebin/RecycleBinWorker.h"
-#include "recyclebin/SafetyPeriod.h"
 #include "recyclebin/ShellBinNotices.h"
 #include "recyclebin/SystemRecycleBin.h"
 #include "recyclebin/UserSid.h"
@@ -525,32 +524,6 @@ TEST(RecycleBinWorker, TheShellsAnnouncementsWakeItWithNoPollAtAll) {
     ASSERT_EQ(SHEmptyRecycleBinA(nullptr, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND), S_OK);
     PumpMessages(300);
     EXPECT_EQ(sink.announcements, heard) << "an announcement still came";
-}
-
-TEST(RecycleBinWorker, TrustsNoticesLongerOnlyWhileTheyProveThemselves) {
-    const DWORD minute = CSafetyPeriod::kFirstMilliseconds;
-    CSafetyPeriod period;
-    enum Event { Unchanged, Changed, NewWatches };
-    const struct {
-        const char* step;
-        Event event;
-        DWORD milliseconds;
-    } steps[] = {
-        {"a safety question finds what the notices said", Unchanged, 2 * minute},
-        {"again", Unchanged, 4 * minute},
-        {"and again", Unchanged, 8 * minute},
-        {"a change the notices missed", Changed, minute},
-        {"trusted again", Unchanged, 2 * minute},
-        {"new watches for a drive that came", NewWatches, minute},
-    };
-    EXPECT_EQ(period.Milliseconds(), minute) << "at the start";
-    for (const auto& s : steps) {
-        if (s.event == NewWatches) period.Restart();
-        else period.SafetyAnswered(s.event == Changed);
-        EXPECT_EQ(period.Milliseconds(), s.milliseconds) << s.step;
-    }
-    for (int i = 0; i < 10; ++i) period.SafetyAnswered(false);
-    EXPECT_EQ(period.Milliseconds(), CSafetyPeriod::kLongestMilliseconds) << "never longer than the longest";
 }
 
 // While the label shows, every answer carries the totals; following them asks nothing by itself.

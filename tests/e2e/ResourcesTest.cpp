@@ -165,7 +165,7 @@ TEST_F(Resources, ManifestAsksForCommonControls6DeclaresDpiAwarenessAndTheSuppor
         EXPECT_NE(std::regex_replace(manifest, std::regex("\\s+"), " ").find(part), std::string::npos) << part;
 }
 
-TEST(Version, ExplorerAndTaskManagerShowPailwick157) {
+TEST(Version, ExplorerAndTaskManagerShowTheProgramsNameAndVersion) {
     const std::wstring exe = Widen(BuildFolder() + "\\Pailwick.exe");
     DWORD ignored = 0;
     std::vector<BYTE> info(GetFileVersionInfoSizeW(exe.c_str(), &ignored));

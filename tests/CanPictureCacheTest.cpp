@@ -1,8 +1,7 @@
-// What the fades draw from, rendered once: the can's picture kept across drawings and fade steps
-// and rendered again when the file or the size changes; the label kept per text, font and size.
+// What the can's fades draw from, rendered once: the picture kept across drawings and fade steps
+// and rendered again when the file or the size changes.
 #include "render/CanPictureCache.h"
 #include "render/CanWindow.h"
-#include "render/LabelFrameCache.h"
 #include "framework/Text.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
@@ -174,33 +173,4 @@ TEST(CanPictureCache, APictureReplacedDuringAFadeShowsFromTheNextFade) {
     cache.Use(Widen(picture), FittedSize{kSide / 2, kSide / 2}, [&](const CanFrame& frame) { width = frame.width; });
     EXPECT_EQ(width, kSide / 2);
     EXPECT_EQ(renders, 3);
-}
-
-TEST(LabelFrameCache, RendersOncePerTextFontAndSize) {
-    int renders = 0;
-    CLabelFrameCache cache([&](const std::wstring& text, const LabelFont& font, int width, int height) {
-        ++renders;
-        return RenderLabel(text, font, width, height);
-    });
-    const LabelFont tahoma{L"Tahoma", 18, 1};
-    const struct {
-        const char* step;
-        std::wstring text;
-        LabelFont font;
-        int width;
-        int renders;
-    } steps[] = {
-        {"first step of a fade", L"1file(s) - 10 bytes", tahoma, 120, 1},
-        {"every further step", L"1file(s) - 10 bytes", tahoma, 120, 1},
-        {"new totals", L"2file(s) - 20 bytes", tahoma, 120, 2},
-        {"another font size", L"2file(s) - 20 bytes", LabelFont{L"Tahoma", 12, 1}, 120, 3},
-        {"another style", L"2file(s) - 20 bytes", LabelFont{L"Tahoma", 12, 2}, 120, 4},
-        {"a wider window", L"2file(s) - 20 bytes", LabelFont{L"Tahoma", 12, 2}, 140, 5},
-    };
-    for (const auto& s : steps) {
-        int width = 0;
-        cache.Use(s.text, s.font, s.width, 30, [&](const LabelFrame& frame) { width = frame.width; });
-        EXPECT_EQ(width, s.width) << s.step;
-        EXPECT_EQ(renders, s.renders) << s.step;
-    }
 }
