@@ -5,6 +5,7 @@
 #include "framework/WinApp.h"
 #include "res/resource.h"
 #include "support/DriveTable.h"
+#include "support/ListItems.h"
 #include "support/Profile.h"
 #include "support/TempFolder.h"
 #include "support/UserSids.h"
@@ -12,16 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace {
-
-std::vector<std::string> Items(const CStringList& list) {
-    std::vector<std::string> items;
-    for (const std::wstring& item : list) items.push_back(Narrow(item));
-    return items;
-}
-
-}  // namespace
 
 TEST(BodyFolderWay, AProfileWithoutAListGetsCandidatesAtStartUp) {
     constexpr char kAppName[] = "PailwickFolderWayTest";

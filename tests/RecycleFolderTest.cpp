@@ -5,6 +5,7 @@
 #include "framework/Text.h"
 #include "recyclebin/DriveSystem.h"
 #include "support/DriveTable.h"
+#include "support/ListItems.h"
 #include "support/SymbolicLink.h"
 #include "support/TempFolder.h"
 
@@ -24,12 +25,6 @@ CStringList List(const std::vector<std::string>& items) {
     CStringList list;
     for (const std::string& item : items) list.AddTail(Widen(item));
     return list;
-}
-
-std::vector<std::string> Items(const CStringList& list) {
-    std::vector<std::string> items;
-    for (const std::wstring& item : list) items.push_back(Narrow(item));
-    return items;
 }
 
 }  // namespace

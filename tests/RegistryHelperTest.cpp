@@ -2,22 +2,13 @@
 // holds them, and the count of a key's subkeys.
 #include "body/RegistryHelper.h"
 #include "framework/Text.h"
+#include "support/ListItems.h"
 #include "support/UserSids.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-namespace {
-
-std::vector<std::string> Items(const CStringList& list) {
-    std::vector<std::string> items;
-    for (const std::wstring& item : list) items.push_back(Narrow(item));
-    return items;
-}
-
-}  // namespace
 
 TEST(RegistryHelper, SidsAreTheSubkeysWithoutSubkeysOfTheirOwn) {
     const struct {
