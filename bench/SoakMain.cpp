@@ -112,7 +112,10 @@ public:
             break;
         }
         if (activities.putBack && second % 60 == 1) CountPutBack();
-        if (binLimit && held >= binLimit) {
+        // Only between rounds' work: an emptying while a drop or a put-back is on its way would
+        // leave the can a put-back that cannot be done, which it reports in a message box that
+        // then stays open for the rest of the soak.
+        if (binLimit && held >= binLimit && second % 10 == 2) {
             EmptyTrash();
             held = 0;
             recycled.clear();
