@@ -15,7 +15,7 @@ source "$root/scripts/wine-env.sh"
 cleanup() { wine_env_stop; rm -rf "$run"; }
 trap cleanup EXIT
 wine_env_start "$run/env" headless
-/usr/lib/wine/wine64 "$BUILD_DIR/bench/pailwick_bench.exe" "$@"
+"$WINE64" "$BUILD_DIR/bench/pailwick_bench.exe" "$@"
 [ $# -eq 0 ] || exit 0
 
 # 100,000 directories, ten to a level five levels deep, made on the Linux side in seconds.
@@ -23,7 +23,7 @@ tree=$WINEPREFIX/drive_c/searchtree
 mkdir -p "$tree"
 (cd "$tree" && for a in 0 1 2 3 4 5 6 7 8 9; do mkdir -p "$a"/{0..9}/{0..9}/{0..9}/{0..9}; done)
 echo
-/usr/lib/wine/wine64 "$BUILD_DIR/bench/pailwick_folder_bench.exe" poll
+"$WINE64" "$BUILD_DIR/bench/pailwick_folder_bench.exe" poll
 echo
 printf '%-28s %8s %12s %14s\n' "100,000-directory tree (median of 3)" "" "ms" "peak MiB"
-for mode in walk search; do /usr/lib/wine/wine64 "$BUILD_DIR/bench/pailwick_folder_bench.exe" "$mode" 'C:\searchtree'; done
+for mode in walk search; do "$WINE64" "$BUILD_DIR/bench/pailwick_folder_bench.exe" "$mode" 'C:\searchtree'; done

@@ -28,11 +28,11 @@ cd "$BUILD_DIR"
 if [ "$mode" = headless ]; then
     # The label of the show: Trash information on, and the can on top of everything.
     for setting in ToolTip:1 WindowLevel:2; do
-        /usr/lib/wine/wine64 reg add "HKCU\\Software\\orvo's tool\\Pailwick\\Status" /v "${setting%%:*}" \
+        "$WINE64" reg add "$PAILWICK_SETTINGS_KEY\\Status" /v "${setting%%:*}" \
             /t REG_DWORD /d "${setting#*:}" /f >>"$log" 2>&1
     done
 fi
-/usr/lib/wine/wine64 Pailwick.exe >>"$log" 2>&1 </dev/null &
+"$WINE64" Pailwick.exe >>"$log" 2>&1 </dev/null &
 
 if [ "$mode" = display ]; then
     sleep 3

@@ -27,7 +27,7 @@ shots_setup() {
 shots_open_program_menu() {
     local language=$1 mnemonic=$2
     shift 2
-    local key="HKCU\\Software\\orvo's tool\\Pailwick"
+    local key=$PAILWICK_SETTINGS_KEY
     "$WINE64" reg add "$key\\Status" /v Language /t REG_SZ /d "$language" /f >/dev/null 2>&1
     "$WINE64" reg add "$key\\Status" /v Effect /t REG_DWORD /d 0 /f >/dev/null 2>&1
     "$WINE64" reg add "$key\\Status" /v Startup /t REG_DWORD /d 0 /f >/dev/null 2>&1

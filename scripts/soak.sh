@@ -33,5 +33,5 @@ count_asked() {
     done
 }
 # The drag source says what each drop did; the table is what matters here.
-/usr/lib/wine/wine64 "$BUILD_DIR/bench/pailwick_soak.exe" "$@" \
+"$WINE64" "$BUILD_DIR/bench/pailwick_soak.exe" "$@" \
     > >(grep --line-buffered -v -e '^Xdnd' -e '^SelectionRequest') 2> >(count_asked)

@@ -2,6 +2,9 @@
 # registry, files or trash. wine_env_start DIR [headless|display]; wine_env_stop.
 
 WINE64=/usr/lib/wine/wine64
+# The program's settings key, from the one header that names the company.
+PAILWICK_SETTINGS_KEY="HKCU\\Software\\$(sed -n 's/^#define PAILWICK_COMPANY "\(.*\)"$/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../res/resource.h")\\Pailwick"
 
 _wine_env_die() { echo "wine-env: $*" >&2; exit 1; }
 
