@@ -21,6 +21,11 @@ public:
         pointer = nullptr;
         return &pointer;
     }
+    // Takes over a reference a call handed out through a pointer of its own.
+    void attach(Interface* held) {
+        if (pointer) pointer->Release();
+        pointer = held;
+    }
 
 private:
     Interface* pointer = nullptr;

@@ -1,6 +1,7 @@
 // How the can knows again the items a drop sent to the recycle bin.
 #include "BinItemKeys.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -39,16 +40,41 @@ bool BeginsWith(const std::wstring& text, const std::wstring& start) {
                                                          int(start.size()), start.c_str(), int(start.size())) == CSTR_EQUAL;
 }
 
+// Wine's identifier: its size, one byte, then the item's WIN32_FIND_DATAW with the original path
+// as its file name.
+constexpr size_t kFileDataAt = kSizeField + 1;
+// The attributes, the three times and the size: what the file system keeps of the trashed file.
+constexpr size_t kFileDataBytes = offsetof(WIN32_FIND_DATAW, dwReserved0);
+constexpr size_t kFileNameAt = kFileDataAt + offsetof(WIN32_FIND_DATAW, cFileName);
+
+// The item's file data, as hex, where the identifier holds it before the original path; else empty.
+std::wstring FileDataBefore(const std::wstring& originalPath, const BYTE* id, size_t size) {
+    const size_t pathEnd = kFileNameAt + (originalPath.size() + 1) * sizeof(wchar_t);
+    if (!id || originalPath.empty() || size < pathEnd || WideAt(id, pathEnd - sizeof(wchar_t)) != 0) return {};
+    std::wstring path;
+    for (size_t at = kFileNameAt; at + sizeof(wchar_t) < pathEnd; at += sizeof(wchar_t)) path.push_back(WideAt(id, at));
+    if (!SamePlace(path, originalPath)) return {};
+    static const wchar_t kHex[] = L"0123456789abcdef";
+    std::wstring data;
+    for (size_t at = kFileDataAt; at < kFileDataAt + kFileDataBytes; ++at) {
+        data.push_back(kHex[id[at] >> 4]);
+        data.push_back(kHex[id[at] & 15]);
+    }
+    return data;
+}
+
 bool SameShown(const KeptItem& a, const KeptItem& b) { return a.deleted == b.deleted && a.details == b.details; }
 
 }  // namespace
 
-std::wstring BinItemKey(const std::wstring& parsingName, const BYTE* id, size_t idSize) {
+std::wstring BinItemKey(const std::wstring& parsingName, const std::wstring& originalPath, const BYTE* id,
+                        size_t idSize) {
     if (parsingName.find(L'\\') != std::wstring::npos) return parsingName;
     if (parsingName.empty()) return {};
     const std::wstring trailing = TrailingText(id, idSize);
-    if (IsFileName(trailing) && BeginsWith(trailing, parsingName)) return trailing;
-    return {};
+    if (!IsFileName(trailing) || !BeginsWith(trailing, parsingName)) return {};
+    const std::wstring data = FileDataBefore(originalPath, id, idSize);
+    return data.empty() ? trailing : trailing + L'|' + data;
 }
 
 std::wstring PlaceKey(const std::wstring& path) {

@@ -30,7 +30,12 @@ constexpr size_t kDropsKept = 10;
 // ends the item's identifier when it begins with the parsing name (Wine's folder gives the item's
 // plain name, "back.txt", for every item from one place, and ends its identifier with the trash's
 // own file name, "back.txt" or "back.txt-0d24eb7c"), else empty: a shell that tells neither.
-std::wstring BinItemKey(const std::wstring& parsingName, const BYTE* id, size_t idSize);
+// Wine's trash gives a name anew once its item has gone (after an emptying the next "back.txt" is
+// "back.txt" again), so where the identifier holds, as Wine's does, the item's file data (its
+// attributes, times to 100 ns and size) right before the original path, the key takes that data
+// too, as text after a "|".
+std::wstring BinItemKey(const std::wstring& parsingName, const std::wstring& originalPath, const BYTE* id,
+                        size_t idSize);
 
 // Paths name the same place whatever their letters' case: the same place, the same text here.
 std::wstring PlaceKey(const std::wstring& path);

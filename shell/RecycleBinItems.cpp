@@ -150,11 +150,14 @@ std::wstring CRecycleBinFolder::DeletionTime(const ITEMIDLIST* id, bool& unanswe
 std::vector<BinItem> CRecycleBinFolder::ItemsFrom(const std::vector<std::wstring>& paths) const {
     std::vector<BinItem> items;
     if (!folder || nameColumn < 0 || fromColumn < 0) return items;
-    ComPtr<IEnumIDList> listing;
-    const HRESULT result = folder->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS, listing.put());
-    // S_FALSE and no listing: an empty bin.
+    IEnumIDList* handed = nullptr;
+    const HRESULT result = folder->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS, &handed);
+    // S_FALSE and no listing: an empty bin. A failed call hands out nothing, whatever it leaves in
+    // the pointer: Wine's, without a trash folder, leaves there the listing it has just released.
     if (FAILED(result)) TraceFailure("IShellFolder::EnumObjects", result);
-    if (result != S_OK || !listing) return items;
+    if (result != S_OK || !handed) return items;
+    ComPtr<IEnumIDList> listing;
+    listing.attach(handed);
     // Looked up by their place's text: a drop of thousands is listed against thousands of items.
     std::unordered_set<std::wstring> places;
     for (const std::wstring& path : paths) places.insert(PlaceKey(path));
@@ -169,8 +172,8 @@ std::vector<BinItem> CRecycleBinFolder::ItemsFrom(const std::vector<std::wstring
         if (from.back() != L'\\') from.push_back(L'\\');
         std::wstring path = from + name;
         if (!places.count(PlaceKey(path))) continue;
-        KeptItem kept{BinItemKey(ParsingName(id.get()), reinterpret_cast<const BYTE*>(id.get()), id->mkid.cb),
-                      std::move(path), DeletionTime(id.get(), unanswered), std::wstring()};
+        std::wstring key = BinItemKey(ParsingName(id.get()), path, reinterpret_cast<const BYTE*>(id.get()), id->mkid.cb);
+        KeptItem kept{std::move(key), std::move(path), DeletionTime(id.get(), unanswered), std::wstring()};
         if (kept.deleted.empty() && deletedColumn >= 0) kept.deleted = Column(id.get(), deletedColumn);
         if (kept.key.empty())
             for (const int column : detailColumns) kept.details += L'\t' + Column(id.get(), column);

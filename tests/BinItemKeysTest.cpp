@@ -9,12 +9,21 @@
 
 namespace {
 
-// An identifier as Wine's bin folder makes one: its size, a byte, record data that ends in a NUL,
-// then a trailing name and its NUL. The name starts at an odd offset, as in Wine's.
-std::vector<BYTE> WineLikeId(const std::wstring& trailing, bool terminated = true) {
-    std::vector<BYTE> id(2 + 1 + 8, 0x41);
-    id.push_back(0);
-    id.push_back(0);
+constexpr wchar_t kPlace[] = L"C:\\w\\back.txt";
+
+// An identifier as Wine's bin folder makes one: its size, a byte, the item's file data with the
+// original path as its name, then the trash's own file name and its NUL (at an odd offset, as in
+// Wine's). `dataByte` fills the file data, so that two items of one name differ in it.
+std::vector<BYTE> WineLikeId(const std::wstring& trailing, bool terminated = true, const std::wstring& inside = kPlace,
+                             BYTE dataByte = 0x11) {
+    std::vector<BYTE> id(3, 0);
+    WIN32_FIND_DATAW data;
+    std::memset(&data, dataByte, sizeof data);
+    std::memset(data.cFileName, 0, sizeof data.cFileName);
+    std::memset(data.cAlternateFileName, 0, sizeof data.cAlternateFileName);
+    std::memcpy(data.cFileName, inside.c_str(), inside.size() * sizeof(wchar_t));
+    const BYTE* raw = reinterpret_cast<const BYTE*>(&data);
+    id.insert(id.end(), raw, raw + sizeof data);
     for (const wchar_t c : trailing) {
         id.push_back(BYTE(c & 0xFF));
         id.push_back(BYTE(c >> 8));
@@ -28,13 +37,24 @@ std::vector<BYTE> WineLikeId(const std::wstring& trailing, bool terminated = tru
     return id;
 }
 
+// The file data's text in a key, for data filled with one byte: 36 bytes as hex.
+std::wstring DataText(const wchar_t* byte) {
+    std::wstring text;
+    for (int i = 0; i < 36; ++i) text += byte;
+    return text;
+}
+
+}  // namespace
+
+namespace {
+
 KeptItem Item(const wchar_t* key, const wchar_t* path, const wchar_t* deleted, const wchar_t* details = L"\t1 KB") {
     return KeptItem{key, path, deleted, details};
 }
 
 }  // namespace
 
-TEST(BinItemKey, TakesAPathParsingNameElseTheTrailingTrashNameThatBeginsWithTheItemsName) {
+TEST(BinItemKey, TakesAPathParsingNameElseTheTrailingTrashNameThatBeginsWithTheItemsNameWithTheFilesData) {
     const std::vector<BYTE> noNulBefore = [] {
         std::vector<BYTE> id(2, 0);
         for (const char c : std::string("back.txt")) id.insert(id.end(), {BYTE(c), 0});
@@ -50,9 +70,17 @@ TEST(BinItemKey, TakesAPathParsingNameElseTheTrailingTrashNameThatBeginsWithTheI
     } cases[] = {
         {"Windows: the path of the item's own file", L"C:\\$Recycle.Bin\\S-1-5-21-1\\$R8XK2P1.txt",
          WineLikeId(L"report.txt"), L"C:\\$Recycle.Bin\\S-1-5-21-1\\$R8XK2P1.txt"},
-        {"Wine: the first item of a place", L"back.txt", WineLikeId(L"back.txt"), L"back.txt"},
-        {"Wine: a later item of the same place", L"back.txt", WineLikeId(L"back.txt-0d24eb7c"), L"back.txt-0d24eb7c"},
-        {"letters of another case", L"Back.TXT", WineLikeId(L"back.txt-1"), L"back.txt-1"},
+        {"Wine: the first item of a place", L"back.txt", WineLikeId(L"back.txt"), L"back.txt|" + DataText(L"11")},
+        {"Wine: a later item of the same place", L"back.txt", WineLikeId(L"back.txt-0d24eb7c"),
+         L"back.txt-0d24eb7c|" + DataText(L"11")},
+        {"Wine: the name given anew to another file", L"back.txt", WineLikeId(L"back.txt", true, kPlace, 0x2A),
+         L"back.txt|" + DataText(L"2a")},
+        {"letters of another case", L"Back.TXT", WineLikeId(L"back.txt-1", true, L"c:\\W\\BACK.txt"),
+         L"back.txt-1|" + DataText(L"11")},
+        {"another path where the file data's name is: the name alone", L"back.txt",
+         WineLikeId(L"back.txt", true, L"C:\\v\\back.txt"), L"back.txt"},
+        {"no room for file data: the name alone", L"back.txt",
+         std::vector<BYTE>(noNulBefore.begin(), noNulBefore.end() - 2), L""},
         {"a trailing name of another item", L"back.txt", WineLikeId(L"other.txt"), L""},
         {"a trailing path, not a name", L"back.txt", WineLikeId(L"back.txt\\x"), L""},
         {"no terminator at the end", L"back.txt", WineLikeId(L"back.txt", false), L""},
@@ -62,7 +90,7 @@ TEST(BinItemKey, TakesAPathParsingNameElseTheTrailingTrashNameThatBeginsWithTheI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(BinItemKey(c.parsingName, c.id.empty() ? nullptr : c.id.data(), c.id.size()), c.key);
+        EXPECT_EQ(BinItemKey(c.parsingName, kPlace, c.id.empty() ? nullptr : c.id.data(), c.id.size()), c.key);
     }
 }
 

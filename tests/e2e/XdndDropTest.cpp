@@ -169,7 +169,7 @@ TEST_F(XdndDrop, WithNoBinToTakeItADropIsDeletedForGoodOnlyAfterTheShellWarns) {
         WriteFile(file);
         Drop({file});
         const HWND warning = WaitForOwnedDialog(can.Id(), window);
-        ASSERT_TRUE(warning) << "no warning owned by the can; the file " << (fs::exists(file) ? "stayed" : "went for good");
+        ASSERT_TRUE(warning) << "no warning owned by the can; the file " << (fs::exists(file) ? "stayed" : "went for good") << (can.IsRunning() ? "" : "; the can has gone");
         PostMessageA(warning, WM_COMMAND, WPARAM(c.answer), 0);
         EXPECT_TRUE(WaitUntil([&] { return !IsWindow(warning) && fs::exists(file) == c.stays; }));
         EXPECT_EQ(QueryRecycleBinTotals().itemCount, 0);
@@ -263,7 +263,9 @@ TEST_F(XdndDrop, PutBackReturnsTheDroppedItemBesideAnOlderOneOfTheSamePlaceAndSi
 }
 
 // After the bin was emptied, or with the place taken again, nothing is offered, and the command
-// puts nothing back: not an item recycled later from the same place.
+// puts nothing back: not an item recycled later from the same place. An emptying that another
+// program follows at once with a new item may come and go between two of the can's looks: the
+// entry may then still be offered, but the command tells that the item has left the bin.
 TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
     const fs::path file = root / "dropped.txt";
     ASSERT_NO_FATAL_FAILURE(StartCan());
@@ -272,6 +274,7 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
         std::function<void()> after;
         // What stands at the dropped file's place after the command: nothing, or this content.
         const char* standing = nullptr;
+        bool mayStillOffer = false;
     } cases[] = {
         {"emptied through the can",
          [&] {
@@ -284,6 +287,15 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
              WriteFile(file, "later");
              ASSERT_TRUE(TrashFile(file.string()));
          }},
+        // Another program empties the bin and at once recycles a file of the same place and size: the
+        // trash gives it the dropped item's own name again, in the same minute.
+        {"emptied by another program, the same name recycled at once",
+         [&] {
+             ASSERT_TRUE(EmptyTrash());
+             WriteFile(file, "x");
+             ASSERT_TRUE(TrashFile(file.string()));
+         },
+         nullptr, true},
         // As when the user restores it from the bin's own window, or makes a new one there.
         {"a file standing at its place again", [&] { WriteFile(file, "by hand"); }, "by hand"},
     };
@@ -294,10 +306,15 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
         ASSERT_TRUE(WaitUntil([&] { return !fs::exists(file); }));
         ASSERT_TRUE(PutBackOffered(L"dropped.txt")) << PutBackLine();
         ASSERT_NO_FATAL_FAILURE(c.after());
-        EXPECT_TRUE(WaitUntil([&] { return PutBackLine() == PutBackGreyed(); })) << PutBackLine();
+        const bool greyed = WaitUntil([&] { return PutBackLine() == PutBackGreyed(); }, c.mayStillOffer ? 1000 : 5000);
+        EXPECT_TRUE(greyed || c.mayStillOffer) << PutBackLine();
         PostMessageA(window, WM_COMMAND, IDM_PUT_BACK, 0);
         // The can's answer to a message sent after the command: the command has run by then.
         SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 5000, nullptr);
+        if (!greyed) {
+            const std::wstring told = MessageText();
+            EXPECT_NE(told.find(L"dropped.txt: it is no longer in the Recycle Bin."), std::wstring::npos) << told;
+        }
         if (c.standing) {
             PumpMessages(2000);
             EXPECT_EQ(Content(file), c.standing) << "put back over what stands there";
