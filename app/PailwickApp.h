@@ -12,7 +12,7 @@ public:
     // or a sound output of its own. The sound output must outlive the app.
     explicit CPailwickApp(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),
                           const SoundOutput& sounds = SystemSound())
-        : body(std::move(drives), SystemDisplays(), sounds) {}
+        : body(*this, std::move(drives), SystemDisplays(), sounds) {}
 
     BOOL InitInstance() override;
     int ExitInstance() override;

@@ -13,6 +13,7 @@
 #include "framework/AccessibleWindow.h"
 #include "framework/DarkMode.h"
 #include "framework/Handles.h"
+#include "framework/WinApp.h"
 #include "framework/UserPreferences.h"
 #include "lang/LanguageTable.h"
 #include "render/DisplaySystem.h"
@@ -30,18 +31,18 @@
 
 class CBodyDlg : public CDialog {
 public:
-    // Seams for tests: drives and monitors the machine lacks, the sounds played, the shell's file
-    // work held or refused, the user's look and motion preferences and the calls that draw menus
-    // dark. The workers share the drives
-    // and the file operation, so they outlive work still running at exit; the displays and the
-    // preferences must outlive the window and its label.
-    explicit CBodyDlg(std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),
+    // The profile holds the settings, read at set-up and written at the end; it must outlive the
+    // window. Seams for tests: drives and monitors the machine lacks, the sounds played, the
+    // shell's file work held or refused, the user's look and motion preferences and the calls that
+    // draw menus dark. The workers share the drives and the file operation, so they outlive work
+    // still running at exit; the displays and the preferences must outlive the window and its label.
+    explicit CBodyDlg(CWinApp& profile, std::shared_ptr<const DriveSystem> drives = SharedSystemDrives(),
                       const DisplaySystem& displays = SystemDisplays(), const SoundOutput& sounds = SystemSound(),
                       std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation(),
                       const UserPreferences& preferences = SystemPreferences(),
                       const DarkModeCalls& darkMode = SystemDarkModeCalls());
     // For drives that outlive the window and its worker.
-    explicit CBodyDlg(const DriveSystem& drives, const DisplaySystem& displays = SystemDisplays(),
+    explicit CBodyDlg(CWinApp& profile, const DriveSystem& drives, const DisplaySystem& displays = SystemDisplays(),
                       const SoundOutput& sounds = SystemSound(),
                       std::shared_ptr<const FileOperation> fileOperation = SystemFileOperation(),
                       const UserPreferences& preferences = SystemPreferences(),
@@ -145,6 +146,7 @@ private:
     void TakeRecycleBinAnswer(const RecycleBinAnswer& answer);
     LRESULT OnRecycleBinAnswer();
 
+    CWinApp& profile;
     const DisplaySystem& displays;
     const SoundOutput& sounds;
     std::shared_ptr<const FileOperation> fileOperation;

@@ -4,7 +4,7 @@
 #include "framework/WinApp.h"
 
 void CBodyDlg::LoadSettings() {
-    const CWinApp& app = *AfxGetApp();
+    const CWinApp& app = profile;
     settings = ReadCanSettings(app, ThisMachine());
     // No list saved yet: candidates from the registry alone, checked on disk by the first question.
     if (!settings.useShellQuery && !FolderListStored(app)) ScanRecycleFolders(0);
@@ -13,5 +13,5 @@ void CBodyDlg::LoadSettings() {
 void CBodyDlg::SaveSettings() {
     const RECT rect = GetWindowRect();
     settings.position = POINT{rect.left, rect.top};
-    WriteCanSettings(*AfxGetApp(), settings);
+    WriteCanSettings(profile, settings);
 }

@@ -31,24 +31,26 @@ LabelTotalsSource LabelTotalsFrom(const CBinLink& bin) {
 
 }  // namespace
 
-CBodyDlg::CBodyDlg(std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
+CBodyDlg::CBodyDlg(CWinApp& settingsProfile, std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
                    const SoundOutput& soundOutput, std::shared_ptr<const FileOperation> files,
                    const UserPreferences& userPreferences, const DarkModeCalls& darkMode)
-    : CDialog(IDD_BODY), displays(displaySystem), sounds(soundOutput), fileOperation(std::move(files)),
+    : CDialog(IDD_BODY), profile(settingsProfile), displays(displaySystem), sounds(soundOutput), fileOperation(std::move(files)),
       preferences(userPreferences), menuDarkness(preferences, darkMode), bin(std::move(driveSystem)),
       accessible([this] { return FactsForTools(); }, [this] { OnOpenRecycleBin(IDM_OPEN); }),
       label(LabelTotalsFrom(bin), displays, nullptr, preferences) {}
 
-CBodyDlg::CBodyDlg(const DriveSystem& driveSystem, const DisplaySystem& displaySystem, const SoundOutput& soundOutput,
+CBodyDlg::CBodyDlg(CWinApp& settingsProfile, const DriveSystem& driveSystem, const DisplaySystem& displaySystem,
+                   const SoundOutput& soundOutput,
                    std::shared_ptr<const FileOperation> files, const UserPreferences& userPreferences,
                    const DarkModeCalls& darkMode)
-    : CBodyDlg(std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem, soundOutput,
+    : CBodyDlg(settingsProfile, std::shared_ptr<const DriveSystem>(&driveSystem, [](const DriveSystem*) {}), displaySystem,
+               soundOutput,
                std::move(files), userPreferences, darkMode) {}
 
 BOOL CBodyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(FromAscii(kBodyTitle));
-    exitRequest = ExitRequestMessage(AfxGetApp()->AppName());
+    exitRequest = ExitRequestMessage(profile.AppName());
 
     LoadSettings();
     // The first question runs while the window is made ready; its answer chooses the first picture.

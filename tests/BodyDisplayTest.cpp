@@ -44,7 +44,7 @@ TEST_F(BodyDisplay, ACanOnAMonitorThatGoesComesBackToTheWorkAreasCorner) {
     StoreAt(POINT{1500, 300});
     DisplayTable displays(TwoMonitorsSideBySide());
     RecordedSounds sounds;
-    BodyWindow body(sounds, displays);
+    BodyWindow body(app, sounds, displays);
     ASSERT_TRUE(body.window());
     RECT rect = WindowRect(body);
     ASSERT_EQ(rect.left, 1500);
@@ -76,7 +76,7 @@ TEST_F(BodyDisplay, APollBringsBackACanWhoseMonitorWentWithoutAWord) {
     StoreAt(POINT{1500, 300});
     DisplayTable displays(TwoMonitorsSideBySide());
     RecordedSounds sounds;
-    BodyWindow body(sounds, displays);
+    BodyWindow body(app, sounds, displays);
     ASSERT_TRUE(body.window());
     const int size = WindowRect(body).right - WindowRect(body).left;
 
@@ -116,7 +116,7 @@ TEST_F(BodyDisplay, AStartPutsACanThatCannotBeReachedOntoAMonitor) {
         StoreAt(c.stored);
         DisplayTable displays(c.displays);
         RecordedSounds sounds;
-        BodyWindow body(sounds, displays);
+        BodyWindow body(app, sounds, displays);
         ASSERT_TRUE(body.window()) << c.what;
         const RECT rect = WindowRect(body);
         EXPECT_EQ(rect.left, c.at.x) << c.what;
@@ -128,7 +128,7 @@ TEST_F(BodyDisplay, ADragOrANewSizeThatLeavesTooLittleOnTheScreenBringsTheCanBac
     StoreAt(POINT{100, 100}, 48);
     DisplayTable displays({FakeDisplay{kSmallScreen}});
     RecordedSounds sounds;
-    BodyWindow body(sounds, displays);
+    BodyWindow body(app, sounds, displays);
     ASSERT_TRUE(body.window());
 
     // Where the drag ends: a quarter of the can stays where the user put it; less comes back.

@@ -130,7 +130,7 @@ protected:
     // answered with `answer`, or with No when none was expected, so that no drop is left waiting.
     Questions Drop(const std::vector<fs::path>& items, const std::vector<WORD>& keys = {}, int answer = 0) {
         Questions questions;
-        BodyWindow body(sounds);
+        BodyWindow body(app, sounds);
         if (!body.window()) {
             ADD_FAILURE() << "the can did not come up";
             return questions;
@@ -230,7 +230,7 @@ TEST_F(BodyDrop, CanAnswersThroughoutADropOf2000Files) {
     std::vector<fs::path> files;
     for (int i = 0; i < 2000; ++i) files.push_back(root / "many" / ("file" + std::to_string(i) + ".txt"));
     for (const fs::path& file : files) WriteFile(file);
-    BodyWindow body(sounds);
+    BodyWindow body(app, sounds);
     ASSERT_TRUE(body.window());
     PostDrop(body, files);
     int pings = 0, unanswered = 0;
@@ -253,7 +253,7 @@ TEST_F(BodyDrop, ShellsRefusalShowsItsMessageAndStillEndsWithTheSound) {
     const fs::path file = root / "locked.txt";
     WriteFile(file);
     const auto refusing = std::make_shared<HeldShell>(HeldShell::kRefusesAtOnce);
-    BodyWindow body(sounds, SystemDisplays(), refusing);
+    BodyWindow body(app, sounds, SystemDisplays(), refusing);
     ASSERT_TRUE(body.window());
     PostDrop(body, {file});
     ASSERT_TRUE(WaitUntil([&] { return !sounds.Played().empty(); })) << "no sound after the shell refused";
@@ -270,7 +270,7 @@ TEST_F(BodyDrop, DropsInARowRunOneAfterAnotherWhileTheCanAnswers) {
     WriteFile(first);
     WriteFile(second);
     const auto slow = std::make_shared<HeldShell>(HeldShell::kDeletesOnceOpened);
-    BodyWindow body(sounds, SystemDisplays(), slow);
+    BodyWindow body(app, sounds, SystemDisplays(), slow);
     ASSERT_TRUE(body.window());
     PostDrop(body, {first});
     PostDrop(body, {second});
@@ -293,7 +293,7 @@ TEST_F(BodyDrop, ExitWhileTheShellWorksEndsTheCanAndTheDropEndsAlone) {
     const fs::path file = root / "late.txt";
     WriteFile(file);
     const auto slow = std::make_shared<HeldShell>(HeldShell::kDeletesOnceOpened);
-    auto body = std::make_unique<BodyWindow>(sounds, SystemDisplays(), slow);
+    auto body = std::make_unique<BodyWindow>(app, sounds, SystemDisplays(), slow);
     ASSERT_TRUE(body->window());
     PostDrop(*body, {file});
     ASSERT_TRUE(WaitUntil([&] { return slow->MostAtOnce() == 1; })) << "the shell never began";

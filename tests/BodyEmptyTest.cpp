@@ -42,7 +42,7 @@ TEST(BodyEmpty, SoundOnlyWhenTheAnsweredQuestionLeftTheBinEmpty) {
         ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
 
         RecordedSounds sounds;
-        BodyWindow body(sounds);
+        BodyWindow body(app, sounds);
         ASSERT_TRUE(body.window());
         ASSERT_EQ(WindowHeight(body.window()), 32) << "the full can shows";
         PostMessageA(body.window(), WM_COMMAND, IDM_EMPTY_RECYCLE_BIN, 0);
@@ -74,7 +74,7 @@ TEST(BodyEmpty, ExitWhileTheShellAsksAnswersItNo) {
     ASSERT_TRUE(EmptyTrash());
     ASSERT_TRUE(TrashFile(folder.WriteFile("letter.txt")));
     RecordedSounds sounds;
-    BodyWindow body(sounds);
+    BodyWindow body(app, sounds);
     ASSERT_TRUE(body.window());
     PostMessageA(body.window(), WM_COMMAND, IDM_EMPTY_RECYCLE_BIN, 0);
     HWND question = WaitForShellQuestion(GetCurrentProcessId());

@@ -42,7 +42,7 @@ TEST(BodyFolderWay, AProfileWithoutAListGetsCandidatesAtStartUp) {
         TempFolder disk;  // never made into drives: nothing may be looked for on it
         const DriveTable drives({{L"C:\\", DRIVE_FIXED, 0, 0, false, L"NTFS"}, {L"D:\\", DRIVE_FIXED, 0, 0, false, L"FAT"}},
                                 disk / "absent");
-        CBodyDlg body(drives);
+        CBodyDlg body(app, drives);
         body.LoadSettings();
 
         std::vector<std::string> expected;

@@ -151,7 +151,7 @@ protected:
 
     void Run(std::function<void(CBodyDlg&)> steps) { Run(std::move(steps), SystemPreferences(), SystemDarkModeCalls()); }
     void Run(std::function<void(CBodyDlg&)> steps, const UserPreferences& preferences, const DarkModeCalls& darkMode) {
-        CBodyDlg body(SharedSystemDrives(), SystemDisplays(), SystemSound(), SystemFileOperation(), preferences, darkMode);
+        CBodyDlg body(app, SharedSystemDrives(), SystemDisplays(), SystemSound(), SystemFileOperation(), preferences, darkMode);
         script = std::move(steps);
         running = &body;
         SetTimer(nullptr, 0, 0, RunScript);

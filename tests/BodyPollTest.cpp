@@ -66,7 +66,7 @@ protected:
 
 TEST_F(BodyPoll, TimerRunsAtTheStoredInterval) {
     profile.SetInt("Status", "Interval", 50);
-    BodyWindow body(sounds);
+    BodyWindow body(app, sounds);
     ASSERT_TRUE(body.window());
 
     pollTicks = 0;
@@ -79,7 +79,7 @@ TEST_F(BodyPoll, TimerRunsAtTheStoredInterval) {
 }
 
 TEST_F(BodyPoll, TheShellsAnnouncementOfTheBinBringsAnAnswerBetweenPolls) {
-    BodyWindow body(sounds);
+    BodyWindow body(app, sounds);
     ASSERT_TRUE(body.window());
     HHOOK hook = HookThreadOf(body, CountAnswers);
     ASSERT_TRUE(hook);
@@ -108,7 +108,7 @@ TEST_F(BodyPoll, TheShellsAnnouncementOfTheBinBringsAnAnswerBetweenPolls) {
 }
 
 TEST_F(BodyPoll, AFolderSearchShowsTheBusyIconOnTheWindowsOwnTimerUntilItIsOver) {
-    BodyWindow body(sounds);
+    BodyWindow body(app, sounds);
     ASSERT_TRUE(body.window());
     HHOOK hook = HookThreadOf(body, CountSearchSteps);
     ASSERT_TRUE(hook);

@@ -16,9 +16,9 @@ std::vector<std::wstring> RecordedSounds::Played() const {
     return played;
 }
 
-BodyWindow::BodyWindow(const SoundOutput& sounds, const DisplaySystem& displays,
+BodyWindow::BodyWindow(CWinApp& profile, const SoundOutput& sounds, const DisplaySystem& displays,
                        std::shared_ptr<const FileOperation> files)
-    : dialog(SystemDrives(), displays, sounds, std::move(files)) {
+    : dialog(profile, SystemDrives(), displays, sounds, std::move(files)) {
     thread = std::thread([this] { dialog.DoModal(); });
     WaitUntil([this] { return (hwnd = FindBodyWindow(GetCurrentProcessId())) != nullptr; });
 }

@@ -24,10 +24,10 @@ private:
 
 class BodyWindow {
 public:
-    // Needs the application object (for the profile) and GDI+ already in place. The displays,
-    // the machine's own unless a test presents others, must outlive the window; so does the file
-    // operation, the shell's own unless a test presents another.
-    explicit BodyWindow(const SoundOutput& sounds, const DisplaySystem& displays = SystemDisplays(),
+    // Needs GDI+ already in place; the profile, and the displays, the machine's own unless a test
+    // presents others, must outlive the window; so does the file operation, the shell's own unless
+    // a test presents another.
+    explicit BodyWindow(CWinApp& profile, const SoundOutput& sounds, const DisplaySystem& displays = SystemDisplays(),
                         std::shared_ptr<const FileOperation> files = SystemFileOperation());
     // Ends the window with the Exit command and waits for its thread.
     ~BodyWindow();
