@@ -111,6 +111,9 @@ private:
     void KeepReachable();
     void OnDisplaysChanged();
     void CheckReachable();
+    void OnPoll();
+    LRESULT OnKeepReachable();
+    LRESULT OnExitRequest();
     // area: what WM_SETTINGCHANGE says changed; none for a change of the displays.
     void OnSettingChange(const wchar_t* area);
     void OnDesktopWatch();

@@ -20,104 +20,73 @@ void RepaintBeneath(HWND window) {
 }  // namespace
 
 LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // A registered message has no constant for a case of its own; 0 is none registered.
+    // Registered messages have no constant for a case of their own; 0 is none registered.
     if (taskbarCreated && message == taskbarCreated) return OnTaskbarCreated();
-    // Registered at set-up, so no case label: another start's /exit ends the can as Exit does.
-    if (exitRequest && message == exitRequest) {
-        OnExit();
-        return 0;
-    }
+    // Another start's /exit ends the can as Exit does.
+    if (exitRequest && message == exitRequest) return OnExitRequest();
     switch (message) {
-    case WM_DESTROY:
-        OnDestroy();
-        break;
-    case WM_ENDSESSION:
-        OnEndSession(wParam != FALSE);
-        break;
-    case WM_WINDOWPOSCHANGING:
-        OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam));
-        break;
-    case WM_WINDOWPOSCHANGED:
-        levelKeeper.OnWindowPosChanged(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
-        break;
-    case WM_EXITSIZEMOVE:
-        KeepReachable();
-        break;
-    case WM_KEEPREACHABLE:
-        KeepReachable();
-        return 0;
-    case WM_ACTIVATE:
-        levelKeeper.OnActivate(hwnd, LOWORD(wParam));
-        break;
-    case WM_NCHITTEST:
-        return OnNcHitTest();
-    case WM_NCLBUTTONDOWN:
-        HideLabel();
-        break;
-    case WM_NCRBUTTONDOWN:
-        return OnNcRButtonDown();
-    case WM_NCPAINT:
-        RepaintBeneath(hwnd);
-        break;
-    case WM_NCLBUTTONDBLCLK:
-    case WM_LBUTTONDBLCLK:
-        OnOpenRecycleBin(IDM_OPEN);
-        break;
-    case WM_NCRBUTTONUP:
-        OnNcRButtonUp();
-        break;
-    case WM_COMMAND:
-        if (OnCommand(wParam)) return 0;
-        break;
-    case WM_HOTKEY:
-        return OnHotkey(wParam);
-    case WM_GETOBJECT:
-        if (const auto answer = accessible.OnGetObject(hwnd, wParam, lParam)) return *answer;
-        break;
-    case WM_RECYCLEBINANSWER:
-        return OnRecycleBinAnswer();
-    case WM_FOLDERSCAN:
-        return bin.OnFolderScan(wParam != 0);
-    case WM_DROPDONE:
-        return OnDropDone(wParam);
-    case WM_PUTBACKDONE:
-        return OnPutBackDone();
-    case WM_KEYDOWN:
-        return OnKeyDown(wParam);
-    case WM_BINANNOUNCED:
-    case WM_DRIVEANNOUNCED:
-        return bin.OnAnnounced(message, wParam, lParam);
-    case WM_RECYCLEBINEMPTIED:
-        return OnEmptyingDone(wParam);
-    case WM_DEVICECHANGE:
-        bin.OnDrivesChanged();
-        break;
-    case WM_SETTINGCHANGE:
-        OnSettingChange(reinterpret_cast<const wchar_t*>(lParam));
-        break;
-    case WM_DISPLAYCHANGE:
-        OnSettingChange(nullptr);
-        break;
-    case kDpiChangedMessage:
-        return OnDpiChanged();
-    case WM_MOVETOBOTTOM:
-        levelKeeper.OnMoveToBottom(hwnd);
-        return 0;
+    // Handled here, and by the dialog's own handling after.
+    case WM_DESTROY: OnDestroy(); break;
+    case WM_ENDSESSION: OnEndSession(wParam != FALSE); break;
+    case WM_WINDOWPOSCHANGING: OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam)); break;
+    case WM_WINDOWPOSCHANGED: levelKeeper.OnWindowPosChanged(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam)); break;
+    case WM_EXITSIZEMOVE: KeepReachable(); break;
+    case WM_ACTIVATE: levelKeeper.OnActivate(hwnd, LOWORD(wParam)); break;
+    case WM_NCLBUTTONDOWN: HideLabel(); break;
+    case WM_NCPAINT: RepaintBeneath(hwnd); break;
+    case WM_NCLBUTTONDBLCLK: OnOpenRecycleBin(IDM_OPEN); break;
+    case WM_LBUTTONDBLCLK: OnOpenRecycleBin(IDM_OPEN); break;
+    case WM_NCRBUTTONUP: OnNcRButtonUp(); break;
+    case WM_DEVICECHANGE: bin.OnDrivesChanged(); break;
+    case WM_SETTINGCHANGE: OnSettingChange(reinterpret_cast<const wchar_t*>(lParam)); break;
+    case WM_DISPLAYCHANGE: OnSettingChange(nullptr); break;
+    // Handled here, or by the dialog's own handling when not.
+    case WM_COMMAND: if (OnCommand(wParam)) return 0; break;
+    case WM_GETOBJECT: if (const auto answer = accessible.OnGetObject(hwnd, wParam, lParam)) return *answer; break;
+    // Handled here alone.
+    case WM_NCHITTEST: return OnNcHitTest();
+    case WM_NCRBUTTONDOWN: return OnNcRButtonDown();
+    case WM_KEEPREACHABLE: return OnKeepReachable();
+    case WM_HOTKEY: return OnHotkey(wParam);
+    case WM_KEYDOWN: return OnKeyDown(wParam);
+    case WM_RECYCLEBINANSWER: return OnRecycleBinAnswer();
+    case WM_FOLDERSCAN: return bin.OnFolderScan(wParam != 0);
+    case WM_BINANNOUNCED: return bin.OnAnnounced(message, wParam, lParam);
+    case WM_DRIVEANNOUNCED: return bin.OnAnnounced(message, wParam, lParam);
+    case WM_DROPDONE: return OnDropDone(wParam);
+    case WM_PUTBACKDONE: return OnPutBackDone();
+    case WM_RECYCLEBINEMPTIED: return OnEmptyingDone(wParam);
+    case kDpiChangedMessage: return OnDpiChanged();
+    case WM_MOVETOBOTTOM: return levelKeeper.OnMoveToBottom(hwnd);
     }
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void CBodyDlg::OnTimer(UINT_PTR id) {
-    if (fade.OnTimer(id)) return;
-    // The poll's answer comes as WM_RECYCLEBINANSWER.
-    if (id == IDT_POLL) {
-        bin.Poll();
-        CheckReachable();
+    switch (id) {
+    case IDT_CAN_FADE: fade.OnTimer(id); return;
+    case IDT_POLL: return OnPoll();
+    case IDT_DESKTOP_WATCH: return OnDesktopWatch();
+    case IDT_SHELL_SETTLE: return OnShellSettled();
+    case IDT_SEARCH_STEP: return bin.OnSearchStep();
+    case IDT_FINISH_SETUP: return FinishSetUp();
     }
-    if (id == IDT_DESKTOP_WATCH) OnDesktopWatch();
-    if (id == IDT_SHELL_SETTLE) OnShellSettled();
-    if (id == IDT_SEARCH_STEP) bin.OnSearchStep();
-    if (id == IDT_FINISH_SETUP) FinishSetUp();
+}
+
+void CBodyDlg::OnPoll() {
+    // The answer comes as WM_RECYCLEBINANSWER.
+    bin.Poll();
+    CheckReachable();
+}
+
+LRESULT CBodyDlg::OnKeepReachable() {
+    KeepReachable();
+    return 0;
+}
+
+LRESULT CBodyDlg::OnExitRequest() {
+    OnExit();
+    return 0;
 }
 
 void CBodyDlg::DrawCan(BYTE opacity) const { picture.Draw(hwnd, settings.size, opacity); }

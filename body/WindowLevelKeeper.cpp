@@ -31,13 +31,14 @@ void CWindowLevelKeeper::RequestMoveToBottom(HWND window) {
         TraceFailure("PostMessageW");
 }
 
-void CWindowLevelKeeper::OnMoveToBottom(HWND window) {
+LRESULT CWindowLevelKeeper::OnMoveToBottom(HWND window) {
     moveToBottomPosted = false;
-    if (!KeepsAtBottom()) return;
+    if (!KeepsAtBottom()) return 0;
     // The move's own WM_WINDOWPOSCHANGED must not ask for yet another move.
     movingToBottom = true;
     if (!SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)) TraceFailure("SetWindowPos");
     movingToBottom = false;
+    return 0;
 }
 
 bool CWindowLevelKeeper::FindDesktop(bool& detached) {

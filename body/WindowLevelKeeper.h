@@ -18,7 +18,7 @@ public:
     void OnWindowPosChanging(WINDOWPOS& position) const;
     void OnWindowPosChanged(HWND window, const WINDOWPOS& position);
     void OnActivate(HWND window, WORD state);
-    void OnMoveToBottom(HWND window);
+    LRESULT OnMoveToBottom(HWND window);
 
     // On the bottom level: true when the desktop's view came or went since the last look.
     bool DesktopViewChanged();
