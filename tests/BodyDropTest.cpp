@@ -353,3 +353,52 @@ TEST_F(BodyDrop, NameLongerThan520CharactersIsTakenWhole) {
     // The shell takes no name this long (Wine's crashes on it): the drop ends, the name stays.
     EXPECT_TRUE(fs::exists(dropped));
 }
+
+namespace {
+
+// The shell's own recycling, held at a gate until the test opens it: a drop still with the shell.
+class GatedShell : public FileOperation {
+public:
+    int Run(SHFILEOPSTRUCTW& operation) const override {
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            began = true;
+            opened.wait(guard, [this] { return open; });
+        }
+        return SystemFileOperation()->Run(operation);
+    }
+    void OpenGate() {
+        std::lock_guard<std::mutex> guard(lock);
+        open = true;
+        opened.notify_all();
+    }
+    bool Began() const {
+        std::lock_guard<std::mutex> guard(lock);
+        return began;
+    }
+
+private:
+    mutable std::mutex lock;
+    mutable std::condition_variable opened;
+    mutable bool began = false;
+    bool open = false;
+};
+
+}  // namespace
+
+// A Put back chosen while the drop is still with the shell, or its items still being listed, is not
+// lost: it waits for the drop and then returns it.
+TEST_F(BodyDrop, PutBackChosenWhileTheDropIsStillWithTheShellReturnsItOnceDone) {
+    const fs::path file = root / "hasty.txt";
+    WriteFile(file);
+    const auto gated = std::make_shared<GatedShell>();
+    BodyWindow body(app, sounds, SystemDisplays(), gated);
+    ASSERT_TRUE(body.window());
+    PostDrop(body, {file});
+    ASSERT_TRUE(WaitUntil([&] { return gated->Began(); })) << "the shell never began";
+    body.Send(WM_COMMAND, IDM_PUT_BACK);
+    gated->OpenGate();
+    EXPECT_TRUE(WaitUntil([&] { return !sounds.Played().empty(); })) << "the drop never ended";
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(file); })) << "the Put back chosen during the drop was lost";
+    EXPECT_TRUE(WaitUntil([] { return TrashCount() == 0; })) << TrashCount() << " items left in the bin";
+}
