@@ -13,25 +13,25 @@ void TraceStatus(const char* call, LSTATUS status) {
 
 }  // namespace
 
-bool CRegistryHelper::SetDwordValue(HKEY root, const char* subkey, const char* name, DWORD value) const {
+bool CRegistryHelper::SetDwordValue(HKEY root, const wchar_t* subkey, const wchar_t* name, DWORD value) const {
     HKEY opened = nullptr;
-    RegKey key(RegOpenKeyExA(root, subkey, 0, KEY_ALL_ACCESS, &opened) == ERROR_SUCCESS ? opened : nullptr);
+    RegKey key(RegOpenKeyExW(root, subkey, 0, KEY_ALL_ACCESS, &opened) == ERROR_SUCCESS ? opened : nullptr);
     if (!key) key = CreateKey(root, subkey);
     if (!key) return false;
     WriteDword(key.get(), name, value);
     return true;
 }
 
-RegKey CRegistryHelper::CreateKey(HKEY root, const char* subkey) const {
+RegKey CRegistryHelper::CreateKey(HKEY root, const wchar_t* subkey) const {
     HKEY created = nullptr;
-    const LSTATUS status = RegCreateKeyExA(root, subkey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+    const LSTATUS status = RegCreateKeyExW(root, subkey, 0, nullptr, REG_OPTION_NON_VOLATILE,
                                            KEY_ALL_ACCESS, nullptr, &created, nullptr);
     if (status == ERROR_SUCCESS) return RegKey(created);
-    TraceStatus("RegCreateKeyExA", status);
+    TraceStatus("RegCreateKeyExW", status);
     return RegKey();
 }
 
-void CRegistryHelper::WriteDword(HKEY key, const char* name, DWORD value) const {
-    const LSTATUS status = RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-    if (status != ERROR_SUCCESS) TraceStatus("RegSetValueExA", status);
+void CRegistryHelper::WriteDword(HKEY key, const wchar_t* name, DWORD value) const {
+    const LSTATUS status = RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    if (status != ERROR_SUCCESS) TraceStatus("RegSetValueExW", status);
 }

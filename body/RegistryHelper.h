@@ -4,7 +4,7 @@
 #include "framework/StringList.h"
 
 // Below HKEY_CURRENT_USER: its subkeys name the users' SIDs.
-constexpr char kProtectedStorageKey[] = "Software\\Microsoft\\Protected Storage System Provider";
+constexpr wchar_t kProtectedStorageKey[] = L"Software\\Microsoft\\Protected Storage System Provider";
 
 class CRegistryHelper {
 public:
@@ -12,15 +12,15 @@ public:
 
     // Writes a REG_DWORD under root\subkey, creating the key when it is missing. False when the
     // key could neither be opened nor created.
-    bool SetDwordValue(HKEY root, const char* subkey, const char* name, DWORD value) const;
+    bool SetDwordValue(HKEY root, const wchar_t* subkey, const wchar_t* name, DWORD value) const;
     // The created or opened key, or an empty owner.
-    RegKey CreateKey(HKEY root, const char* subkey) const;
-    void WriteDword(HKEY key, const char* name, DWORD value) const;
+    RegKey CreateKey(HKEY root, const wchar_t* subkey) const;
+    void WriteDword(HKEY key, const wchar_t* name, DWORD value) const;
 
     // Appends to `sids` the names of the key's subkeys that have no subkeys of their own (or
     // cannot be opened): the user's SIDs, as the Protected Storage key holds them. A key that
     // cannot be opened leaves the list as it was.
-    void ListUserSids(HKEY root, const char* path, CStringList& sids) const;
+    void ListUserSids(HKEY root, const wchar_t* path, CStringList& sids) const;
     // The number of the key's subkeys; 0 when the key cannot be opened for reading.
-    int CountSubkeys(HKEY root, const char* path) const;
+    int CountSubkeys(HKEY root, const wchar_t* path) const;
 };

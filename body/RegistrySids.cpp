@@ -1,7 +1,6 @@
 // The registry helper's SID listing: the user's SIDs as the leaf subkeys of a key.
 #include "RegistryHelper.h"
 
-#include "framework/Text.h"
 #include "framework/Trace.h"
 
 #include <iterator>
@@ -9,9 +8,9 @@
 
 namespace {
 
-RegKey OpenForReading(HKEY root, const char* path) {
+RegKey OpenForReading(HKEY root, const wchar_t* path) {
     HKEY opened = nullptr;
-    return RegKey(RegOpenKeyExA(root, path, 0, KEY_READ, &opened) == ERROR_SUCCESS ? opened : nullptr);
+    return RegKey(RegOpenKeyExW(root, path, 0, KEY_READ, &opened) == ERROR_SUCCESS ? opened : nullptr);
 }
 
 // The name of the subkey at `index`, or false when there is none (or the registry fails).
@@ -22,18 +21,18 @@ bool SubkeyName(HKEY key, DWORD index, wchar_t* name, DWORD capacity) {
 
 }  // namespace
 
-void CRegistryHelper::ListUserSids(HKEY root, const char* path, CStringList& sids) const {
+void CRegistryHelper::ListUserSids(HKEY root, const wchar_t* path, CStringList& sids) const {
     // A missing key is a machine without Protected Storage: no SIDs, nothing to trace.
     RegKey key = OpenForReading(root, path);
     if (!key) return;
     wchar_t name[256];
     for (DWORD index = 0; SubkeyName(key.get(), index, name, DWORD(std::size(name))); ++index) {
-        const std::string subkey = std::string(path) + "\\" + Narrow(name);
+        const std::wstring subkey = std::wstring(path) + L"\\" + name;
         if (CountSubkeys(root, subkey.c_str()) == 0) sids.AddTail(name);
     }
 }
 
-int CRegistryHelper::CountSubkeys(HKEY root, const char* path) const {
+int CRegistryHelper::CountSubkeys(HKEY root, const wchar_t* path) const {
     RegKey key = OpenForReading(root, path);
     if (!key) return 0;
     wchar_t name[1024];

@@ -5,7 +5,6 @@
 #include "RegistryHelper.h"
 
 #include "framework/Handles.h"
-#include "framework/Text.h"
 #include "framework/Trace.h"
 
 HWND FindDesktopListView() {
@@ -32,17 +31,17 @@ void WriteHideTrashCan(DWORD value) {
 void ForgetHideTrashCan(bool programHidIt) {
     HKEY opened = nullptr;
     // No key: no icon was ever hidden this way.
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, FromAscii(kHiddenDesktopIconsKey).c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
                       &opened) != ERROR_SUCCESS)
         return;
     const RegKey key(opened);
-    const std::wstring name = FromAscii(kRecycleBinClassId);
+    const wchar_t* name = kRecycleBinClassId;
     DWORD type = 0, value = 1, bytes = sizeof value;
-    const bool shown = RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) ==
+    const bool shown = RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) ==
                            ERROR_SUCCESS &&
                        type == REG_DWORD && bytes == sizeof value && value == 0;
     if (!programHidIt && !shown) return;
-    const LSTATUS status = RegDeleteValueW(key.get(), name.c_str());
+    const LSTATUS status = RegDeleteValueW(key.get(), name);
     if (status == ERROR_FILE_NOT_FOUND) return;
     if (status != ERROR_SUCCESS) {
         SetLastError(DWORD(status));

@@ -4,8 +4,8 @@
 #include <windows.h>
 
 // The shell keeps one DWORD per hidden desktop icon, named by the icon's class identifier.
-constexpr char kHiddenDesktopIconsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\HideDesktopIcons\\NewStartPanel";
-constexpr char kRecycleBinClassId[] = "{645FF040-5081-101B-9F08-00AA002F954E}";
+constexpr wchar_t kHiddenDesktopIconsKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\HideDesktopIcons\\NewStartPanel";
+constexpr wchar_t kRecycleBinClassId[] = L"{645FF040-5081-101B-9F08-00AA002F954E}";
 
 // The list view that shows the desktop's icons ("Progman" / "SHELLDLL_DefView" / "SysListView32"), or null.
 HWND FindDesktopListView();

@@ -34,6 +34,6 @@ TEST(RegistryHelper, CountsSubkeysAndNothingForAMissingKey) {
     UserSids written({"A", "B\\Inner", "C"});
     const CRegistryHelper registry;
     EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, kProtectedStorageKey), 3);
-    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, (std::string(kProtectedStorageKey) + "\\B").c_str()), 1);
-    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, (std::string(kProtectedStorageKey) + "\\missing").c_str()), 0);
+    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, (std::wstring(kProtectedStorageKey) + L"\\B").c_str()), 1);
+    EXPECT_EQ(registry.CountSubkeys(HKEY_CURRENT_USER, (std::wstring(kProtectedStorageKey) + L"\\missing").c_str()), 0);
 }

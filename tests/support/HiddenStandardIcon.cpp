@@ -8,22 +8,22 @@
 
 std::optional<DWORD> HiddenStandardIcon() {
     HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, KEY_READ, &opened) != ERROR_SUCCESS) return std::nullopt;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, KEY_READ, &opened) != ERROR_SUCCESS) return std::nullopt;
     RegKey key(opened);
     DWORD value = 0, bytes = sizeof value, type = 0;
-    if (RegQueryValueExA(key.get(), kRecycleBinClassId, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) != ERROR_SUCCESS ||
+    if (RegQueryValueExW(key.get(), kRecycleBinClassId, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) != ERROR_SUCCESS ||
         type != REG_DWORD)
         return std::nullopt;
     return value;
 }
 
 void SetHiddenStandardIcon(std::optional<DWORD> value) {
-    RegDeleteKeyA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey);
+    RegDeleteKeyW(HKEY_CURRENT_USER, kHiddenDesktopIconsKey);
     if (!value) return;
     HKEY created = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
               ERROR_SUCCESS);
     RegKey key(created);
-    ASSERT_EQ(RegSetValueExA(key.get(), kRecycleBinClassId, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value), sizeof *value),
+    ASSERT_EQ(RegSetValueExW(key.get(), kRecycleBinClassId, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value), sizeof *value),
               ERROR_SUCCESS);
 }

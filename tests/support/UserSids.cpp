@@ -2,19 +2,20 @@
 #include "UserSids.h"
 
 #include "framework/Handles.h"
+#include "framework/Text.h"
 
 #include <gtest/gtest.h>
 
 UserSids::UserSids(const std::vector<std::string>& subkeys) {
-    RegDeleteTreeA(HKEY_CURRENT_USER, kProtectedStorageKey);
+    RegDeleteTreeW(HKEY_CURRENT_USER, kProtectedStorageKey);
     for (const std::string& subkey : subkeys) {
         HKEY key = nullptr;
-        const std::string path = std::string(kProtectedStorageKey) + "\\" + subkey;
-        EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        const std::wstring path = std::wstring(kProtectedStorageKey) + L"\\" + Widen(subkey);
+        EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS)
-            << path;
+            << Narrow(path);
         RegKey owner(key);
     }
 }
 
-UserSids::~UserSids() { RegDeleteTreeA(HKEY_CURRENT_USER, kProtectedStorageKey); }
+UserSids::~UserSids() { RegDeleteTreeW(HKEY_CURRENT_USER, kProtectedStorageKey); }
