@@ -14,9 +14,9 @@ struct CRecycleBinWorker::Shared {
     HWND window = nullptr;
     UINT answerMessage = 0;
     UINT scanMessage = 0;
-    KernelHandle stop{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    KernelHandle stop{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     // Set from the start, for the first question.
-    KernelHandle wake{CreateEventA(nullptr, FALSE, TRUE, nullptr)};
+    KernelHandle wake{CreateEventW(nullptr, FALSE, TRUE, nullptr)};
 
     // Requests from the window and the answer back, under the lock.
     std::mutex lock;
@@ -161,7 +161,7 @@ private:
         const bool wasShell = folders.useShellQuery;
         const int listed = folders.recycleFolders.GetCount();
         const auto report = [window = shared->window, message = shared->scanMessage](bool scanning) {
-            if (!PostMessageA(window, message, scanning ? 1 : 0, 0)) TraceFailure("PostMessageA");
+            if (!PostMessageW(window, message, scanning ? 1 : 0, 0)) TraceFailure("PostMessageW");
         };
         answer.hasTotals = request.withTotals;
         answer.empty = request.withTotals
@@ -194,7 +194,7 @@ private:
             shared->answer = answer;
             shared->hasAnswer = true;
         }
-        if (!PostMessageA(shared->window, shared->answerMessage, request.number, 0)) TraceFailure("PostMessageA");
+        if (!PostMessageW(shared->window, shared->answerMessage, request.number, 0)) TraceFailure("PostMessageW");
         return true;
     }
 
@@ -234,7 +234,7 @@ CRecycleBinWorker::CRecycleBinWorker(std::unique_ptr<RecycleBinQuestions> questi
     shared->scanMessage = scanMessage;
     // Without its thread the can keeps the picture it started with.
     if (!shared->stop || !shared->wake) {
-        TraceFailure("CreateEventA");
+        TraceFailure("CreateEventW");
         return;
     }
     // The thread holds its own reference, so everything it reads outlives this object, and the

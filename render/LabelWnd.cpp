@@ -197,7 +197,7 @@ void CLabelWnd::ScreenStage::Draw(const std::wstring& text, int alpha) {
 }
 
 LRESULT CLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && !PostMessageA(owner, WM_COMMAND, wParam, lParam)) TraceFailure("PostMessageA");
+    if (message == WM_COMMAND && !PostMessageW(owner, WM_COMMAND, wParam, lParam)) TraceFailure("PostMessageW");
     // A high-contrast theme switched on or off, or its colours changed.
     if (message == WM_SETTINGCHANGE || message == WM_SYSCOLORCHANGE || message == WM_THEMECHANGED) OnLookChanged();
     // The system's suggested rectangle is the old one scaled; the label measures its own text.
@@ -223,6 +223,6 @@ void CLabelWnd::OnTimer(UINT_PTR id) {
 
 void CLabelWnd::OnContextMenu(HWND window, POINT point) {
     Hide(true);
-    if (!PostMessageA(owner, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(point.x, point.y)))
-        TraceFailure("PostMessageA");
+    if (!PostMessageW(owner, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(point.x, point.y)))
+        TraceFailure("PostMessageW");
 }
