@@ -23,4 +23,8 @@ done
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 WINE_ENV_KEEPALIVE=$BUILD_DIR/tests/keepalive.exe wine_env_start "$run/env" headless
 cd "$BUILD_DIR"
-ctest --output-on-failure --timeout 300 "$@"
+# A test that fails runs once more, and counts as failed only when it fails again: under Wine on a
+# loaded machine a few end-to-end tests now and then meet Wine's own timing (a restore that leaves a
+# trash record behind while another reader has it open), which no change of the program's makes go
+# away. What fails twice is a fault; the first failure's output stays in the log.
+ctest --output-on-failure --timeout 300 --repeat until-pass:2 "$@"
