@@ -24,7 +24,7 @@ int ShowSwitches(int exitCode) {
 int Remove(CWinApp& app) {
     // The running can saves its settings as it ends: what they say about the icon is then current.
     if (!EndRunningCan(app.AppName(), kCanEndMilliseconds)) return kSwitchCanStillRuns;
-    const bool hidTheIcon = ReadCanSettings(app, ThisMachine()).hideTrashCan != 0;
+    const bool hidTheIcon = ReadCanSettings(app, ThisMachine()).hideStandardIcon != 0;
     if (!RemoveFromComputer(app, hidTheIcon)) TraceFailure("DeleteProfile");
     return kSwitchDone;
 }
@@ -33,7 +33,7 @@ int Remove(CWinApp& app) {
 // shortcut is there for; the can itself would write it only at its first start.
 int FirstStart(CWinApp& app, const FirstStartValues& values) {
     WriteFirstStartValues(app, values);
-    BringStartupShortcutInLine(ReadCanSettings(app, ThisMachine()).startup);
+    BringStartupShortcutInLine(ReadCanSettings(app, ThisMachine()).startWithWindows);
     return kSwitchDone;
 }
 

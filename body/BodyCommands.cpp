@@ -14,7 +14,7 @@ namespace {
 // The shell's own windows need a moment before the working set is worth trimming.
 constexpr UINT kShellSettleMilliseconds = 1000;
 
-void Toggle(int& value) { value = value ? 0 : 1; }
+void Toggle(bool& value) { value = !value; }
 
 }  // namespace
 
@@ -45,10 +45,10 @@ bool CBodyDlg::OnCommand(WPARAM command) {
         OnRecycleBinProperties();
         return true;
     case IDM_PLAY_SOUND:
-        Toggle(settings.sound);
+        Toggle(settings.playSounds);
         return true;
     case IDM_LOCKED_POSITION:
-        Toggle(settings.noMove);
+        Toggle(settings.lockedPosition);
         return true;
     case IDM_TRASH_INFORMATION:
         OnTrashInformation();
@@ -68,8 +68,8 @@ bool CBodyDlg::OnCommand(WPARAM command) {
 }
 
 void CBodyDlg::OnTrashInformation() {
-    Toggle(settings.toolTip);
-    if (!settings.toolTip && label.IsShown()) label.Hide(true);
+    Toggle(settings.showTrashInformation);
+    if (!settings.showTrashInformation && label.IsShown()) label.Hide(true);
 }
 
 void CBodyDlg::OnAbout() {
@@ -101,7 +101,7 @@ LRESULT CBodyDlg::OnEmptyingDone(WPARAM emptied) {
     // A refusal at the shell's question, or a failure, stays silent; so does a bin that is still
     // not empty. Either way an answer begun before the emptying is stale from here on.
     if (emptied) OnRecycleBinEmptied();
-    emptying.Ended(emptied != 0, settings.sound != 0, GetTickCount());
+    emptying.Ended(emptied != 0, settings.playSounds != 0, GetTickCount());
     AwaitShellSettling();
     return 0;
 }

@@ -78,7 +78,7 @@ private:
     // The shortcut was pressed: the can comes forward, active, with its menu open.
     LRESULT OnHotkey(WPARAM id);
     // The can's "Effect", unless the user wants no animations now.
-    bool Fades() const { return FadesWanted(settings.effect != 0, preferences); }
+    bool Fades() const { return FadesWanted(settings.fades != 0, preferences); }
     // Exit and the end of the session: whatever the can has open is closed as cancelled; an Exit
     // fades the can out before its dialog ends.
     void EndProgram(bool fadeOut);

@@ -55,7 +55,7 @@ LRESULT CBodyDlg::OnDropDone(WPARAM number) {
     // must not read as an emptying that took the drop's items.
     bin.LookAnew();
     // After every drop, whatever the shell made of it.
-    if (settings.sound) sounds.Play(settings.fullSound);
+    if (settings.playSounds) sounds.Play(settings.fullSound);
     TrimWorkingSetOf(hwnd);
     return 0;
 }

@@ -29,9 +29,9 @@ void CBodyDlg::TakeSettings(const DialogSettings& edited) {
     DrawCan(BYTE(settings.alpha));
     // On the bottom (level 0) the window's own WM_WINDOWPOSCHANGING turns this into the bottom.
     SetWindowPos(settings.windowLevel == WindowLevel::Normal ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-    BringStartupShortcutInLine(settings.startup);
+    BringStartupShortcutInLine(settings.startWithWindows);
     // Written whichever way it is set, so that switching it off shows the icon again.
-    WriteHideTrashCan(DWORD(settings.hideTrashCan));
+    WriteHideTrashCan(DWORD(settings.hideStandardIcon));
     // The worker keeps its own copy of the folder way's settings and hands it back with every
     // answer; without this the next answer would undo a change of the shell-query switch.
     bin.LookAnew(FolderState());

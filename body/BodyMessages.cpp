@@ -153,9 +153,9 @@ void CBodyDlg::OnEndSession(bool ending) {
 LRESULT CBodyDlg::OnNcHitTest() {
     // The pointer is over the can's face: the label is wanted (its fade-in waits for the hover
     // delay and checks again).
-    if (settings.toolTip && !label.IsShown() && !programEnding) ShowLabel();
+    if (settings.showTrashInformation && !label.IsShown() && !programEnding) ShowLabel();
     // A caption everywhere lets the system drag the can by any point.
-    return settings.noMove ? HTCLIENT : HTCAPTION;
+    return settings.lockedPosition ? HTCLIENT : HTCAPTION;
 }
 
 LRESULT CBodyDlg::OnNcRButtonDown() {
@@ -168,7 +168,7 @@ LRESULT CBodyDlg::OnNcRButtonDown() {
 
 // A press on the can (its whole face is caption), its menu or a change of the desktop ends the label.
 void CBodyDlg::HideLabel() {
-    if (settings.toolTip && label.IsShown()) label.Hide(true);
+    if (settings.showTrashInformation && label.IsShown()) label.Hide(true);
 }
 
 void CBodyDlg::OnDesktopWatch() {

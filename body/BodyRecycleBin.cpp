@@ -12,7 +12,7 @@ constexpr DWORD kFirstAnswerMilliseconds = 500;
 }  // namespace
 
 RecycleFolderState CBodyDlg::FolderState() const {
-    return RecycleFolderState{settings.useShellQuery != 0, settings.recycleFolders};
+    return RecycleFolderState{settings.askShell != 0, settings.recycleFolders};
 }
 
 // Rebuilds the recycle-folder list with the busy icon showing; may turn to the shell for good.
@@ -23,13 +23,13 @@ void CBodyDlg::ScanRecycleFolders(int verify) {
 }
 
 void CBodyDlg::TakeFolderState(const RecycleFolderState& state) {
-    settings.useShellQuery = state.useShellQuery ? 1 : 0;
+    settings.askShell = state.askShell ? 1 : 0;
     settings.recycleFolders = state.recycleFolders;
 }
 
 void CBodyDlg::StartRecycleBinWorker() {
     // The label's first showing then has totals to tell.
-    bin.Start(GetSafeHwnd(), FolderState(), settings.toolTip != 0);
+    bin.Start(GetSafeHwnd(), FolderState(), settings.showTrashInformation != 0);
 }
 
 void CBodyDlg::AwaitFirstAnswer() {
@@ -59,7 +59,7 @@ bool CBodyDlg::AskAnew(DWORD milliseconds) {
 void CBodyDlg::TakeRecycleBinAnswer(const RecycleBinAnswer& answer) {
     if (answer.hasTotals && label.IsShown()) label.Refresh();
     // Once the label has gone, the answers need no totals any more.
-    bin.FollowTotals(settings.toolTip && label.IsShown());
+    bin.FollowTotals(settings.showTrashInformation && label.IsShown());
     // A scan on the way may have rebuilt the folder list or turned to the shell for good.
     TakeFolderState(answer.folders);
     // Emptied by anyone: what the drops done by now recycled has gone, and an item recycled later

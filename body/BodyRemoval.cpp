@@ -12,6 +12,6 @@ void CBodyDlg::OnRemove() {
     if (MessageBoxW(GetSafeHwnd(), question.c_str(), L"Pailwick", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES) return;
     // The normal exit writes the settings back; from here on it must not.
     settingsRemoved = true;
-    if (!RemoveFromComputer(profile, settings.hideTrashCan != 0)) TraceFailure("DeleteProfile");
+    if (!RemoveFromComputer(profile, settings.hideStandardIcon != 0)) TraceFailure("DeleteProfile");
     OnExit();
 }

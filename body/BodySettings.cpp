@@ -7,7 +7,7 @@ void CBodyDlg::LoadSettings() {
     const CWinApp& app = profile;
     settings = ReadCanSettings(app, ThisMachine());
     // No list saved yet: candidates from the registry alone, checked on disk by the first question.
-    if (!settings.useShellQuery && !FolderListStored(app)) ScanRecycleFolders(0);
+    if (!settings.askShell && !FolderListStored(app)) ScanRecycleFolders(0);
 }
 
 void CBodyDlg::SaveSettings() {

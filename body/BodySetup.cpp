@@ -108,9 +108,9 @@ void CBodyDlg::FinishSetUp() {
     KillTimer(IDT_FINISH_SETUP);
     if (setUpState == SetUpState::Finished) return;
     setUpState = SetUpState::Finished;
-    BringStartupShortcutInLine(settings.startup);
+    BringStartupShortcutInLine(settings.startWithWindows);
     // Switched off, nothing is written: a value left by an earlier run stays as it is.
-    if (settings.hideTrashCan) WriteHideTrashCan(1);
+    if (settings.hideStandardIcon) WriteHideTrashCan(1);
     // The rest serves only a can that goes on running.
     if (programEnding) return;
     // Nothing shows a tool window's icon while the can comes up.

@@ -36,36 +36,41 @@ enum class Kept { Saved, ReadOnly };
 // the program writes it back. The default is the record's own.
 template <typename Record, typename Visit>
 void ForEachSetting(Record& s, Visit&& visit) {
-    visit(kStatus, "SHQueryRecycleBin", s.useShellQuery, Kept::Saved);
+    visit(kStatus, "SHQueryRecycleBin", s.askShell, Kept::Saved);
     visit(kStatus, "Empty", s.emptyPicture, Kept::Saved);
     visit(kStatus, "Full", s.fullPicture, Kept::Saved);
-    visit(kStatus, "Sound", s.sound, Kept::Saved);
+    visit(kStatus, "Sound", s.playSounds, Kept::Saved);
     visit(kStatus, "EmptySound", s.emptySound, Kept::Saved);
     visit(kStatus, "FullSound", s.fullSound, Kept::Saved);
     visit(kStatus, "Size", s.size, Kept::Saved);
     visit(kStatus, "Interval", s.interval, Kept::ReadOnly);
     visit(kStatus, "Alpha", s.alpha, Kept::Saved);
     visit(kStatus, "WindowLevel", s.windowLevel, Kept::Saved);
-    visit(kStatus, "NoMove", s.noMove, Kept::Saved);
+    visit(kStatus, "NoMove", s.lockedPosition, Kept::Saved);
     // Earlier versions wrote this one as "Tooltip"; value names ignore case, so both are this value.
-    visit(kStatus, "ToolTip", s.toolTip, Kept::Saved);
+    visit(kStatus, "ToolTip", s.showTrashInformation, Kept::Saved);
     visit(kStatus, "MaxSize", s.maxSize, Kept::ReadOnly);
-    visit(kStatus, "Effect", s.effect, Kept::ReadOnly);
+    visit(kStatus, "Effect", s.fades, Kept::ReadOnly);
     visit(kStatus, "Language", s.language, Kept::Saved);
-    visit(kStatus, "Startup", s.startup, Kept::Saved);
-    visit(kStatus, "HideTrashCan", s.hideTrashCan, Kept::Saved);
+    visit(kStatus, "Startup", s.startWithWindows, Kept::Saved);
+    visit(kStatus, "HideTrashCan", s.hideStandardIcon, Kept::Saved);
     visit(kStatus, "Hotkey", s.hotkey, Kept::Saved);
     visit(kToolTip, "FontName", s.storedFontName, Kept::ReadOnly);
     visit(kToolTip, "Label", s.storedLabel, Kept::ReadOnly);
     visit(kToolTip, "FontSize", s.label.fontSize, Kept::ReadOnly);
     visit(kToolTip, "FontStyle", s.label.fontStyle, Kept::ReadOnly);
     visit(kToolTip, "Wait", s.label.wait, Kept::ReadOnly);
-    visit(kToolTip, "Effect", s.label.effect, Kept::ReadOnly);
+    visit(kToolTip, "Effect", s.label.fades, Kept::ReadOnly);
     visit(kPutBack, "Drop", s.putBack, Kept::Saved);
 }
 
 int ReadValue(const CWinApp& app, const char* section, const char* name, int fallback) {
     return app.GetProfileInt(section, name, fallback);
+}
+
+// A switch is on for any number but 0, as the program always read it; it is written as 0 or 1.
+bool ReadValue(const CWinApp& app, const char* section, const char* name, bool fallback) {
+    return app.GetProfileInt(section, name, fallback ? 1 : 0) != 0;
 }
 
 // Any number as it was stored: the corrections bring it to a level there is.
@@ -81,6 +86,10 @@ std::wstring ReadValue(const CWinApp& app, const char* section, const char* name
 // A failed write leaves the stored value as it was; the run goes on with the record.
 void WriteValue(CWinApp& app, const char* section, const char* name, int value) {
     if (!app.WriteProfileInt(section, name, value)) TraceFailure("WriteProfileInt");
+}
+
+void WriteValue(CWinApp& app, const char* section, const char* name, bool value) {
+    WriteValue(app, section, name, value ? 1 : 0);
 }
 
 void WriteValue(CWinApp& app, const char* section, const char* name, WindowLevel value) {
@@ -202,7 +211,7 @@ MachineFacts ThisMachine() {
 CanSettings ReadCanSettings(const CWinApp& app, const MachineFacts& machine) {
     CanSettings s;
     // From Vista on the recycle folders that the other way reads are gone.
-    s.useShellQuery = machine.vistaOrLater ? 1 : 0;
+    s.askShell = machine.vistaOrLater ? 1 : 0;
     ForEachSetting(s, [&app](const char* section, const char* name, auto& value, Kept) {
         value = ReadValue(app, section, name, value);
     });
@@ -266,8 +275,8 @@ void WriteFirstStartValues(CWinApp& app, const FirstStartValues& values) {
     CanSettings record;
     ForEachSetting(record, [&](const char* section, const char* name, const auto& member, Kept) {
         const void* setting = &member;
-        const std::optional<int>& given = setting == &record.startup        ? values.startup
-                                          : setting == &record.hideTrashCan ? values.hideTrashCan
+        const std::optional<int>& given = setting == &record.startWithWindows        ? values.startup
+                                          : setting == &record.hideStandardIcon ? values.hideTrashCan
                                                                             : std::optional<int>();
         // No integer reads back as both fallbacks: only a missing (or unreadable) value does.
         const bool stored = app.GetProfileInt(section, name, 0) == app.GetProfileInt(section, name, 1);

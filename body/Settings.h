@@ -25,7 +25,7 @@ struct CanSettings : DialogSettings {
     // The largest size the settings dialog offers.
     int maxSize = 256;
     // The can's own fades at start and exit.
-    int effect = 1;
+    bool fades = true;
     // The name its language file gives in [Language]; empty until set-up chooses the user's own.
     std::wstring language;
     // The label's template (the one it shows), lettering, hover delay and fade.

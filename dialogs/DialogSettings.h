@@ -14,16 +14,21 @@ struct DialogSettings {
     int alpha = 255;
     std::wstring emptyPicture = kDefaultEmptyPicture;
     std::wstring fullPicture = kDefaultFullPicture;
-    int sound = 1;
+    bool playSounds = true;
     std::wstring emptySound = kDefaultSound;
     std::wstring fullSound = kDefaultSound;
     WindowLevel windowLevel = WindowLevel::Bottom;
-    int noMove = 0;
-    int toolTip = 0;
-    // Stored without one, it follows the system's version; see ReadCanSettings.
-    int useShellQuery = 0;
-    int startup = 1;
-    int hideTrashCan = 0;
+    // A drag no longer moves the can.
+    bool lockedPosition = false;
+    // Resting the pointer on the can brings the label with the bin's count and size.
+    bool showTrashInformation = false;
+    // Ask the shell what the bin holds, rather than read the recycle folders. Stored without one,
+    // it follows the system's version; see ReadCanSettings.
+    bool askShell = false;
+    // A shortcut in the Startup folder starts the program with Windows.
+    bool startWithWindows = true;
+    // The desktop's own recycle-bin icon is hidden.
+    bool hideStandardIcon = false;
     // The keyboard shortcut to the can, as the hotkey control holds it: the virtual key in the low
     // byte, HOTKEYF_ flags in the high byte; 0, the default, for none.
     int hotkey = 0;

@@ -59,13 +59,13 @@ const struct { int control; LanguageText text; } kControlTexts[] = {
 };
 
 // Each switch's box and the setting it stands for.
-const struct { int control; int DialogSettings::*value; } kSwitches[] = {
-    {IDC_SOUND, &DialogSettings::sound},
-    {IDC_NO_MOVE, &DialogSettings::noMove},
-    {IDC_TOOL_TIP, &DialogSettings::toolTip},
-    {IDC_SHELL_QUERY, &DialogSettings::useShellQuery},
-    {IDC_STARTUP, &DialogSettings::startup},
-    {IDC_HIDE_TRASH_CAN, &DialogSettings::hideTrashCan},
+const struct { int control; bool DialogSettings::*value; } kSwitches[] = {
+    {IDC_SOUND, &DialogSettings::playSounds},
+    {IDC_NO_MOVE, &DialogSettings::lockedPosition},
+    {IDC_TOOL_TIP, &DialogSettings::showTrashInformation},
+    {IDC_SHELL_QUERY, &DialogSettings::askShell},
+    {IDC_STARTUP, &DialogSettings::startWithWindows},
+    {IDC_HIDE_TRASH_CAN, &DialogSettings::hideStandardIcon},
 };
 
 bool IsSwitch(WPARAM command) {

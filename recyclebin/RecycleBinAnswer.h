@@ -8,7 +8,7 @@
 // The folder way's state: a question may change it, when a scan rebuilds the list or turns to
 // the shell for good.
 struct RecycleFolderState {
-    bool useShellQuery = true;
+    bool askShell = true;
     CStringList recycleFolders;
 };
 

@@ -77,7 +77,7 @@ void AddOnce(std::vector<std::wstring>& folders, const std::wstring& folder) {
 BinPlaces FindBinPlaces(const RecycleFolderState& folders, int fixedDriveCount, const std::vector<std::wstring>& wineTrash,
                         const std::vector<std::wstring>& shellBin) {
     BinPlaces places;
-    if (!folders.useShellQuery) {
+    if (!folders.askShell) {
         bool everyDrive = folders.recycleFolders.GetCount() == fixedDriveCount;
         for (const std::wstring& folder : folders.recycleFolders) {
             if (folder.empty()) everyDrive = false;

@@ -102,7 +102,7 @@ private:
 
     const FixedDriveList& Drives() {
         const auto walk = [this](bool withFileSystems) { return shared->questions->ListDrives(withFileSystems); };
-        return drives.Drives(walk, !folders.useShellQuery, GetTickCount());
+        return drives.Drives(walk, !folders.askShell, GetTickCount());
     }
 
     void WatchPlaces() {
@@ -158,7 +158,7 @@ private:
         RecycleBinAnswer answer;
         answer.number = request.number;
         const FixedDriveList& fixed = Drives();
-        const bool wasShell = folders.useShellQuery;
+        const bool wasShell = folders.askShell;
         const int listed = folders.recycleFolders.GetCount();
         const auto report = [window = shared->window, message = shared->scanMessage](bool scanning) {
             if (!PostMessageW(window, message, scanning ? 1 : 0, 0)) TraceFailure("PostMessageW");
@@ -172,7 +172,7 @@ private:
         if (forSafety && answered) safety.SafetyAnswered(answer.empty != lastEmpty);
         answered = true;
         lastEmpty = answer.empty;
-        if (folders.useShellQuery != wasShell || folders.recycleFolders.GetCount() != listed) watchesDue = true;
+        if (folders.askShell != wasShell || folders.recycleFolders.GetCount() != listed) watchesDue = true;
         totalsHold = request.withTotals;
         lastAnswer = answer;
         return Post(request, answer);

@@ -8,7 +8,7 @@
 void RunFolderScan(const FolderScan& scan, bool verify, RecycleFolderState& folders, const ScanReport& report) {
     if (report) report(true);
     const CStringList sids = scan.listUserSids ? scan.listUserSids() : CStringList();
-    if (!ScanRecycleFolders(scan.system, sids, verify, folders.recycleFolders)) folders.useShellQuery = true;
+    if (!ScanRecycleFolders(scan.system, sids, verify, folders.recycleFolders)) folders.askShell = true;
     if (report) report(false);
 }
 
@@ -17,7 +17,7 @@ bool IsRecycleBinEmptyByFolders(const FolderScan& scan, const FixedDriveList& fi
     const int fixedDrives = int(fixed.size());
     // With no fixed drive at all there is nothing to verify, and the scan lists nothing.
     if (fixedDrives != folders.recycleFolders.GetCount()) RunFolderScan(scan, fixedDrives != 0, folders, report);
-    if (folders.useShellQuery) return IsRecycleBinEmptyByShell(scan.system, fixed);
+    if (folders.askShell) return IsRecycleBinEmptyByShell(scan.system, fixed);
     switch (InspectRecycleFolders(folders.recycleFolders)) {
         case FolderVerdict::Full:
             return false;

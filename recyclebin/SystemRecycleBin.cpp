@@ -16,7 +16,7 @@ FixedDriveList CSystemRecycleBin::ListDrives(bool withFileSystems) {
 }
 
 bool CSystemRecycleBin::IsEmpty(const FixedDriveList& drives, RecycleFolderState& folders, const ScanReport& report) {
-    if (!folders.useShellQuery && folderWay) return folderWay(drives, folders, report);
+    if (!folders.askShell && folderWay) return folderWay(drives, folders, report);
     return IsRecycleBinEmptyByShell(*system, drives);
 }
 
@@ -24,7 +24,7 @@ RecycleBinTotals CSystemRecycleBin::Totals(const FixedDriveList& drives) { retur
 
 bool CSystemRecycleBin::IsEmptyWithTotals(const FixedDriveList& drives, RecycleFolderState& folders,
                                           const ScanReport& report, RecycleBinTotals& totals) {
-    if (!folders.useShellQuery && folderWay)
+    if (!folders.askShell && folderWay)
         return RecycleBinQuestions::IsEmptyWithTotals(drives, folders, report, totals);
     const ShellBinAnswer answer = AskShellWithTotals(*system, drives);
     totals = answer.totals;

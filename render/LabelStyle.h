@@ -13,5 +13,5 @@ struct LabelStyle {
     int fontStyle = 1;  // 1 bold, 2 italic, 4 underline, 8 strikeout
     // Milliseconds the pointer rests on the can before the label fades in.
     int wait = 500;
-    int effect = 1;  // 0: the label shows and goes at once
+    bool fades = true;  // false: the label shows and goes at once
 };

@@ -26,5 +26,8 @@ cd "$BUILD_DIR"
 # A test that fails runs once more, and counts as failed only when it fails again: under Wine on a
 # loaded machine a few end-to-end tests now and then meet Wine's own timing (a restore that leaves a
 # trash record behind while another reader has it open), which no change of the program's makes go
-# away. What fails twice is a fault; the first failure's output stays in the log.
-ctest --output-on-failure --timeout 300 --repeat until-pass:2 "$@"
+# away. What fails twice is a fault; the first failure's output stays in the log. A --repeat of the
+# caller's own replaces it.
+repeat=(--repeat until-pass:2)
+for argument in "$@"; do [[ $argument == --repeat* ]] && repeat=(); done
+ctest --output-on-failure --timeout 300 "${repeat[@]}" "$@"

@@ -49,7 +49,7 @@ TEST(BodyFolderWay, AProfileWithoutAListGetsCandidatesAtStartUp) {
         for (const std::string& folder : c.folders)
             expected.push_back(folder == "saved entry" ? folder : disk / ("absent\\" + folder));
         EXPECT_EQ(Items(body.Settings().recycleFolders), expected);
-        EXPECT_EQ(body.Settings().useShellQuery, c.shellAfter);
+        EXPECT_EQ(body.Settings().askShell, c.shellAfter);
         EXPECT_FALSE(body.Scanning());
     }
 }

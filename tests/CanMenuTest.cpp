@@ -38,9 +38,9 @@ TEST(CanMenu, ChecksAndEnablesWhatTheStateSays) {
     texts.ListLanguages(Widen(folder.path()));
     CanSettings settings;
     settings.size = 192;
-    settings.noMove = 1;
-    settings.toolTip = 1;
-    settings.sound = 0;
+    settings.lockedPosition = 1;
+    settings.showTrashInformation = 1;
+    settings.playSounds = 0;
     settings.language = L"JAPANESE";
     const MenuHandle menu = BuildCanMenu(CanMenuState{settings, false, PutBackOffer{3, L"", false}}, texts);
     EXPECT_EQ(MenuOutline(menu.get()),

@@ -138,20 +138,20 @@ protected:
     void TearDown() override { SetCursorPos(kOffCan.x, kOffCan.y); }
 
     // Made as the body window makes it: created (hidden) and configured.
-    std::unique_ptr<CLabelWnd> MakeLabel(RecordingStage& stage, int wait, int effect) {
+    std::unique_ptr<CLabelWnd> MakeLabel(RecordingStage& stage, int wait, bool fades) {
         auto label =
             std::make_unique<CLabelWnd>([this] { return LabelTotals{++queries, 1572864}; }, noMonitors, &stage, preferences);
         EXPECT_TRUE(label->Create());
-        label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(L"%Ffile(s) - %S"), L"Tahoma", 18, 1, wait, effect});
+        label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(L"%Ffile(s) - %S"), L"Tahoma", 18, 1, wait, fades});
         stage.label = label->GetSafeHwnd();
         return label;
     }
     // Made the same way, drawing itself on the screen (through the stage, where one is given).
-    std::unique_ptr<CLabelWnd> MakeDrawingLabel(LabelTotals shown, const std::wstring& format, int wait, int effect,
+    std::unique_ptr<CLabelWnd> MakeDrawingLabel(LabelTotals shown, const std::wstring& format, int wait, bool fades,
                                                 LabelFadeStage* stage = nullptr) {
         auto label = std::make_unique<CLabelWnd>([shown] { return shown; }, noMonitors, stage, preferences);
         EXPECT_TRUE(label->Create());
-        label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(format), L"Tahoma", 18, 1, wait, effect});
+        label->Configure(can.GetSafeHwnd(), LabelStyle{EveryCount(format), L"Tahoma", 18, 1, wait, fades});
         return label;
     }
     // Runs work on the test's (the windows') thread from wherever the stage is called, and waits for it.

@@ -103,13 +103,13 @@ TEST(FixedDriveCache, WalksOnlyWhenToldOrAfterTheSafetyPeriod) {
 
 TEST(BinPlaces, CompleteOnlyWhereNoticesSeeEveryPlaceOfTheBin) {
     RecycleFolderState folderWay;
-    folderWay.useShellQuery = false;
+    folderWay.askShell = false;
     folderWay.recycleFolders.AddTail(L"C:\\RECYCLER\\S-1");
     folderWay.recycleFolders.AddTail(L"D:\\Recycled");
     RecycleFolderState withEmptyEntry = folderWay;
     withEmptyEntry.recycleFolders.AddTail(L"");
     RecycleFolderState shellWay = folderWay;
-    shellWay.useShellQuery = true;
+    shellWay.askShell = true;
     const std::vector<std::wstring> wine{L"Z:\\home\\u\\.local\\share\\Trash\\files", L"Z:\\home\\u\\.local\\share\\Trash\\info"};
 
     const struct {

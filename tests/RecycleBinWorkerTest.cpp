@@ -419,7 +419,7 @@ TEST(ShellBinPlaces, TheShellsOwnFoldersOfTheUserOnEveryFixedDrive) {
 
     const std::vector<std::wstring> shellBin{L"C:\\$Recycle.Bin\\S-1", L"D:\\$Recycle.Bin\\S-1"};
     RecycleFolderState folderWay;
-    folderWay.useShellQuery = false;
+    folderWay.askShell = false;
     folderWay.recycleFolders.AddTail(L"C:\\RECYCLER\\S-1");
     const struct {
         const char* name;
@@ -434,7 +434,7 @@ TEST(ShellBinPlaces, TheShellsOwnFoldersOfTheUserOnEveryFixedDrive) {
         {"a folder listed twice is watched once", RecycleFolderState{}, {shellBin[0], L"c:\\$recycle.bin\\s-1"}, 1, true},
     };
     for (const auto& w : ways) {
-        const BinPlaces places = FindBinPlaces(w.folders, 1 + (w.folders.useShellQuery ? 1 : 0), {}, w.shellBin);
+        const BinPlaces places = FindBinPlaces(w.folders, 1 + (w.folders.askShell ? 1 : 0), {}, w.shellBin);
         EXPECT_EQ(places.folders.size(), w.watched) << w.name;
         EXPECT_EQ(places.complete, w.complete) << w.name;
     }

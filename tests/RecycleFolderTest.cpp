@@ -228,7 +228,7 @@ TEST(RecycleFolderWay, RescansWhenTheListNoLongerFitsAndTurnsToTheShellWhenNoSca
         RecycleFolderState state{false, List(OnDisk(disk, c.listed))};
 
         EXPECT_EQ(IsRecycleBinEmptyByFolders(scan, ListFixedDrives(drives, false), state, reports.Report()), c.empty);
-        EXPECT_EQ(state.useShellQuery, c.shell);
+        EXPECT_EQ(state.askShell, c.shell);
         EXPECT_EQ(Items(state.recycleFolders), OnDisk(disk, c.after));
         // Every scan reported before it begins and once it is over, so the busy icon never stays.
         EXPECT_EQ(reports.begun, c.scans);

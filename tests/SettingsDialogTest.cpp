@@ -107,8 +107,8 @@ DialogSettings Handed() {
     v.emptySound = L"sound\\empty.wav";
     v.fullSound = L"sound\\full.wav";
     v.windowLevel = WindowLevel::Normal;
-    v.toolTip = 1;
-    v.useShellQuery = 1;
+    v.showTrashInformation = 1;
+    v.askShell = 1;
     return v;
 }
 
@@ -177,8 +177,8 @@ TEST_F(SettingsDialog, ShowsTheValuesHandedOverAndOkWithoutChangesReportsNone) {
     EXPECT_EQ(TextOf(running.Control(IDC_FULL_SOUND_PATH)), v.fullSound);
     EXPECT_EQ(TextOf(running.Control(IDC_EMPTY_SOUND_PATH)), v.emptySound);
     const struct { int control; int value; } boxes[] = {
-        {IDC_SOUND, v.sound}, {IDC_NO_MOVE, v.noMove}, {IDC_TOOL_TIP, v.toolTip}, {IDC_SHELL_QUERY, v.useShellQuery},
-        {IDC_STARTUP, v.startup}, {IDC_HIDE_TRASH_CAN, v.hideTrashCan},
+        {IDC_SOUND, v.playSounds}, {IDC_NO_MOVE, v.lockedPosition}, {IDC_TOOL_TIP, v.showTrashInformation}, {IDC_SHELL_QUERY, v.askShell},
+        {IDC_STARTUP, v.startWithWindows}, {IDC_HIDE_TRASH_CAN, v.hideStandardIcon},
     };
     for (const auto& box : boxes) EXPECT_EQ(IsDlgButtonChecked(running.Window(), box.control), UINT(box.value)) << box.control;
     EXPECT_EQ(SendMessageW(running.Control(IDC_WINDOW_LEVEL), CB_GETCURSEL, 0, 0), LRESULT(v.windowLevel));
@@ -196,7 +196,7 @@ TEST_F(SettingsDialog, ShowsTheValuesHandedOverAndOkWithoutChangesReportsNone) {
     EXPECT_EQ(dialog.Settings().alpha, v.alpha);
     EXPECT_EQ(dialog.Settings().windowLevel, v.windowLevel);
     EXPECT_EQ(dialog.Settings().emptyPicture, v.emptyPicture);
-    EXPECT_EQ(dialog.Settings().startup, v.startup);
+    EXPECT_EQ(dialog.Settings().startWithWindows, v.startWithWindows);
     EXPECT_EQ(dialog.emptyPreview.kind, PreviewKind::Empty);
     EXPECT_EQ(dialog.fullPreview.kind, PreviewKind::Full);
     EXPECT_EQ(dialog.fullPreview.picture, v.fullPicture);
@@ -263,7 +263,7 @@ TEST_F(SettingsDialog, ShellQueryBoxIsGreyedFromVistaOnAndItsValuePassesThrough)
     ASSERT_GE(version.dwMajorVersion, 6u) << "Wine is expected to answer as Windows 7";
     for (int useShellQuery : {0, 1}) {
         DialogSettings v = Handed();
-        v.useShellQuery = useShellQuery;
+        v.askShell = useShellQuery;
         CSettingsDialog dialog(nullptr, v, kMaxSize, table);
         RunningDialog running(dialog);
         ASSERT_TRUE(running.Window());
@@ -272,8 +272,8 @@ TEST_F(SettingsDialog, ShellQueryBoxIsGreyedFromVistaOnAndItsValuePassesThrough)
         CheckDlgButton(running.Window(), IDC_SHELL_QUERY, useShellQuery ? BST_UNCHECKED : BST_CHECKED);
         running.Toggle(IDC_NO_MOVE);
         EXPECT_EQ(running.Close(IDOK), IDOK);
-        EXPECT_EQ(dialog.Settings().useShellQuery, useShellQuery);
-        EXPECT_EQ(dialog.Settings().noMove, 1);
+        EXPECT_EQ(dialog.Settings().askShell, useShellQuery);
+        EXPECT_EQ(dialog.Settings().lockedPosition, 1);
         EXPECT_TRUE(dialog.Modified());
     }
 }
@@ -290,12 +290,12 @@ TEST_F(SettingsDialog, SoundBoxGreysTheEightSoundControlsAndKeepsThePaths) {
     for (int control : soundControls) EXPECT_FALSE(IsWindowEnabled(running.Control(control))) << control;
     EXPECT_TRUE(IsWindowEnabled(running.Control(IDC_STARTUP)));
     EXPECT_EQ(running.Close(IDOK), IDOK);
-    EXPECT_EQ(dialog.Settings().sound, 0);
+    EXPECT_EQ(dialog.Settings().playSounds, 0);
     EXPECT_TRUE(dialog.Modified());
     EXPECT_EQ(dialog.Settings().fullSound, v.fullSound);
     EXPECT_EQ(dialog.Settings().emptySound, v.emptySound);
 
-    v.sound = 0;
+    v.playSounds = 0;
     CSettingsDialog silent(nullptr, v, kMaxSize, table);
     RunningDialog again(silent);
     ASSERT_TRUE(again.Window());
@@ -314,11 +314,11 @@ TEST_F(SettingsDialog, EverySwitchAndTheLevelListMarkAChange) {
         running.Toggle(control);
         EXPECT_EQ(running.Close(IDOK), IDOK);
         EXPECT_TRUE(dialog.Modified()) << control;
-        EXPECT_EQ(dialog.Settings().sound, control == IDC_SOUND ? 0 : v.sound);
-        EXPECT_EQ(dialog.Settings().noMove, control == IDC_NO_MOVE ? 1 : v.noMove);
-        EXPECT_EQ(dialog.Settings().toolTip, control == IDC_TOOL_TIP ? 0 : v.toolTip);
-        EXPECT_EQ(dialog.Settings().startup, control == IDC_STARTUP ? 0 : v.startup);
-        EXPECT_EQ(dialog.Settings().hideTrashCan, control == IDC_HIDE_TRASH_CAN ? 1 : v.hideTrashCan);
+        EXPECT_EQ(dialog.Settings().playSounds, control == IDC_SOUND ? 0 : v.playSounds);
+        EXPECT_EQ(dialog.Settings().lockedPosition, control == IDC_NO_MOVE ? 1 : v.lockedPosition);
+        EXPECT_EQ(dialog.Settings().showTrashInformation, control == IDC_TOOL_TIP ? 0 : v.showTrashInformation);
+        EXPECT_EQ(dialog.Settings().startWithWindows, control == IDC_STARTUP ? 0 : v.startWithWindows);
+        EXPECT_EQ(dialog.Settings().hideStandardIcon, control == IDC_HIDE_TRASH_CAN ? 1 : v.hideStandardIcon);
     }
     DialogSettings v = Handed();
     CSettingsDialog dialog(nullptr, v, kMaxSize, table);

@@ -39,20 +39,20 @@ protected:
 TEST_F(Settings, FreshProfileGivesEveryDefault) {
     CanSettings b = Loaded();
     EXPECT_EQ(b.recycleFolders.GetCount(), 0);
-    EXPECT_EQ(b.useShellQuery, 1);  // Wine reports a version 6 system
+    EXPECT_EQ(b.askShell, 1);  // Wine reports a version 6 system
     EXPECT_EQ(b.emptyPicture, L"icon\\empty.png");
     EXPECT_EQ(b.fullPicture, L"icon\\full.png");
-    EXPECT_EQ(b.sound, 1);
+    EXPECT_EQ(b.playSounds, 1);
     EXPECT_EQ(b.emptySound, L"sound\\Recycle.wav");
     EXPECT_EQ(b.fullSound, L"sound\\Recycle.wav");
     EXPECT_EQ(b.size, 128);
     EXPECT_EQ(b.interval, 2000);
     EXPECT_EQ(b.alpha, 255);
     EXPECT_EQ(b.windowLevel, WindowLevel::Bottom);
-    EXPECT_EQ(b.noMove, 0);
-    EXPECT_EQ(b.toolTip, 0);
+    EXPECT_EQ(b.lockedPosition, 0);
+    EXPECT_EQ(b.showTrashInformation, 0);
     EXPECT_EQ(b.maxSize, 256);
-    EXPECT_EQ(b.effect, 1);
+    EXPECT_EQ(b.fades, 1);
     EXPECT_EQ(b.label.fontName, L"Tahoma");
     EXPECT_EQ(b.label.formats.items, L"%F items - %S");
     EXPECT_EQ(b.label.formats.oneItem, L"%F item - %S");
@@ -60,10 +60,10 @@ TEST_F(Settings, FreshProfileGivesEveryDefault) {
     EXPECT_EQ(b.label.fontSize, 18);
     EXPECT_EQ(b.label.fontStyle, 1);
     EXPECT_EQ(b.label.wait, 500);
-    EXPECT_EQ(b.label.effect, 1);
+    EXPECT_EQ(b.label.fades, 1);
     EXPECT_EQ(b.language, L"") << "set-up chooses the user's own language";
-    EXPECT_EQ(b.startup, 1);
-    EXPECT_EQ(b.hideTrashCan, 0);
+    EXPECT_EQ(b.startWithWindows, 1);
+    EXPECT_EQ(b.hideStandardIcon, 0);
 }
 
 TEST_F(Settings, SizeAndAlphaOutOfBoundsAreCorrected) {
@@ -317,8 +317,8 @@ TEST_F(Settings, SaveRewritesTheTrashSlotsAndLeavesTheRestAlone) {
     profile.SetInt("Status", "ToolTip", 1);
 
     CanSettings b = Loaded();
-    EXPECT_EQ(b.toolTip, 1);
-    b.toolTip = 0;
+    EXPECT_EQ(b.showTrashInformation, 1);
+    b.showTrashInformation = 0;
     WriteCanSettings(app, b);
 
     EXPECT_EQ(profile.Int("Status", "Drive"), 2u);
@@ -340,7 +340,7 @@ TEST_F(Settings, SaveRewritesTheTrashSlotsAndLeavesTheRestAlone) {
 
     const CanSettings reloaded = Loaded();
     EXPECT_EQ(reloaded.interval, 750);
-    EXPECT_EQ(reloaded.toolTip, 0);
+    EXPECT_EQ(reloaded.showTrashInformation, 0);
     EXPECT_EQ(reloaded.label.fontName, L"Verdana");
 }
 
@@ -368,10 +368,10 @@ TEST_F(Settings, SaveWritesTheSavedKeys) {
     b.alpha = 200;
     b.windowLevel = WindowLevel::Top;
     b.language = L"japanese";
-    b.sound = 0;
-    b.noMove = 1;
-    b.startup = 0;
-    b.hideTrashCan = 1;
+    b.playSounds = 0;
+    b.lockedPosition = 1;
+    b.startWithWindows = 0;
+    b.hideStandardIcon = 1;
     b.emptySound = L"C:\\chime.wav";
     b.recycleFolders.AddTail(L"C:\\Recycled");
     WriteCanSettings(app, b);
@@ -428,7 +428,7 @@ TEST_F(Settings, HandWrittenProfileIsCorrectedAndItsEightBitTextsReadBackUnchang
     EXPECT_EQ(s.label.fontSize, 150) << "a quarter of the primary screen's height";
     EXPECT_EQ(s.label.wait, 90);
     EXPECT_EQ(s.windowLevel, WindowLevel::Top);
-    EXPECT_EQ(s.useShellQuery, 0) << "before Vista the folders answer";
+    EXPECT_EQ(s.askShell, 0) << "before Vista the folders answer";
     EXPECT_EQ(s.position.x, 424) << "half the corrected size right of the centre";
     EXPECT_EQ(s.position.y, 324);
     EXPECT_EQ(s.label.fontName, L"Caf\u00E9 Sans");
