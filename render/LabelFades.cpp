@@ -44,7 +44,7 @@ bool CLabelWnd::KeepShowing() {
 
 DWORD CLabelWnd::ShowingStep(DWORD elapsed) {
     if (!KeepShowing()) return CFadeRunner::kOver;
-    const LabelShowing now = LabelShowingAt(elapsed, DWORD(wait), FadesWanted(effect != 0, preferences));
+    const LabelShowing now = LabelShowingAt(elapsed, DWORD(wait), FadesWanted(fades, preferences));
     if (now.phase == LabelPhase::Waiting) return PauseStep(now.next);
     if (fade == Fade::Hover) {
         fadeText = BuildText();
@@ -65,7 +65,7 @@ DWORD CLabelWnd::ShowingStep(DWORD elapsed) {
 }
 
 DWORD CLabelWnd::GoingStep(DWORD elapsed) {
-    const LabelGoing now = LabelGoingAt(elapsed, FadesWanted(effect != 0, preferences));
+    const LabelGoing now = LabelGoingAt(elapsed, FadesWanted(fades, preferences));
     if (now.gone) {
         EndFadeOut();
         return CFadeRunner::kOver;

@@ -53,7 +53,7 @@ void CLabelWnd::Configure(HWND ownerWindow, const LabelStyle& style) {
     drawnSize = style.fontSize;
     fontStyle = style.fontStyle;
     wait = style.wait;
-    effect = style.fades;
+    fades = style.fades;
 }
 
 void CLabelWnd::SetLanguage(const LabelFormats& formats, const std::wstring& font) {

@@ -126,7 +126,7 @@ private:
     std::wstring shownText;
     int shownAlpha = 0;
     int wait = 500;
-    int effect = 1;
+    bool fades = true;
 
     // The fade that runs and its number, which every new fade and Destroy change: a step that
     // finds another number has been replaced.
