@@ -31,21 +31,32 @@ CSystemRecycleBin::FolderWay MakeFolderWay(std::shared_ptr<const DriveSystem> dr
     };
 }
 
+RecycleFolderState FolderState(const CanSettings& settings) {
+    return RecycleFolderState{settings.askShell, settings.recycleFolders};
+}
+
+void KeepFolderState(const RecycleFolderState& state, CanSettings& settings) {
+    settings.askShell = state.askShell;
+    settings.recycleFolders = state.recycleFolders;
+}
+
 }  // namespace
 
 CBinLink::CBinLink(std::shared_ptr<const DriveSystem> driveSystem)
     : drives(std::move(driveSystem)), searchIndicator(IDT_SEARCH_STEP) {}
 
-void CBinLink::ScanFolders(HWND target, bool verify, RecycleFolderState& folders) {
+void CBinLink::ScanFolders(HWND target, bool verify, CanSettings& settings) {
     window = target;
+    RecycleFolderState folders = FolderState(settings);
     RunFolderScan(MakeFolderScan(*drives), verify, folders, [this](bool scanning) { OnFolderScan(scanning); });
+    KeepFolderState(folders, settings);
 }
 
-void CBinLink::Start(HWND target, const RecycleFolderState& folders, bool wantTotals) {
+void CBinLink::Start(HWND target, const CanSettings& settings) {
     window = target;
     worker = std::make_unique<CRecycleBinWorker>(std::make_unique<CSystemRecycleBin>(drives, MakeFolderWay(drives)),
-                                                 folders, window, WM_RECYCLEBINANSWER, WM_FOLDERSCAN);
-    if (wantTotals) worker->WantTotals();
+                                                 FolderState(settings), window, WM_RECYCLEBINANSWER, WM_FOLDERSCAN);
+    if (settings.showTrashInformation) worker->WantTotals();
 }
 
 void CBinLink::WatchNotices() {
@@ -66,8 +77,12 @@ void CBinLink::LookAnew() {
     if (worker) view.RefuseAnswersBefore(worker->LookNow());
 }
 
-void CBinLink::LookAnew(const RecycleFolderState& folders) {
-    if (worker) view.RefuseAnswersBefore(worker->LookNow(folders));
+void CBinLink::LookAnew(const CanSettings& settings) {
+    if (worker) view.RefuseAnswersBefore(worker->LookNow(FolderState(settings)));
+}
+
+void CBinLink::KeepFolders(const RecycleBinAnswer& answer, CanSettings& settings) {
+    KeepFolderState(answer.folders, settings);
 }
 
 void CBinLink::Emptied() {

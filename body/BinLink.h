@@ -3,6 +3,7 @@
 // asks the bin itself; it takes the answers handed to it here and decides what they change.
 #pragma once
 #include "BinView.h"
+#include "Settings.h"
 
 #include "recyclebin/DriveSystem.h"
 #include "recyclebin/RecycleBinWorker.h"
@@ -17,10 +18,12 @@ public:
     // The worker and the questions it leaves behind at exit share the drives.
     explicit CBinLink(std::shared_ptr<const DriveSystem> drives);
 
-    // Rebuilds the recycle-folder list with the busy icon on the window; may turn to the shell for good.
-    void ScanFolders(HWND window, bool verify, RecycleFolderState& folders);
-    // The worker's first question starts at once; with `wantTotals` its answer carries the totals.
-    void Start(HWND window, const RecycleFolderState& folders, bool wantTotals);
+    // Rebuilds the settings' recycle-folder list with the busy icon on the window; may turn to the
+    // shell for good.
+    void ScanFolders(HWND window, bool verify, CanSettings& settings);
+    // The worker's first question starts at once, by the settings' folder way; with Trash
+    // information on its answer carries the totals, for the label's first showing.
+    void Start(HWND window, const CanSettings& settings);
     // From now on the shell's announcements wake the worker; it looks once more soon, for what
     // changed before. Registering takes a few milliseconds, so it waits until the can shows.
     void WatchNotices();
@@ -34,8 +37,11 @@ public:
 
     // Answers begun before this are stale from now on.
     void LookAnew();
-    // Like LookAnew, and the next question starts from these folder settings.
-    void LookAnew(const RecycleFolderState& folders);
+    // Like LookAnew, and the next question starts from the settings' folder way: the worker keeps
+    // its own copy and hands it back with every answer.
+    void LookAnew(const CanSettings& settings);
+    // A scan on the way may have rebuilt the folder list or turned to the shell for good.
+    static void KeepFolders(const RecycleBinAnswer& answer, CanSettings& settings);
     // The shell has just emptied the bin: it shows so at once, and a fresh answer confirms it.
     void Emptied();
     // The newest answer, unless it is stale; its totals become the known ones.

@@ -1,6 +1,8 @@
-// The body window's commands: WM_COMMAND with the command identifier as the whole wParam.
+// The body window's commands: WM_COMMAND with the command identifier as the whole wParam, and
+// what the ones that hand work to the shell or end the program do.
 #include "AboutDlg.h"
 #include "BodyDlg.h"
+#include "Removal.h"
 #include "SizeCommands.h"
 
 #include "framework/Trace.h"
@@ -32,7 +34,7 @@ bool CBodyDlg::OnCommand(WPARAM command) {
         OnAbout();
         return true;
     case IDM_EXIT:
-        OnExit();
+        EndProgram(true);
         return true;
     case IDM_EMPTY_RECYCLE_BIN:
         OnEmptyRecycleBin();
@@ -57,7 +59,7 @@ bool CBodyDlg::OnCommand(WPARAM command) {
         OnEdit();
         return true;
     case IDM_PUT_BACK:
-        OnPutBack();
+        drops.OnPutBack(bin.IsEmpty());
         return true;
     case IDM_REMOVE:
         OnRemove();
@@ -65,11 +67,6 @@ bool CBodyDlg::OnCommand(WPARAM command) {
     }
     if (command >= IDM_LANGUAGE_FIRST) OnChooseLanguage(int(command - IDM_LANGUAGE_FIRST));
     return false;
-}
-
-void CBodyDlg::OnTrashInformation() {
-    Toggle(settings.showTrashInformation);
-    if (!settings.showTrashInformation && label.IsShown()) label.Hide(true);
 }
 
 void CBodyDlg::OnAbout() {
@@ -80,7 +77,10 @@ void CBodyDlg::OnAbout() {
     TrimWorkingSetOf(hwnd);
 }
 
-void CBodyDlg::OnExit() { EndProgram(true); }
+void CBodyDlg::OnTrashInformation() {
+    Toggle(settings.showTrashInformation);
+    if (!settings.showTrashInformation && label.IsShown()) label.Hide(true);
+}
 
 void CBodyDlg::OnSize(int pixels) {
     settings.size = pixels;
@@ -95,15 +95,6 @@ void CBodyDlg::OnEmptyRecycleBin() {
     // goes on answering meanwhile, disabled while the question it owns is up.
     emptying.Started(BeginEmptyRecycleBin(GetSafeHwnd(), WM_RECYCLEBINEMPTIED));
     if (!emptying.Running()) TraceFailure("CreateThread");
-}
-
-LRESULT CBodyDlg::OnEmptyingDone(WPARAM emptied) {
-    // A refusal at the shell's question, or a failure, stays silent; so does a bin that is still
-    // not empty. Either way an answer begun before the emptying is stale from here on.
-    if (emptied) OnRecycleBinEmptied();
-    emptying.Ended(emptied != 0, settings.playSounds != 0, GetTickCount());
-    AwaitShellSettling();
-    return 0;
 }
 
 void CBodyDlg::OnOpenRecycleBin(WPARAM command) {
@@ -121,4 +112,12 @@ void CBodyDlg::AwaitShellSettling() { SetTimer(IDT_SHELL_SETTLE, kShellSettleMil
 void CBodyDlg::OnShellSettled() {
     KillTimer(IDT_SHELL_SETTLE);
     TrimWorkingSetOf(hwnd);
+}
+
+void CBodyDlg::OnRemove() {
+    if (!UserConfirmsRemoval(GetSafeHwnd(), languageTable)) return;
+    // The normal exit writes the settings back; from here on it must not.
+    settingsRemoved = true;
+    if (!RemoveFromComputer(profile, settings.hideStandardIcon)) TraceFailure("DeleteProfile");
+    EndProgram(true);
 }

@@ -1,9 +1,14 @@
-// The body window: the trash can on the desktop, with the settings it runs by. Its handlers are
-// spread over the Body*.cpp files by what they serve; pieces with state of their own are members.
+// The body window: the trash can on the desktop, with the settings it runs by. Each piece with
+// state of its own is a member that takes the messages for it (the bin's link, the drops, the
+// placement among the monitors, the menu's opening, the window level, the shortcut, the label);
+// what is left here is what ties them together, in the Body*.cpp files by what it serves.
 #pragma once
 #include "BinLink.h"
+#include "CanDrops.h"
 #include "CanHotkey.h"
+#include "CanPlacement.h"
 #include "Emptying.h"
+#include "MenuOpening.h"
 #include "OwnDialogs.h"
 #include "Settings.h"
 #include "ShownPicture.h"
@@ -21,7 +26,6 @@
 #include "render/FadeRunner.h"
 #include "res/resource.h"
 #include "render/LabelWnd.h"
-#include "shell/DropWorker.h"
 #include "shell/FileOperation.h"
 #include "shell/Sound.h"
 
@@ -69,92 +73,70 @@ private:
     void OnWindowPosChanging(WINDOWPOS& position);
     // What set-up leaves until the can shows.
     void FinishSetUp();
-    POINT ReachableStoredPosition() const;
     void SaveSettings();
+    void OnEdit();
     void TakeSettings(const DialogSettings& edited);
-    // The shortcut of the settings, unless another program holds it: then the user is told, and
-    // the one before stays.
-    void TakeShortcut(int previous);
-    // The shortcut was pressed: the can comes forward, active, with its menu open.
-    LRESULT OnHotkey(WPARAM id);
     // The can's "Effect", unless the user wants no animations now.
-    bool Fades() const { return FadesWanted(settings.fades != 0, preferences); }
+    bool Fades() const { return FadesWanted(settings.fades, preferences); }
     // Exit and the end of the session: whatever the can has open is closed as cancelled; an Exit
     // fades the can out before its dialog ends.
     void EndProgram(bool fadeOut);
+    LRESULT OnExitRequest();
     void OnDestroy();
     void OnEndSession(bool ending);
+    void OnRemove();
 
     // The picture.
     void DrawCan(BYTE opacity) const;
     // Draws the plan's steps on the can's timer; at its end whenOver runs instead of a last step.
     void FadeCan(const FadePlan& plan, std::function<void()> whenOver);
     void ShowChosenPicture();
+    void OnSize(int pixels);
 
     // What accessibility tools are told of the can.
     // Asks the bin for fresh totals too, for the next question.
     AccessibleFacts FactsForTools();
 
-    // The pointer, the keys, the label and the monitors.
+    // The pointer, the keys, the menu and the label.
     LRESULT OnNcHitTest();
     LRESULT OnNcRButtonDown();
     void OnNcRButtonUp();
-    LRESULT OnKeyDown(WPARAM key);
+    // The shortcut was pressed: the can comes forward, active, with its menu open.
+    LRESULT OnHotkey(WPARAM id);
     void ShowLabel();
     void HideLabel();
-    LRESULT OnDropDone(WPARAM number);
-    LRESULT OnPutBackDone();
-    // Made at the first drop, or with the rest of set-up when an earlier run left drops to put back.
-    CDropWorker& DropWorker();
-    // What Put back returns now; nothing while the bin shows empty and no drop is on its way.
-    PutBackOffer PutBackOffered() const;
-    void KeepReachable();
-    void OnDisplaysChanged();
-    void CheckReachable();
-    void OnPoll();
-    LRESULT OnKeepReachable();
-    LRESULT OnExitRequest();
+    void OnTrashInformation();
+    void OnChooseLanguage(int position);
+    void OnDesktopWatch();
     // area: what WM_SETTINGCHANGE says changed; none for a change of the displays.
     void OnSettingChange(const wchar_t* area);
-    void OnDesktopWatch();
     LRESULT OnTaskbarCreated();
-    LRESULT OnDpiChanged();
 
     // Commands; true when the command was handled here.
     bool OnCommand(WPARAM command);
     void OnAbout();
-    void OnExit();
-    void OnSize(int pixels);
-    void OnEdit();
-    void OnTrashInformation();
-    void OnPutBack();
-    void OnRemove();
-    void OnChooseLanguage(int position);
     void OnEmptyRecycleBin();
-    LRESULT OnEmptyingDone(WPARAM emptied);
     // Open and Explore; a double-click opens.
     void OnOpenRecycleBin(WPARAM command);
     void OnRecycleBinProperties();
     void AwaitShellSettling();
     void OnShellSettled();
 
-    // The recycle bin through its link; the window's thread never asks the bin itself.
-    RecycleFolderState FolderState() const;
-    void TakeFolderState(const RecycleFolderState& state);
-    void ScanRecycleFolders(int verify);
-    void StartRecycleBinWorker();
-    void AwaitFirstAnswer();
-    void OnRecycleBinEmptied();
+    // The recycle bin through its link, and the work handed to the shell; the window's thread
+    // never asks the bin itself.
+    void OnPoll();
     bool AskAnew(DWORD milliseconds);
     void TakeRecycleBinAnswer(const RecycleBinAnswer& answer);
     LRESULT OnRecycleBinAnswer();
+    void OnRecycleBinEmptied();
+    LRESULT OnEmptyingDone(WPARAM emptied);
+    LRESULT OnDropDone(WPARAM number);
+    LRESULT OnPutBackDone();
 
     CWinApp& profile;
-    const DisplaySystem& displays;
     const SoundOutput& sounds;
-    std::shared_ptr<const FileOperation> fileOperation;
     const UserPreferences& preferences;
-    CMenuDarkness menuDarkness;
+    CMenuOpening menu;
     CanSettings settings;
     CLanguageTable languageTable;
     IconHandle icon;
@@ -166,10 +148,7 @@ private:
     CFadeRunner fade{IDT_CAN_FADE};
     CShownPicture picture;
     CBinLink bin;
-    // From the first drop on.
-    std::unique_ptr<CDropWorker> dropWorker;
-    // The number of the last drop the shell is done with: a bin seen empty after it has lost it.
-    WPARAM lastDropDone = 0;
+    CCanDrops drops;
     COwnDialogs ownDialogs;
     CEmptying emptying;
     // Shown: set-up has shown the can; the dialog's loop may still show it, and the rest of set-up
@@ -183,6 +162,8 @@ private:
     UINT exitRequest = 0;
     // Answers the tools from the settings, the texts, the bin and the label.
     CAccessibleWindow accessible;
+    // The label it moves with the monitors is made before it is used.
+    CCanPlacement placement;
     // Last: its totals source holds the drives, and at destruction it goes first, with
     // whatever fade is still running.
     CLabelWnd label;

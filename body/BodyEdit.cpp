@@ -22,7 +22,13 @@ void CBodyDlg::TakeSettings(const DialogSettings& edited) {
     const int previousHotkey = settings.hotkey;
     // The dialog's part whole; the rest of the record it neither shows nor changes.
     static_cast<DialogSettings&>(settings) = edited;
-    if (settings.hotkey != previousHotkey) TakeShortcut(previousHotkey);
+    if (settings.hotkey != previousHotkey && !hotkey.Change(hwnd, settings.hotkey, previousHotkey)) {
+        std::wstring message = languageTable.Text(LanguageText::MessageShortcutTaken);
+        ReplaceFirst(L"%1", ShortcutName(settings.hotkey, SystemKeyNames()), message);
+        // Held by another program: the user is told, and the one before stays.
+        settings.hotkey = previousHotkey;
+        ownDialogs.Tell(hwnd, message, MB_OK | MB_ICONWARNING);
+    }
 
     picture.Choose(settings, bin.IsEmpty());
     picture.Measure();
@@ -32,16 +38,6 @@ void CBodyDlg::TakeSettings(const DialogSettings& edited) {
     BringStartupShortcutInLine(settings.startWithWindows);
     // Written whichever way it is set, so that switching it off shows the icon again.
     WriteHideTrashCan(DWORD(settings.hideStandardIcon));
-    // The worker keeps its own copy of the folder way's settings and hands it back with every
-    // answer; without this the next answer would undo a change of the shell-query switch.
-    bin.LookAnew(FolderState());
-}
-
-void CBodyDlg::TakeShortcut(int previous) {
-    if (hotkey.Register(hwnd, settings.hotkey) != CCanHotkey::Outcome::Taken) return;
-    std::wstring message = languageTable.Text(LanguageText::MessageShortcutTaken);
-    ReplaceFirst(L"%1", ShortcutName(settings.hotkey, SystemKeyNames()), message);
-    settings.hotkey = previous;
-    hotkey.Register(hwnd, previous);
-    ownDialogs.Tell(hwnd, message, MB_OK | MB_ICONWARNING);
+    // Without this the next answer would undo a change of the shell-query switch.
+    bin.LookAnew(settings);
 }

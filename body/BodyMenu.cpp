@@ -1,7 +1,6 @@
 // The can's context menu, built afresh at every opening from the text table, the settings and the bin.
 #include "BodyDlg.h"
 #include "CanMenu.h"
-#include "MenuPlacement.h"
 
 #include "framework/ProgramPath.h"
 #include "framework/Trace.h"
@@ -18,13 +17,9 @@ void CBodyDlg::OnContextMenu(HWND owner, POINT point) {
     if (programEnding) return;
     // Reads only the language files that are new or changed since the last opening.
     languageTable.ListLanguages(RunningProgramFolder());
-    const MenuHandle menu = BuildCanMenu(CanMenuState{settings, bin.IsEmpty(), PutBackOffered()}, languageTable);
-    // The chosen command reaches the owner as WM_COMMAND once the menu has closed.
-    const RECT can = GetWindowRect();
-    const UINT dpi = displays.DpiAt(POINT{can.left + (can.right - can.left) / 2, can.top + (can.bottom - can.top) / 2});
-    const POINT at = MenuPoint(point, can, PopupMenuSize(menu.get(), dpi));
-    menuDarkness.BeforeMenu();
-    if (!TrackPopupMenu(menu.get(), 0, at.x, at.y, 0, owner, nullptr)) TraceFailure("TrackPopupMenu");
+    const bool binEmpty = bin.IsEmpty();
+    const MenuHandle built = BuildCanMenu(CanMenuState{settings, binEmpty, drops.Offered(binEmpty)}, languageTable);
+    menu.Open(built.get(), hwnd, owner, point);
 }
 
 void CBodyDlg::OnNcRButtonUp() {

@@ -30,7 +30,7 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENDSESSION: OnEndSession(wParam != FALSE); break;
     case WM_WINDOWPOSCHANGING: OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam)); break;
     case WM_WINDOWPOSCHANGED: levelKeeper.OnWindowPosChanged(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam)); break;
-    case WM_EXITSIZEMOVE: KeepReachable(); break;
+    case WM_EXITSIZEMOVE: placement.KeepReachable(hwnd); break;
     case WM_ACTIVATE: levelKeeper.OnActivate(hwnd, LOWORD(wParam)); break;
     case WM_NCLBUTTONDOWN: HideLabel(); break;
     case WM_NCPAINT: RepaintBeneath(hwnd); break;
@@ -46,9 +46,9 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // Handled here alone.
     case WM_NCHITTEST: return OnNcHitTest();
     case WM_NCRBUTTONDOWN: return OnNcRButtonDown();
-    case WM_KEEPREACHABLE: return OnKeepReachable();
+    case WM_KEEPREACHABLE: placement.KeepReachable(hwnd); return 0;
     case WM_HOTKEY: return OnHotkey(wParam);
-    case WM_KEYDOWN: return OnKeyDown(wParam);
+    case WM_KEYDOWN: return drops.OnKeyDown(wParam, bin.IsEmpty());
     case WM_RECYCLEBINANSWER: return OnRecycleBinAnswer();
     case WM_FOLDERSCAN: return bin.OnFolderScan(wParam != 0);
     case WM_BINANNOUNCED: return bin.OnAnnounced(message, wParam, lParam);
@@ -56,7 +56,10 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DROPDONE: return OnDropDone(wParam);
     case WM_PUTBACKDONE: return OnPutBackDone();
     case WM_RECYCLEBINEMPTIED: return OnEmptyingDone(wParam);
-    case kDpiChangedMessage: return OnDpiChanged();
+    // The can keeps its stored size in pixels, and its place, on a monitor of any scale: the
+    // dialog manager, which would stretch it to the system's suggested rectangle, never sees the
+    // message. The label follows its own monitor on a message of its own.
+    case kDpiChangedMessage: return 0;
     case WM_MOVETOBOTTOM: return levelKeeper.OnMoveToBottom(hwnd);
     }
     return CDialog::WindowProc(message, wParam, lParam);
@@ -73,19 +76,8 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
     }
 }
 
-void CBodyDlg::OnPoll() {
-    // The answer comes as WM_RECYCLEBINANSWER.
-    bin.Poll();
-    CheckReachable();
-}
-
-LRESULT CBodyDlg::OnKeepReachable() {
-    KeepReachable();
-    return 0;
-}
-
 LRESULT CBodyDlg::OnExitRequest() {
-    OnExit();
+    EndProgram(true);
     return 0;
 }
 
@@ -127,11 +119,7 @@ void CBodyDlg::OnDestroy() {
     bin.Stop();
     // The shell finishes the items it has in hand, within a bound; no sound follows. What is left
     // to put back is saved with the settings.
-    if (dropWorker) {
-        dropWorker->Stop();
-        settings.putBack = dropWorker->Kept();
-        dropWorker.reset();
-    }
+    settings.putBack = drops.Stop();
     if (!settingsRemoved) SaveSettings();
     // Both go twice harmlessly: after a WM_ENDSESSION the process may go on to a later
     // WM_DESTROY, which then finds the label and the icon already gone and leaves them alone.
@@ -166,10 +154,24 @@ LRESULT CBodyDlg::OnNcRButtonDown() {
     return 0;
 }
 
+void CBodyDlg::ShowLabel() {
+    // Fresh totals arrive while the fade-in waits for the hover delay, where the bin answers
+    // quickly; otherwise the label tells the last ones.
+    bin.WantTotals();
+    // Shown, it follows the bin.
+    bin.FollowTotals(true);
+    // Made when first wanted: until the pointer rests on the can no label is needed, and making its
+    // window at set-up would keep the can that much longer off the screen.
+    if (!label.GetSafeHwnd() && !programEnding && !label.Create()) TraceFailure("CreateWindowExW");
+    label.Show();
+}
+
 // A press on the can (its whole face is caption), its menu or a change of the desktop ends the label.
 void CBodyDlg::HideLabel() {
     if (settings.showTrashInformation && label.IsShown()) label.Hide(true);
 }
+
+void CBodyDlg::OnDropFiles(HDROP drop) { drops.OnDropFiles(hwnd, drop); }
 
 void CBodyDlg::OnDesktopWatch() {
     if (!levelKeeper.DesktopViewChanged()) return;
@@ -190,13 +192,6 @@ LRESULT CBodyDlg::OnHotkey(WPARAM id) {
     return 0;
 }
 
-LRESULT CBodyDlg::OnDpiChanged() {
-    // The can keeps its stored size in pixels, and its place, on a monitor of any scale: the
-    // dialog manager, which would stretch it to the system's suggested rectangle, never sees the
-    // message. The label follows its own monitor on a message of its own.
-    return 0;
-}
-
 LRESULT CBodyDlg::OnTaskbarCreated() {
     bin.OnTaskbarCreated();
     levelKeeper.OnDesktopMadeAnew(hwnd);
@@ -204,8 +199,8 @@ LRESULT CBodyDlg::OnTaskbarCreated() {
 }
 
 void CBodyDlg::OnSettingChange(const wchar_t* area) {
-    menuDarkness.OnSettingChange(area);
-    OnDisplaysChanged();
+    menu.OnSettingChange(area);
+    placement.OnDisplaysChanged(hwnd);
     bin.OnDrivesChanged();
 }
 

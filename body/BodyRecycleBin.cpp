@@ -1,47 +1,16 @@
-// The body window's view of the recycle bin: what the answers of its link change.
+// The body window and the recycle bin: what the answers of its link change, and what the ends of
+// the work handed to the shell (a drop, a put-back, an emptying) change.
 #include "BodyDlg.h"
+#include "PutBackReport.h"
 
-#include "framework/Trace.h"
+#include "framework/WorkingSet.h"
 
 #include <oleacc.h>
 
-namespace {
-// The can's first drawing should show the right picture, but a slow bin must not hold the start
-// for long: after this the can starts with what it has and changes when the answer comes.
-constexpr DWORD kFirstAnswerMilliseconds = 500;
-}  // namespace
-
-RecycleFolderState CBodyDlg::FolderState() const {
-    return RecycleFolderState{settings.askShell != 0, settings.recycleFolders};
-}
-
-// Rebuilds the recycle-folder list with the busy icon showing; may turn to the shell for good.
-void CBodyDlg::ScanRecycleFolders(int verify) {
-    RecycleFolderState state = FolderState();
-    bin.ScanFolders(GetSafeHwnd(), verify != 0, state);
-    TakeFolderState(state);
-}
-
-void CBodyDlg::TakeFolderState(const RecycleFolderState& state) {
-    settings.askShell = state.askShell ? 1 : 0;
-    settings.recycleFolders = state.recycleFolders;
-}
-
-void CBodyDlg::StartRecycleBinWorker() {
-    // The label's first showing then has totals to tell.
-    bin.Start(GetSafeHwnd(), FolderState(), settings.showTrashInformation != 0);
-}
-
-void CBodyDlg::AwaitFirstAnswer() {
-    RecycleBinAnswer answer;
-    if (bin.AwaitFreshAnswer(kFirstAnswerMilliseconds, answer)) TakeRecycleBinAnswer(answer);
-}
-
-void CBodyDlg::OnRecycleBinEmptied() {
-    bin.Emptied();
-    // Whatever the drops recycled is gone with the rest.
-    if (dropWorker) dropWorker->Forget(lastDropDone);
-    ShowChosenPicture();
+void CBodyDlg::OnPoll() {
+    // The answer comes as WM_RECYCLEBINANSWER.
+    bin.Poll();
+    placement.OnPoll(hwnd);
 }
 
 // Looks anew, then waits for the fresh answer for at most that long and shows its choice; false
@@ -60,12 +29,10 @@ void CBodyDlg::TakeRecycleBinAnswer(const RecycleBinAnswer& answer) {
     if (answer.hasTotals && label.IsShown()) label.Refresh();
     // Once the label has gone, the answers need no totals any more.
     bin.FollowTotals(settings.showTrashInformation && label.IsShown());
-    // A scan on the way may have rebuilt the folder list or turned to the shell for good.
-    TakeFolderState(answer.folders);
-    // Emptied by anyone: what the drops done by now recycled has gone, and an item recycled later
-    // from one of their places is not theirs. The answer began after the last drop the can knows
-    // is done (the drop's end makes older answers stale).
-    if (bin.IsEmpty() && dropWorker) dropWorker->Forget(lastDropDone);
+    CBinLink::KeepFolders(answer, settings);
+    // Emptied by anyone. The answer began after the last drop the can knows is done (the drop's
+    // end makes older answers stale).
+    if (bin.IsEmpty()) drops.OnBinEmpty();
     if (emptying.SoundDue(bin.IsEmpty(), GetTickCount())) sounds.Play(settings.emptySound);
 }
 
@@ -74,6 +41,40 @@ LRESULT CBodyDlg::OnRecycleBinAnswer() {
     if (!bin.TakeAnswer(answer)) return 0;
     TakeRecycleBinAnswer(answer);
     ShowChosenPicture();
+    return 0;
+}
+
+void CBodyDlg::OnRecycleBinEmptied() {
+    bin.Emptied();
+    // Whatever the drops recycled is gone with the rest.
+    drops.OnBinEmpty();
+    ShowChosenPicture();
+}
+
+LRESULT CBodyDlg::OnEmptyingDone(WPARAM emptied) {
+    // A refusal at the shell's question, or a failure, stays silent; so does a bin that is still
+    // not empty. Either way an answer begun before the emptying is stale from here on.
+    if (emptied) OnRecycleBinEmptied();
+    emptying.Ended(emptied != 0, settings.playSounds, GetTickCount());
+    AwaitShellSettling();
+    return 0;
+}
+
+LRESULT CBodyDlg::OnDropDone(WPARAM number) {
+    drops.OnDropDone(number);
+    // An answer begun before the drop ended may find the bin as it was before it; such an answer
+    // must not read as an emptying that took the drop's items.
+    bin.LookAnew();
+    // After every drop, whatever the shell made of it.
+    if (settings.playSounds) sounds.Play(settings.fullSound);
+    TrimWorkingSetOf(hwnd);
+    return 0;
+}
+
+LRESULT CBodyDlg::OnPutBackDone() {
+    const std::wstring report = PutBackReport(drops.TakeReport(), languageTable);
+    // Everything came back: nothing to say. At the end of the program nobody is told.
+    if (!report.empty() && !programEnding) ownDialogs.Tell(GetSafeHwnd(), report, MB_OK | MB_ICONINFORMATION);
     return 0;
 }
 
@@ -86,14 +87,17 @@ void CBodyDlg::ShowChosenPicture() {
     CAccessibleWindow::Announce(hwnd, EVENT_OBJECT_VALUECHANGE);
 }
 
-void CBodyDlg::ShowLabel() {
-    // Fresh totals arrive while the fade-in waits for the hover delay, where the bin answers
-    // quickly; otherwise the label tells the last ones.
+// What accessibility tools are told of the can: the Recycle Bin by the current language's name,
+// whether it is empty or full, the label's count and size, and Open, what a double-click does.
+AccessibleFacts CBodyDlg::FactsForTools() {
+    // The count and size are the last ones the bin answered: a can without the label asks for none
+    // until someone reads them.
     bin.WantTotals();
-    // Shown, it follows the bin.
-    bin.FollowTotals(true);
-    // Made when first wanted: until the pointer rests on the can no label is needed, and making its
-    // window at set-up would keep the can that much longer off the screen.
-    if (!label.GetSafeHwnd() && !programEnding && !label.Create()) TraceFailure("CreateWindowExW");
-    label.Show();
+    AccessibleFacts facts;
+    facts.name = languageTable.Text(LanguageText::AccessName);
+    facts.value = languageTable.Text(bin.IsEmpty() ? LanguageText::AccessEmpty : LanguageText::AccessFull);
+    facts.description = label.BuildText();
+    facts.defaultAction = languageTable.Text(LanguageText::AccessOpen);
+    facts.role = ROLE_SYSTEM_PUSHBUTTON;
+    return facts;
 }

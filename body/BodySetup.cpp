@@ -1,4 +1,4 @@
-// The body window's set-up.
+// The body window's set-up, and its settings read at the start and written at the end.
 #include "BodyDlg.h"
 #include "Fades.h"
 #include "BodyTitle.h"
@@ -19,6 +19,7 @@
 namespace {
 
 constexpr UINT kDesktopWatchMilliseconds = 500;
+constexpr DWORD kFirstAnswerMilliseconds = 500;
 
 // The label tells what the worker last answered; it reads it on the can's thread, and the label
 // goes before the link when the can is destroyed.
@@ -34,10 +35,10 @@ LabelTotalsSource LabelTotalsFrom(const CBinLink& bin) {
 CBodyDlg::CBodyDlg(CWinApp& settingsProfile, std::shared_ptr<const DriveSystem> driveSystem, const DisplaySystem& displaySystem,
                    const SoundOutput& soundOutput, std::shared_ptr<const FileOperation> files,
                    const UserPreferences& userPreferences, const DarkModeCalls& darkMode)
-    : CDialog(IDD_BODY), profile(settingsProfile), displays(displaySystem), sounds(soundOutput), fileOperation(std::move(files)),
-      preferences(userPreferences), menuDarkness(preferences, darkMode), bin(std::move(driveSystem)),
+    : CDialog(IDD_BODY), profile(settingsProfile), sounds(soundOutput), preferences(userPreferences),
+      menu(displaySystem, preferences, darkMode), bin(std::move(driveSystem)), drops(std::move(files)),
       accessible([this] { return FactsForTools(); }, [this] { OnOpenRecycleBin(IDM_OPEN); }),
-      label(LabelTotalsFrom(bin), displays, nullptr, preferences) {}
+      placement(displaySystem, label), label(LabelTotalsFrom(bin), displaySystem, nullptr, preferences) {}
 
 CBodyDlg::CBodyDlg(CWinApp& settingsProfile, const DriveSystem& driveSystem, const DisplaySystem& displaySystem,
                    const SoundOutput& soundOutput,
@@ -54,7 +55,7 @@ BOOL CBodyDlg::OnInitDialog() {
 
     LoadSettings();
     // The first question runs while the window is made ready; its answer chooses the first picture.
-    StartRecycleBinWorker();
+    bin.Start(GetSafeHwnd(), settings);
     // A fresh profile speaks the user's own language where a language file serves it.
     if (settings.language.empty())
         settings.language = languageTable.NameForLanguage(GetUserDefaultUILanguage(), RunningProgramFolder());
@@ -64,7 +65,7 @@ BOOL CBodyDlg::OnInitDialog() {
 
     // The layered style must be in place before the first drawing.
     ModifyStyleEx(WS_EX_CONTROLPARENT, WS_EX_LAYERED | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-    const POINT position = ReachableStoredPosition();
+    const POINT position = placement.ReachableStored(settings.position, settings.size);
     // On the bottom, the window's own WM_WINDOWPOSCHANGING turns this into a move to the bottom.
     // Under Wine the move's own position messages then move it there explicitly. The window is
     // still hidden: set-up shows it at its end.
@@ -73,7 +74,10 @@ BOOL CBodyDlg::OnInitDialog() {
     SetTimer(IDT_DESKTOP_WATCH, kDesktopWatchMilliseconds);
     label.Configure(GetSafeHwnd(), settings.label);
 
-    AwaitFirstAnswer();
+    // The can's first drawing should show the right picture, but a slow bin must not hold the
+    // start for long: after this the can starts with what it has and changes when the answer comes.
+    RecycleBinAnswer firstAnswer;
+    if (bin.AwaitFreshAnswer(kFirstAnswerMilliseconds, firstAnswer)) TakeRecycleBinAnswer(firstAnswer);
     picture.Choose(settings, bin.IsEmpty());
     picture.Measure();
     if (Fades())
@@ -119,7 +123,21 @@ void CBodyDlg::FinishSetUp() {
     hotkey.Register(hwnd, settings.hotkey);
     bin.WatchNotices();
     // The drops an earlier run left to put back: those whose items have left the bin meanwhile go.
-    if (!settings.putBack.empty()) DropWorker().ForgetLeft();
+    drops.Resume(hwnd);
     TrimWorkingSetOf(hwnd);
 }
 
+
+void CBodyDlg::LoadSettings() {
+    const CWinApp& app = profile;
+    settings = ReadCanSettings(app, ThisMachine());
+    drops.Keep(std::move(settings.putBack));
+    // No list saved yet: candidates from the registry alone, checked on disk by the first question.
+    if (!settings.askShell && !FolderListStored(app)) bin.ScanFolders(GetSafeHwnd(), false, settings);
+}
+
+void CBodyDlg::SaveSettings() {
+    const RECT rect = GetWindowRect();
+    settings.position = POINT{rect.left, rect.top};
+    WriteCanSettings(profile, settings);
+}

@@ -47,6 +47,12 @@ CCanHotkey::Outcome CCanHotkey::Register(HWND window, int hotkey) {
     return Outcome::Registered;
 }
 
+bool CCanHotkey::Change(HWND window, int wanted, int previous) {
+    if (Register(window, wanted) != Outcome::Taken) return true;
+    Register(window, previous);
+    return false;
+}
+
 void CCanHotkey::Unregister() {
     if (!registeredOn) return;
     if (!UnregisterHotKey(registeredOn, kId)) TraceFailure("UnregisterHotKey");

@@ -30,6 +30,9 @@ public:
     // Replaces the shortcut registered for the window; 0 registers none. Taken: another program
     // holds it, and none is registered now.
     Outcome Register(HWND window, int hotkey);
+    // The shortcut the settings changed to, unless another program holds it: false then, and the
+    // one before is registered again.
+    bool Change(HWND window, int wanted, int previous);
     void Unregister();
     // The identifier of the window's WM_HOTKEY.
     static constexpr int kId = 1;

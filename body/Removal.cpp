@@ -4,10 +4,16 @@
 #include "StandardIcon.h"
 
 #include "framework/WinApp.h"
+#include "lang/LanguageTable.h"
 #include "shell/StartupShortcut.h"
 
 bool RemoveFromComputer(CWinApp& app, bool programHidTheIcon) {
     RemoveOwnStartupShortcut();
     ForgetHideTrashCan(programHidTheIcon);
     return app.DeleteProfile();
+}
+
+bool UserConfirmsRemoval(HWND owner, const CLanguageTable& texts) {
+    const std::wstring& question = texts.Text(LanguageText::MessageRemoveQuestion);
+    return MessageBoxW(owner, question.c_str(), L"Pailwick", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) == IDYES;
 }
