@@ -8,7 +8,6 @@
 #include "framework/Trace.h"
 #include "framework/WorkingSet.h"
 #include "res/resource.h"
-#include "shell/RecycleBinEmptying.h"
 #include "shell/RecycleBinVerbs.h"
 
 namespace {
@@ -37,7 +36,9 @@ bool CBodyDlg::OnCommand(WPARAM command) {
         EndProgram(true);
         return true;
     case IDM_EMPTY_RECYCLE_BIN:
-        OnEmptyRecycleBin();
+        // The question and the deletions take their time (seconds for thousands of items): the
+        // can goes on answering meanwhile, disabled while the question it owns is up.
+        emptying.Begin(hwnd);
         return true;
     case IDM_OPEN:
     case IDM_EXPLORE:
@@ -86,15 +87,6 @@ void CBodyDlg::OnSize(int pixels) {
     settings.size = pixels;
     if (picture.Choose(settings, bin.IsEmpty())) picture.Measure();
     DrawCan(BYTE(settings.alpha));
-}
-
-void CBodyDlg::OnEmptyRecycleBin() {
-    // The shell is asking or emptying already; a second emptying would ask again for the same items.
-    if (emptying.Running()) return;
-    // The question and the deletions take their time (seconds for thousands of items): the can
-    // goes on answering meanwhile, disabled while the question it owns is up.
-    emptying.Started(BeginEmptyRecycleBin(GetSafeHwnd(), WM_RECYCLEBINEMPTIED));
-    if (!emptying.Running()) TraceFailure("CreateThread");
 }
 
 void CBodyDlg::OnOpenRecycleBin(WPARAM command) {

@@ -115,7 +115,6 @@ private:
     // Commands; true when the command was handled here.
     bool OnCommand(WPARAM command);
     void OnAbout();
-    void OnEmptyRecycleBin();
     // Open and Explore; a double-click opens.
     void OnOpenRecycleBin(WPARAM command);
     void OnRecycleBinProperties();

@@ -6,6 +6,10 @@
 class CEmptying {
 public:
     bool Running() const { return running; }
+    // The shell asks and empties on a thread of its own, with its question owned by the window, and
+    // posts WM_RECYCLEBINEMPTIED when it is done; while one runs, a second would ask again for the
+    // same items and is not begun.
+    void Begin(HWND window);
     // False when no emptying could be started.
     void Started(bool started) { running = started; }
     // The shell is done, at that tick count: emptied, or refused, failed or still not empty.
