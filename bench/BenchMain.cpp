@@ -19,7 +19,6 @@
 #include "res/resource.h"
 #include "support/BuildFolder.h"
 #include "support/MenuReader.h"
-#include "support/ProcessWindows.h"
 #include "support/Profile.h"
 #include "support/Trash.h"
 
@@ -46,37 +45,6 @@ int RunIdleWindow() {
     return 0;
 }
 
-class Child {
-public:
-    // `exits`: the process ends at the can's Exit command; any other is stopped outright.
-    Child(const std::string& command, const std::string& folder, bool exits) : exitsByCommand(exits) {
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        std::string line = command;
-        if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &info))
-            CloseHandle(info.hThread);
-    }
-    ~Child() {
-        if (!info.hProcess) return;
-        if (exitsByCommand)
-            if (HWND w = Window()) PostMessageA(w, WM_COMMAND, IDM_EXIT, 0);
-        if (!exitsByCommand || WaitForSingleObject(info.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
-        WaitForSingleObject(info.hProcess, 5000);
-        CloseHandle(info.hProcess);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    // The process's first visible top-level window, waited for.
-    HWND Window() const {
-        return WaitForProcessWindow(info.dwProcessId, [](HWND w) { return IsWindowVisible(w) != FALSE; });
-    }
-
-private:
-    PROCESS_INFORMATION info{};
-    bool exitsByCommand;
-};
-
 double AnswerMilliseconds(HWND window) {
     const double start = Now();
     DWORD_PTR result = 0;
@@ -89,14 +57,15 @@ void BenchTheCanInUse() {
     EmptyTrash();
     TempFolder folder;
     int held = 0;
-    char self[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    const std::string can = "\"" + BuildFolder() + "\\Pailwick.exe\"";
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring build = Widen(BuildFolder());
+    const std::wstring can = L"\"" + build + L"\\Pailwick.exe\"";
     std::printf("%-34s %6s %12s %12s %8s\n", "longest answer over 20 s (ms)", "items", "the can", "idle window", "ratio");
     for (int items : {0, 100, 10000}) {
         FillTrash(folder, held, items);
-        Child idle(std::string("\"") + self + "\" --idle-window", BuildFolder(), false);
-        Child pailwick(can, BuildFolder(), true);
+        BenchProcess idle(L"\"" + std::wstring(self) + L"\" --idle-window", build, false);
+        BenchProcess pailwick(can, build, true);
         HWND idleWindow = idle.Window(), canWindow = pailwick.Window();
         if (!idleWindow || !canWindow) {
             std::printf("no window came up\n");
@@ -144,8 +113,8 @@ void BenchIdleCpu() {
         FillTrash(folder, held, items);
         std::vector<double> between, question;
         for (int run = 0; run < kIdleRuns; ++run) {
-            std::thread can([] {
-                CBodyDlg body;
+            std::thread can([&app] {
+                CBodyDlg body(app);
                 body.DoModal();
             });
             HWND window = nullptr;
@@ -265,7 +234,7 @@ void BenchMenu() {
     for (int more : {0, 2000}) {
         TempFolder folder;
         FillLanguageFolder(folder, more);
-        Child pailwick("\"" + (folder / "Pailwick.exe") + "\"", folder.path(), true);
+        BenchProcess pailwick(L"\"" + Widen(folder / "Pailwick.exe") + L"\"", Widen(folder.path()), true);
         const HWND window = pailwick.Window();
         MenuReader reader(window);
         if (!window || !reader.Hooked()) {
@@ -277,46 +246,37 @@ void BenchMenu() {
     }
 }
 
+// The tables by the names `scripts/bench.sh <name>` takes, in the order a run of them all prints them.
+struct NamedTable {
+    const char* name;
+    void (*run)();
+};
+constexpr NamedTable kTables[] = {
+    {"inuse", BenchTheCanInUse},
+    {"idle", BenchIdleCpu},
+    {"poll", BenchPoll},
+    {"fade", BenchFadeFrame},
+    {"questions", BenchQuestions},
+    {"menu", BenchMenu},
+    {"putback", BenchDropAndPutBack},
+    {"startup", BenchStartup},
+};
+
 }  // namespace
 
-// With "menu", only the menu's table runs; with "idle", only the idle CPU's (a quarter of an hour);
-// with "fade", only the fade frame's; with "startup", only the start-up table; with "putback", only
-// the drop's and the put-back's.
+// With a table's name, only that table; without, all of them.
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
-    if (argc > 1 && std::string(argv[1]) == "menu") {
-        BenchMenu();
-        return 0;
-    }
+    const std::string only = argc > 1 ? argv[1] : "";
     GdiplusSession gdiplus;
     gdiplus.Startup();
-    if (argc > 1 && std::string(argv[1]) == "idle") {
-        BenchIdleCpu();
-        return 0;
-    }
-    if (argc > 1 && std::string(argv[1]) == "poll") {
-        BenchPoll();
-        return 0;
-    }
-    if (argc > 1 && std::string(argv[1]) == "fade") {
-        BenchFadeFrame();
-        return 0;
-    }
-    if (argc > 1 && std::string(argv[1]) == "startup") {
-        BenchStartup();
-        return 0;
-    }
-    if (argc > 1 && std::string(argv[1]) == "putback") {
-        BenchDropAndPutBack();
-        return 0;
-    }
-    BenchTheCanInUse();
-    BenchIdleCpu();
-    BenchPoll();
-    BenchFadeFrame();
-    BenchQuestions();
-    BenchMenu();
-    BenchDropAndPutBack();
-    BenchStartup();
-    return 0;
+    bool ran = false;
+    for (const NamedTable& table : kTables)
+        if (only.empty() || only == table.name) {
+            table.run();
+            ran = true;
+        }
+    if (ran) return 0;
+    std::fprintf(stderr, "no table is named %s\n", only.c_str());
+    return 2;
 }

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmark in a throwaway Wine environment; it prints its figures.
-# `scripts/bench.sh menu` runs the menu's table alone, `scripts/bench.sh idle` the idle CPU's,
-# `scripts/bench.sh fade` the fade frame's, `scripts/bench.sh poll` the empty-bin poll's with the
-# monitor check beside it, `scripts/bench.sh startup` the start-up table, `scripts/bench.sh putback`
-# the drop's and the put-back's.
+# Builds and runs the benchmarks in a throwaway Wine environment; they print their figures.
+# `scripts/bench.sh <name>` runs one table: inuse, idle, poll, fade, questions, menu, putback,
+# startup, or folder (the folder way's poll and search); without a name, all of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -15,8 +13,9 @@ source "$root/scripts/wine-env.sh"
 cleanup() { wine_env_stop; rm -rf "$run"; }
 trap cleanup EXIT
 wine_env_start "$run/env" headless
-"$WINE64" "$BUILD_DIR/bench/pailwick_bench.exe" "$@"
-[ $# -eq 0 ] || exit 0
+table=${1:-}
+[ "$table" = folder ] || "$WINE64" "$BUILD_DIR/bench/pailwick_bench.exe" "$@"
+[ -z "$table" ] || [ "$table" = folder ] || exit 0
 
 # 100,000 directories, ten to a level five levels deep, made on the Linux side in seconds.
 tree=$WINEPREFIX/drive_c/searchtree

@@ -4,7 +4,6 @@
 #include "framework/Trace.h"
 #include "res/resource.h"
 
-
 namespace {
 
 constexpr int kFrameIds[kIndicatorFrames] = {IDI_SEARCH_0, IDI_SEARCH_1, IDI_SEARCH_2, IDI_SEARCH_3,
@@ -29,17 +28,6 @@ const IndicatorPlatform& SystemIndicatorPlatform() {
     return platform;
 }
 
-void NextIndicatorFrame(int& index, int& step) {
-    index += step;
-    if (index > kIndicatorFrames - 1) {
-        step = -1;
-        index += step;
-    } else if (index < 0) {
-        step = 1;
-        index += step;
-    }
-}
-
 CSearchIndicator::CSearchIndicator(UINT_PTR stepTimer, const IndicatorPlatform& indicatorPlatform)
     : timer(stepTimer), platform(indicatorPlatform) {}
 
@@ -54,8 +42,7 @@ void CSearchIndicator::Show(HWND window) {
     }
     shownOn = window;
     showing = true;
-    index = -1;
-    step = 1;
+    position = kBeforeTheFirstIndicatorFrame;
     Notify(NIM_ADD, frames[0].get());
     platform.StartSteps(window, timer, kIndicatorStepMilliseconds);
     // The bar's first frame shows at once; the timer brings the next ones.
@@ -64,12 +51,12 @@ void CSearchIndicator::Show(HWND window) {
 
 void CSearchIndicator::Step() {
     if (!showing) return;
-    NextIndicatorFrame(index, step);
-    Notify(NIM_MODIFY, frames[size_t(index)].get());
+    position = NextIndicatorFrame(position);
+    Notify(NIM_MODIFY, frames[size_t(position.index)].get());
 }
 
 void CSearchIndicator::AddAgain() {
-    if (showing) Notify(NIM_ADD, frames[size_t(index)].get());
+    if (showing) Notify(NIM_ADD, frames[size_t(position.index)].get());
 }
 
 void CSearchIndicator::Hide() {

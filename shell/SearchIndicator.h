@@ -1,6 +1,7 @@
 // The busy icon in the notification area while the recycle folders are searched: a bar that
 // fills and empties in steps of 200 ms until the search is over.
 #pragma once
+#include "IndicatorFrames.h"
 #include "framework/Handles.h"
 
 #include <windows.h>
@@ -19,12 +20,8 @@ public:
 };
 const IndicatorPlatform& SystemIndicatorPlatform();
 
-constexpr int kIndicatorFrames = 8;
 constexpr DWORD kIndicatorStepMilliseconds = 200;
 constexpr UINT kIndicatorIconId = 128;
-
-// Moves the frame index one step: 0, 1, ... 7, 7, 6, ... 0, 0, 1, ...; each end shows twice.
-void NextIndicatorFrame(int& index, int& step);
 
 // The icon as its window's thread drives it: shown when a search starts, a frame further on each
 // tick of the window's step timer, removed when the search ends or the indicator goes.
@@ -58,6 +55,5 @@ private:
     // a file is compiled for, so it must not be part of this class's layout.
     HWND shownOn = nullptr;
     bool showing = false;
-    int index = -1;
-    int step = 1;
+    IndicatorFrame position = kBeforeTheFirstIndicatorFrame;
 };

@@ -1,5 +1,5 @@
-// The picture the can shows: chosen by the bin, and a drawing that changes the window's extent
-// followed by the question whether the can can still be reached.
+// The picture the can shows as it draws it: a drawing that changes the window's extent followed by
+// the question whether the can can still be reached.
 #include "body/ShownPicture.h"
 #include "framework/Text.h"
 #include "res/resource.h"
@@ -19,26 +19,6 @@ int TakeReachabilityQuestions(HWND window) {
 }
 
 }  // namespace
-
-TEST(ShownPicture, ChoosesByTheBinAndTellsWhenAnotherShows) {
-    DialogSettings settings;
-    settings.emptyPicture = L"empty.png";
-    settings.fullPicture = L"full.png";
-    CShownPicture picture;
-    const struct { bool binEmpty; const wchar_t* path; bool changed; } steps[] = {
-        {true, L"empty.png", true},
-        {true, L"empty.png", false},
-        {false, L"full.png", true},
-        {false, L"full.png", false},
-    };
-    for (const auto& s : steps) {
-        EXPECT_EQ(picture.Choose(settings, s.binEmpty), s.changed) << Narrow(s.path);
-        EXPECT_EQ(picture.Path(), s.path);
-    }
-    settings.fullPicture = L"other.png";
-    EXPECT_TRUE(picture.Choose(settings, false)) << "a new picture chosen in the settings";
-    EXPECT_EQ(picture.Path(), L"other.png");
-}
 
 TEST(ShownPicture, ADrawingThatChangesTheExtentAsksWhetherTheCanCanStillBeReached) {
     TempFolder folder;

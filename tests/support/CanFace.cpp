@@ -2,11 +2,10 @@
 #include "CanFace.h"
 
 #include "BuildFolder.h"
+#include "Failure.h"
 #include "Pixels.h"
 #include "framework/Text.h"
 #include "render/CanPicture.h"
-
-#include <gtest/gtest.h>
 
 CanPixel OpaqueCanPixel(int size) {
     CanFrame empty = RenderCan(Widen(BuildFolder() + "\\icon\\empty.png"), FittedSize{size, size});
@@ -17,6 +16,6 @@ CanPixel OpaqueCanPixel(int size) {
                 const Bgra p = PixelAt(empty.pixels, size, size, x, y);
                 if (p.a == 255) return CanPixel{POINT{x, y}, Rgb{p.r, p.g, p.b}};
             }
-    ADD_FAILURE() << "the empty picture has no opaque pixel";
+    ReportFailure(FailureKind::Nonfatal, __FILE__, __LINE__, "Failed\nthe empty picture has no opaque pixel");
     return CanPixel{};
 }

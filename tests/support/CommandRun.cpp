@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kStartAttempts = 3;
+constexpr DWORD kTerminatePatienceMilliseconds = 5000;
 
 }  // namespace
 
@@ -35,4 +36,10 @@ std::optional<DWORD> CommandRun::WaitForExitCode(DWORD timeoutMilliseconds) cons
     DWORD code = STILL_ACTIVE;
     if (!GetExitCodeProcess(process.get(), &code)) return std::nullopt;
     return code;
+}
+
+void CommandRun::Terminate() const {
+    if (!process || WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) return;
+    TerminateProcess(process.get(), 1);
+    WaitForSingleObject(process.get(), kTerminatePatienceMilliseconds);
 }

@@ -21,6 +21,8 @@ public:
     DWORD Id() const { return processId; }
     // The exit code once it has ended; nothing when it runs on after the timeout.
     std::optional<DWORD> WaitForExitCode(DWORD timeoutMilliseconds = 30000) const;
+    // Ends it outright if it runs on, and waits a while for it to be gone.
+    void Terminate() const;
 
 private:
     KernelHandle process;

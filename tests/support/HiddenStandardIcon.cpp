@@ -1,10 +1,9 @@
 // The shell's record of the desktop's recycle-bin icon being hidden, read and set beside the program.
 #include "HiddenStandardIcon.h"
 
+#include "Failure.h"
 #include "body/StandardIcon.h"
 #include "framework/Handles.h"
-
-#include <gtest/gtest.h>
 
 std::optional<DWORD> HiddenStandardIcon() {
     HKEY opened = nullptr;
@@ -21,9 +20,11 @@ void SetHiddenStandardIcon(std::optional<DWORD> value) {
     RegDeleteKeyW(HKEY_CURRENT_USER, kHiddenDesktopIconsKey);
     if (!value) return;
     HKEY created = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
-              ERROR_SUCCESS);
+    SUPPORT_ASSERT_EQ(
+        RegCreateKeyExW(HKEY_CURRENT_USER, kHiddenDesktopIconsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
+        ERROR_SUCCESS);
     RegKey key(created);
-    ASSERT_EQ(RegSetValueExW(key.get(), kRecycleBinClassId, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value), sizeof *value),
-              ERROR_SUCCESS);
+    SUPPORT_ASSERT_EQ(
+        RegSetValueExW(key.get(), kRecycleBinClassId, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value), sizeof *value),
+        ERROR_SUCCESS);
 }

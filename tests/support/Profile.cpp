@@ -1,11 +1,10 @@
 // Direct access to one application's settings in the registry, independent of the program's own.
 #include "Profile.h"
 
+#include "Failure.h"
 #include "framework/Handles.h"
 #include "framework/Text.h"
 #include "res/resource.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,24 +32,26 @@ void Profile::Clear() const { RegDeleteTreeW(HKEY_CURRENT_USER, root.c_str()); }
 
 void Profile::SetInt(const char* section, const char* name, DWORD value) const {
     RegKey key = Open(Key(section), true);
-    ASSERT_TRUE(key);
-    ASSERT_EQ(RegSetValueExA(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value), ERROR_SUCCESS);
+    SUPPORT_ASSERT_TRUE(key);
+    SUPPORT_ASSERT_EQ(RegSetValueExA(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value),
+                      ERROR_SUCCESS);
 }
 
 void Profile::SetString(const char* section, const char* name, const std::string& value) const {
     RegKey key = Open(Key(section), true);
-    ASSERT_TRUE(key);
-    ASSERT_EQ(RegSetValueExA(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), DWORD(value.size() + 1)),
-              ERROR_SUCCESS);
+    SUPPORT_ASSERT_TRUE(key);
+    SUPPORT_ASSERT_EQ(
+        RegSetValueExA(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), DWORD(value.size() + 1)),
+        ERROR_SUCCESS);
 }
 
 void Profile::SetWideString(const char* section, const char* name, const std::wstring& value) const {
     RegKey key = Open(Key(section), true);
-    ASSERT_TRUE(key);
+    SUPPORT_ASSERT_TRUE(key);
     const std::wstring wideName(name, name + strlen(name));  // value names here are ASCII
-    ASSERT_EQ(RegSetValueExW(key.get(), wideName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                             DWORD((value.size() + 1) * sizeof(wchar_t))),
-              ERROR_SUCCESS);
+    SUPPORT_ASSERT_EQ(RegSetValueExW(key.get(), wideName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                     DWORD((value.size() + 1) * sizeof(wchar_t))),
+                      ERROR_SUCCESS);
 }
 
 std::optional<DWORD> Profile::Int(const char* section, const char* name) const {
