@@ -3,7 +3,9 @@
 // asks the bin once, decodes one PNG, draws it once with GDI+ and updates the window once, then
 // only takes its messages until Exit. Its memory is Wine's, GDI+'s and the C++ runtime's alone.
 // Started in the folder that holds icon\. With PAILWICK_BARE_EVERY_SECOND set it also asks the bin
-// once a second (more often than the can asks while a file a second is trashed), for the soak.
+// once a second (more often than the can asks while a file a second is trashed), for the soak; with
+// PAILWICK_BARE_LISTS set it lists the bin before and after each drop, as a program must that can
+// put the drop back.
 #include "body/BodyTitle.h"
 #include "framework/Handles.h"
 #include "res/resource.h"
@@ -11,6 +13,8 @@
 #include <windows.h>
 #include <gdiplus.h>
 #include <shellapi.h>
+#include <shlobj.h>
+#include <shlwapi.h>
 
 #include <cstdlib>
 #include <string>
@@ -24,6 +28,35 @@ bool IsBinEmpty() {
     SHQUERYRBINFO info{};
     info.cbSize = sizeof info;
     return FAILED(SHQueryRecycleBinA("C:\\", &info)) || info.i64NumItems == 0;
+}
+
+// Every item through the shell's folder for the bin, with its name and its original place: what
+// tells a drop's items from the others.
+void ListBin() {
+    IShellFolder* desktop = nullptr;
+    if (FAILED(SHGetDesktopFolder(&desktop))) return;
+    ITEMIDLIST* location = nullptr;
+    IShellFolder2* bin = nullptr;
+    if (SUCCEEDED(SHGetFolderLocation(nullptr, CSIDL_BITBUCKET, nullptr, 0, &location)))
+        desktop->BindToObject(location, nullptr, IID_IShellFolder2, reinterpret_cast<void**>(&bin));
+    CoTaskMemFree(location);
+    desktop->Release();
+    if (!bin) return;
+    IEnumIDList* items = nullptr;
+    if (bin->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS, &items) == S_OK && items) {
+        ITEMIDLIST* item = nullptr;
+        while (items->Next(1, &item, nullptr) == S_OK) {
+            for (UINT column = 0; column < 2; ++column) {
+                SHELLDETAILS details{};
+                wchar_t* text = nullptr;
+                if (SUCCEEDED(bin->GetDetailsOf(item, column, &details)) && SUCCEEDED(StrRetToStrW(&details.str, item, &text)))
+                    CoTaskMemFree(text);
+            }
+            CoTaskMemFree(item);
+        }
+        items->Release();
+    }
+    bin->Release();
 }
 
 void Drop(HWND window, HDROP drop) {
@@ -42,7 +75,10 @@ void Drop(HWND window, HDROP drop) {
     operation.wFunc = FO_DELETE;
     operation.pFrom = list.c_str();
     operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_ALLOWUNDO;
+    const bool listed = std::getenv("PAILWICK_BARE_LISTS") != nullptr;
+    if (listed) ListBin();
     SHFileOperationW(&operation);
+    if (listed) ListBin();
 }
 
 LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -112,7 +148,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Gdiplus::GdiplusStartupInput startup;
     ULONG_PTR token = 0;
     if (Gdiplus::GdiplusStartup(&token, &startup, nullptr) != Gdiplus::Ok) return 1;
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const int result = Run(instance);
+    if (SUCCEEDED(com)) CoUninitialize();
     Gdiplus::GdiplusShutdown(token);
     return result;
 }

@@ -220,6 +220,8 @@ int main(int argc, char** argv) {
     Environment environment;
     if (askedFile) environment.push_back({"WINEDEBUG", "-all,trace+recyclebin"});
     if (bare) environment.push_back({"PAILWICK_BARE_EVERY_SECOND", "1"});
+    // The floor of a can whose drops can be put back lists the bin around each drop, as the can does.
+    if (bare && activities.putBack) environment.push_back({"PAILWICK_BARE_LISTS", "1"});
     if (!can.Start(environment)) return std::printf("%s did not start\n", can.name().c_str()), 1;
     const HWND body = can.WaitForWindow();
     const int linuxId = FindLinuxProcess(can.folder() + "\\" + can.name() + ".exe");
