@@ -3,17 +3,14 @@
 #include "AboutDlg.h"
 #include "BodyDlg.h"
 #include "Removal.h"
+#include "ShellWindows.h"
 #include "SizeCommands.h"
 
 #include "framework/Trace.h"
 #include "framework/WorkingSet.h"
 #include "res/resource.h"
-#include "shell/RecycleBinVerbs.h"
 
 namespace {
-
-// The shell's own windows need a moment before the working set is worth trimming.
-constexpr UINT kShellSettleMilliseconds = 1000;
 
 void Toggle(bool& value) { value = !value; }
 
@@ -42,10 +39,10 @@ bool CBodyDlg::OnCommand(WPARAM command) {
         return true;
     case IDM_OPEN:
     case IDM_EXPLORE:
-        OnOpenRecycleBin(command);
+        OpenBinWindow(hwnd, command == IDM_EXPLORE);
         return true;
     case IDM_PROPERTIES:
-        OnRecycleBinProperties();
+        ShowBinProperties(hwnd);
         return true;
     case IDM_PLAY_SOUND:
         Toggle(settings.playSounds);
@@ -87,23 +84,6 @@ void CBodyDlg::OnSize(int pixels) {
     settings.size = pixels;
     if (picture.Choose(settings, bin.IsEmpty())) picture.Measure();
     DrawCan(BYTE(settings.alpha));
-}
-
-void CBodyDlg::OnOpenRecycleBin(WPARAM command) {
-    OpenRecycleBin(command == IDM_EXPLORE);
-    TrimWorkingSetOf(hwnd);
-}
-
-void CBodyDlg::OnRecycleBinProperties() {
-    ShowRecycleBinProperties();
-    AwaitShellSettling();
-}
-
-void CBodyDlg::AwaitShellSettling() { SetTimer(IDT_SHELL_SETTLE, kShellSettleMilliseconds); }
-
-void CBodyDlg::OnShellSettled() {
-    KillTimer(IDT_SHELL_SETTLE);
-    TrimWorkingSetOf(hwnd);
 }
 
 void CBodyDlg::OnRemove() {

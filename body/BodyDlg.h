@@ -115,11 +115,6 @@ private:
     // Commands; true when the command was handled here.
     bool OnCommand(WPARAM command);
     void OnAbout();
-    // Open and Explore; a double-click opens.
-    void OnOpenRecycleBin(WPARAM command);
-    void OnRecycleBinProperties();
-    void AwaitShellSettling();
-    void OnShellSettled();
 
     // The recycle bin through its link, and the work handed to the shell; the window's thread
     // never asks the bin itself.
@@ -161,7 +156,7 @@ private:
     UINT exitRequest = 0;
     // Answers the tools from the settings, the texts, the bin and the label.
     CAccessibleWindow accessible;
-    // The label it moves with the monitors is made before it is used.
+    // Holds the label declared after it, which it uses only once the window runs.
     CCanPlacement placement;
     // Last: its totals source holds the drives, and at destruction it goes first, with
     // whatever fade is still running.

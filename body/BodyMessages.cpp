@@ -1,6 +1,7 @@
 // The body window's messages.
 #include "BodyDlg.h"
 #include "Fades.h"
+#include "ShellWindows.h"
 
 #include "framework/LaterWindows.h"
 #include "framework/Trace.h"
@@ -34,8 +35,8 @@ LRESULT CBodyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE: levelKeeper.OnActivate(hwnd, LOWORD(wParam)); break;
     case WM_NCLBUTTONDOWN: HideLabel(); break;
     case WM_NCPAINT: RepaintBeneath(hwnd); break;
-    case WM_NCLBUTTONDBLCLK: OnOpenRecycleBin(IDM_OPEN); break;
-    case WM_LBUTTONDBLCLK: OnOpenRecycleBin(IDM_OPEN); break;
+    case WM_NCLBUTTONDBLCLK: OpenBinWindow(hwnd, false); break;
+    case WM_LBUTTONDBLCLK: OpenBinWindow(hwnd, false); break;
     case WM_NCRBUTTONUP: OnNcRButtonUp(); break;
     case WM_DEVICECHANGE: bin.OnDrivesChanged(); break;
     case WM_SETTINGCHANGE: OnSettingChange(reinterpret_cast<const wchar_t*>(lParam)); break;
@@ -70,7 +71,7 @@ void CBodyDlg::OnTimer(UINT_PTR id) {
     case IDT_CAN_FADE: fade.OnTimer(id); return;
     case IDT_POLL: return OnPoll();
     case IDT_DESKTOP_WATCH: return OnDesktopWatch();
-    case IDT_SHELL_SETTLE: return OnShellSettled();
+    case IDT_SHELL_SETTLE: return OnShellSettled(hwnd);
     case IDT_SEARCH_STEP: return bin.OnSearchStep();
     case IDT_FINISH_SETUP: return FinishSetUp();
     }

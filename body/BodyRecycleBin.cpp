@@ -2,6 +2,7 @@
 // the work handed to the shell (a drop, a put-back, an emptying) change.
 #include "BodyDlg.h"
 #include "PutBackReport.h"
+#include "ShellWindows.h"
 
 #include "framework/WorkingSet.h"
 
@@ -56,7 +57,7 @@ LRESULT CBodyDlg::OnEmptyingDone(WPARAM emptied) {
     // not empty. Either way an answer begun before the emptying is stale from here on.
     if (emptied) OnRecycleBinEmptied();
     emptying.Ended(emptied != 0, settings.playSounds, GetTickCount());
-    AwaitShellSettling();
+    AwaitShellSettling(hwnd);
     return 0;
 }
 

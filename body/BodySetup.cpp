@@ -3,6 +3,7 @@
 #include "Fades.h"
 #include "BodyTitle.h"
 #include "ExitRequest.h"
+#include "ShellWindows.h"
 #include "StandardIcon.h"
 
 #include "framework/ProgramPath.h"
@@ -37,7 +38,7 @@ CBodyDlg::CBodyDlg(CWinApp& settingsProfile, std::shared_ptr<const DriveSystem> 
                    const UserPreferences& userPreferences, const DarkModeCalls& darkMode)
     : CDialog(IDD_BODY), profile(settingsProfile), sounds(soundOutput), preferences(userPreferences),
       menu(displaySystem, preferences, darkMode), bin(std::move(driveSystem)), drops(std::move(files)),
-      accessible([this] { return FactsForTools(); }, [this] { OnOpenRecycleBin(IDM_OPEN); }),
+      accessible([this] { return FactsForTools(); }, [this] { OpenBinWindow(hwnd, false); }),
       placement(displaySystem, label), label(LabelTotalsFrom(bin), displaySystem, nullptr, preferences) {}
 
 CBodyDlg::CBodyDlg(CWinApp& settingsProfile, const DriveSystem& driveSystem, const DisplaySystem& displaySystem,
