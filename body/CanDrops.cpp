@@ -56,9 +56,11 @@ void CCanDrops::OnBinEmpty() {
 std::vector<PutBackResult> CCanDrops::TakeReport() { return worker ? worker->TakeReport() : std::vector<PutBackResult>{}; }
 
 std::vector<KeptDrop> CCanDrops::Stop() {
-    if (!worker) return std::move(kept);
-    worker->Stop();
-    std::vector<KeptDrop> left = worker->Kept();
-    worker.reset();
-    return left;
+    // The end of the session stops the drops as it comes, and the window's end stops them again.
+    if (worker) {
+        worker->Stop();
+        kept = worker->Kept();
+        worker.reset();
+    }
+    return kept;
 }

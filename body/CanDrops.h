@@ -33,14 +33,14 @@ public:
     void OnBinEmpty();
     std::vector<PutBackResult> TakeReport();
     // The shell finishes the items it has in hand, within a bound; what is left to put back then
-    // is what the next run resumes.
+    // is what the next run resumes. A second call gives the same.
     std::vector<KeptDrop> Stop();
 
 private:
     CDropWorker& Worker(HWND window);
 
     std::shared_ptr<const FileOperation> fileOperation;
-    // Until the worker is made, what an earlier run left.
+    // Until the worker is made, what an earlier run left; once it has stopped, what it left.
     std::vector<KeptDrop> kept;
     std::unique_ptr<CDropWorker> worker;
     WPARAM lastDone = 0;

@@ -330,6 +330,21 @@ TEST_F(XdndDrop, PutBackIsGreyedAndDoesNothingAfterEmptyingOrAShiftDrop) {
 // Each Put back returns the drop before the last one it returned, its menu entry naming what comes
 // next; a drop for good is not among them; the drops are kept across a restart; an item whose folder has gone comes back into it made
 // again; emptying the bin leaves nothing to put back.
+// The end of the session saves the settings twice, as it comes and once more as the window goes:
+// what Put back can return survives both.
+TEST_F(XdndDrop, TheEndOfTheSessionKeepsWhatPutBackCanReturn) {
+    const fs::path file = root / "kept.txt";
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    WriteFile(file, "kept");
+    Drop({file});
+    ASSERT_TRUE(WaitUntil([&] { return !fs::exists(file); }));
+    ASSERT_TRUE(PutBackOffered(L"kept.txt")) << PutBackLine();
+    SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    ASSERT_TRUE(can.WaitForExit());
+    ASSERT_NO_FATAL_FAILURE(StartCan());
+    EXPECT_TRUE(PutBackOffered(L"kept.txt")) << PutBackLine();
+}
+
 TEST_F(XdndDrop, PutBackGoesBackDropByDropAcrossARestartAndMakesAGoneFolderAgain) {
     const fs::path a = root / "a.txt", b1 = root / "b1.txt", b2 = root / "b2.txt", c = root / "gone" / "c.txt",
                    shifted = root / "shifted.txt";
