@@ -95,8 +95,9 @@ std::vector<std::string> TrashRecordsWithoutFile() {
 
 bool EmptyTrash() {
     SHEmptyRecycleBinA(nullptr, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND);
-    if (QueryRecycleBinTotals().itemCount == 0) return true;
-    // Wine's emptying leaves trashed folders behind; they go from its freedesktop trash directly.
+    // Wine's emptying leaves trashed folders behind, and a record whose file a restore took while
+    // another reader held it: both go from its freedesktop trash directly, so that no test starts
+    // with what an earlier one left.
     const std::string trash = WineTrashFolder();
     if (!trash.empty()) {
         std::error_code ignored;
