@@ -81,6 +81,24 @@ double Slope(const std::vector<Sample>& samples, int fromMinute, long Sample::*v
     return n < 2 ? 0 : (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
+// A drop's or a put-back's thread, whose stack is about a megabyte, may live through a whole minute
+// and lift that minute's lowest reading into a band above the others. The lower band: the minutes
+// whose lowest reading lies within this much of the lowest from then on.
+constexpr long kBandKilobytes = 600;
+
+// The lower band's own slope after the warm-up, and how many minutes lie in it.
+double LowerBandSlope(const std::vector<Sample>& samples, int fromMinute, int& minutesInBand) {
+    std::vector<Sample> band;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i].minute < fromMinute) continue;
+        long lowestFromThen = LONG_MAX;
+        for (size_t j = i; j < samples.size(); ++j) lowestFromThen = std::min(lowestFromThen, samples[j].lowestKilobytes);
+        if (samples[i].lowestKilobytes - lowestFromThen < kBandKilobytes) band.push_back(samples[i]);
+    }
+    minutesInBand = int(band.size());
+    return Slope(band, fromMinute, &Sample::lowestKilobytes);
+}
+
 void PrintSample(const Sample& s) {
     std::printf("%6d %10ld %10ld %8d %8d %8d %8d %8d %8d %8ld\n", s.minute, s.endKilobytes, s.lowestKilobytes, s.threads,
                 s.counts.trashed, s.counts.labels, s.counts.menus, s.counts.drops, s.counts.putBacks, s.asked);
@@ -257,6 +275,10 @@ int main(int argc, char** argv) {
     std::printf("slope after a warm-up of %d minutes: %.1f kB a minute at the minutes' ends, %.1f kB a minute of "
                 "their lowest\n",
                 warmUp, Slope(samples, warmUp, &Sample::endKilobytes), Slope(samples, warmUp, &Sample::lowestKilobytes));
+    int inBand = 0;
+    const double bandSlope = LowerBandSlope(samples, warmUp, inBand);
+    std::printf("the lower band (%d of the %d minutes after the warm-up): %.1f kB a minute\n", inBand,
+                samples.back().minute - warmUp + 1, bandSlope);
     if (askedFile) {
         const double minutesCounted = samples.back().minute - warmUp;
         const long asked = samples.back().asked - samples[size_t(warmUp)].asked;
