@@ -13,8 +13,7 @@ namespace {
 
 void RepaintBeneath(HWND window) {
     // Whatever lies beneath the can's rectangle repaints, so no trace of an earlier frame stays.
-    RECT rect{};
-    if (!GetWindowRect(window, &rect)) TraceFailure("GetWindowRect");
+    const RECT rect = WindowRectOf(window);
     RedrawWindow(GetDesktopWindow(), &rect, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 

@@ -2,6 +2,7 @@
 #include "CanPlacement.h"
 
 #include "framework/Trace.h"
+#include "framework/Wnd.h"
 #include "render/DisplayGeometry.h"
 
 #include <vector>
@@ -21,12 +22,6 @@ std::vector<RECT> WorkAreas(const DisplaySystem& displays) {
     return workAreas;
 }
 
-RECT WindowRect(HWND window) {
-    RECT rect{};
-    if (!GetWindowRect(window, &rect)) TraceFailure("GetWindowRect");
-    return rect;
-}
-
 }  // namespace
 
 POINT CCanPlacement::ReachableStored(POINT stored, int size) const {
@@ -36,7 +31,7 @@ POINT CCanPlacement::ReachableStored(POINT stored, int size) const {
 void CCanPlacement::KeepReachable(HWND can) const {
     // Partly off the screen, the can stays where the user put it, as long as a quarter of it
     // can still be taken hold of; otherwise it comes back onto the nearest monitor.
-    const RECT rect = WindowRect(can);
+    const RECT rect = WindowRectOf(can);
     const SIZE extent{rect.right - rect.left, rect.bottom - rect.top};
     const POINT place = ReachablePosition(POINT{rect.left, rect.top}, extent, WorkAreas(displays));
     if (place.x == rect.left && place.y == rect.top) return;
@@ -53,5 +48,5 @@ void CCanPlacement::OnDisplaysChanged(HWND can) const {
 // time (about 0.1 ms here, steadier than listing the monitors' work areas, 0.1 to 1 ms:
 // scripts/bench.sh poll); only a can that none shows is brought in.
 void CCanPlacement::OnPoll(HWND can) const {
-    if (!displays.ShowsAnyOf(WindowRect(can))) OnDisplaysChanged(can);
+    if (!displays.ShowsAnyOf(WindowRectOf(can))) OnDisplaysChanged(can);
 }

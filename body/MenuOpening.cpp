@@ -3,10 +3,10 @@
 #include "MenuPlacement.h"
 
 #include "framework/Trace.h"
+#include "framework/Wnd.h"
 
 void CMenuOpening::Open(HMENU menu, HWND can, HWND owner, POINT point) {
-    RECT rect{};
-    if (!GetWindowRect(can, &rect)) TraceFailure("GetWindowRect");
+    const RECT rect = WindowRectOf(can);
     const UINT dpi = displays.DpiAt(POINT{rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2});
     const POINT at = MenuPoint(point, rect, PopupMenuSize(menu, dpi));
     darkness.BeforeMenu();

@@ -3,6 +3,7 @@
 #include "ShownPicture.h"
 
 #include "framework/Trace.h"
+#include "framework/Wnd.h"
 #include "render/CanPicture.h"
 #include "render/CanWindow.h"
 #include "res/resource.h"
@@ -10,8 +11,7 @@
 namespace {
 
 SIZE ExtentOf(HWND window) {
-    RECT rect{};
-    ::GetWindowRect(window, &rect);
+    const RECT rect = WindowRectOf(window);
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 

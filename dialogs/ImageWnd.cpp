@@ -16,8 +16,7 @@ constexpr wchar_t kClassName[] = L"PailwickImageWnd";
 bool CImageWnd::Create(HWND frame, const wchar_t* windowName, UINT id) {
     // The frame's whole window rectangle in its own client coordinates: the preview covers the
     // frame's border too, and the frame clips it.
-    RECT rect{};
-    ::GetWindowRect(frame, &rect);
+    RECT rect = WindowRectOf(frame);
     MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&rect), 2);
     if (!RegisterWindowClass(kClassName, 0) || !CreateEx(0, kClassName, windowName, WS_CHILD | WS_VISIBLE, rect, frame, id)) {
         // The dialog still works without its preview.

@@ -59,11 +59,13 @@ void CWnd::DestroyWindow() {
     if (hwnd) ::DestroyWindow(hwnd);
 }
 
-RECT CWnd::GetWindowRect() const {
+RECT WindowRectOf(HWND window) {
     RECT rect{};
-    ::GetWindowRect(hwnd, &rect);
+    if (!::GetWindowRect(window, &rect)) TraceFailure("GetWindowRect");
     return rect;
 }
+
+RECT CWnd::GetWindowRect() const { return WindowRectOf(hwnd); }
 
 void CWnd::ModifyStyleEx(DWORD remove, DWORD add) {
     LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);

@@ -8,6 +8,9 @@
 
 #include <string>
 
+// A window's rectangle on the screen; an empty one, traced, when the window is gone.
+RECT WindowRectOf(HWND window);
+
 class CWnd {
 public:
     CWnd() = default;
